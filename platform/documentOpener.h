@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Opens a document or a "mailto:" address with the desktop's "open" action,
+// with no owner window. A bare file name is looked for in the current
+// directory. The outcome is not examined.
+void OpenDocument(const QString &fileOrAddress);
+
+using DocumentOpenRecorder = std::function<void(const QString &fileOrAddress)>;
+void SetDocumentOpenRecorder(DocumentOpenRecorder recorder);

@@ -1,0 +1,33 @@
+#include "platform/errorBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+QString g_title;
+ErrorBoxRecorder g_recorder;
+} // namespace
+
+void SetApplicationTitle(const QString &title)
+{
+    g_title = title;
+}
+
+QString ApplicationTitle()
+{
+    return g_title;
+}
+
+void SetErrorBoxRecorder(ErrorBoxRecorder recorder)
+{
+    g_recorder = std::move(recorder);
+}
+
+void ShowStandardError(const QString &message)
+{
+    if (g_recorder) {
+        g_recorder(message);
+        return;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), g_title, message);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// Read-only access to the association registry, in the shape of the keys the
+// browser discovery reads. One key at a time is open.
+class Registry
+{
+public:
+    virtual ~Registry() = default;
+
+    // Opens a key without creating it. A name that begins with a backslash is
+    // a path from the root (the backslash dropped); any other is relative to
+    // the open key, or to the root when none is open. On failure the open key
+    // stays as it was.
+    virtual bool OpenKey(const QString &name) = 0;
+    // The value of the open key under the given name ("" for the default
+    // value) as text: empty when absent or when no key is open. A value that
+    // is not text raises AppError "Invalid data type for '<name>'".
+    virtual QString ReadString(const QString &name) = 0;
+    virtual void CloseKey() = 0;
+};
+
+// The registry of this desktop; tests install a factory of their own.
+std::unique_ptr<Registry> CreateRegistry();
+using RegistryFactory = std::function<std::unique_ptr<Registry>()>;
+void SetRegistryFactory(RegistryFactory factory);
