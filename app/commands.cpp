@@ -1,0 +1,118 @@
+// Commands of the menus that belong to no other area, and the wiring of every
+// control to its handler.
+#include "app/main.h"
+
+#include "ui_TOVForm.h"
+
+#include "about/abouForm.h"
+#include "app/makerAddresses.h"
+#include "app/shellCommands.h"
+#include "launch/browser.h"
+#include "settings/settings.h"
+
+#include <QMenu>
+#include <QToolButton>
+
+void TOVForm::connectHandlers()
+{
+    const Ui::TOVForm &f = *m_ui;
+    using Handler = void (TOVForm::*)(QObject *);
+    const auto onClick = [this](QToolButton *button, Handler handler) {
+        connect(button, &QToolButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
+    };
+    const auto onChoose = [this](QAction *item, Handler handler) {
+        connect(item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
+    };
+
+    const struct {
+        QToolButton *button;
+        QAction *typeItem;
+        QAction *trayItem;
+        Handler handler;
+    } categories[] = {
+        {f.WWWButton, f.ItemPages, f.Pages1, &TOVForm::WWWButtonClick},
+        {f.ImagesButton, f.ItemImages, f.Images1, &TOVForm::ImagesButtonClick},
+        {f.NewsButton, f.ItemNews, f.News1, &TOVForm::NewsButtonClick},
+        {f.PeoplesButton, f.ItemPeoples, f.Peoples1, &TOVForm::PeoplesButtonClick},
+        {f.MP3Button, f.ItemMP3, f.MP31, &TOVForm::MP3ButtonClick},
+        {f.SoftButton, f.ItemSoft, f.Software1, &TOVForm::SoftButtonClick},
+    };
+    for (const auto &category : categories) {
+        onClick(category.button, category.handler);
+        onChoose(category.typeItem, category.handler);
+        onChoose(category.trayItem, category.handler);
+    }
+
+    onChoose(f.NewKeyword1, &TOVForm::NewKeyword1Click);
+    onChoose(f.NewKeyword3, &TOVForm::NewKeyword1Click);
+    onChoose(f.NewKeyword2, &TOVForm::NewKeyword2Click);
+    onChoose(f.OpenURL1, &TOVForm::OpenURL1Click);
+    for (int n = 1; n <= 9; ++n) {
+        onChoose(SearchesKeywordItem(n), &TOVForm::sClick);
+        onChoose(PopupKeywordItem(n), &TOVForm::sn9Click);
+    }
+
+    onChoose(f.ShowBanner, &TOVForm::ShowBannerClick);
+    onChoose(f.Exit1, &TOVForm::Exit1Click);
+    onChoose(f.HomePage2, &TOVForm::HomePage2Click);
+    onChoose(f.OtherProducts2, &TOVForm::OtherProducts2Click);
+    onChoose(f.WriteLetter2, &TOVForm::WriteLetter2Click);
+    onChoose(f.Topic1, &TOVForm::Topic1Click);
+    onChoose(f.OVHelp2, &TOVForm::Topic1Click);
+    onChoose(f.About1, &TOVForm::About1Click);
+    onChoose(f.AboutOV2, &TOVForm::AboutOV2Click);
+
+    DrawGrid *grid = f.WWWDrawGrid;
+    connect(grid, &DrawGrid::doubleClicked, this, [this, grid] { WWWDrawGridDblClick(grid); });
+    connect(grid, &DrawGrid::keyReleased, this,
+            [this, grid](int key, Qt::KeyboardModifiers shift) { WWWDrawGridKeyUp(grid, key, shift); });
+    connect(grid, &DrawGrid::contextMenuRequested, this,
+            [this](const QPoint &at) { m_ui->ItemPopupMenu->popup(at); });
+}
+
+void TOVForm::ShowBannerClick(QObject *)
+{
+    BannerOn = !BannerOn;
+    m_ui->SysPanel->setVisible(!m_ui->SysPanel->isVisible());
+}
+
+void TOVForm::Exit1Click(QObject *)
+{
+    close();
+}
+
+void TOVForm::HomePage2Click(QObject *)
+{
+    LaunchInBrowser(MakerHomePage());
+}
+
+void TOVForm::OtherProducts2Click(QObject *)
+{
+    LaunchInBrowser(MakerProductsPage());
+}
+
+void TOVForm::WriteLetter2Click(QObject *)
+{
+    OpenSupportMail();
+}
+
+void TOVForm::Topic1Click(QObject *)
+{
+    OpenHelpFile();
+}
+
+void TOVForm::WWWDrawGridKeyUp(QObject *, int Key, Qt::KeyboardModifiers)
+{
+    if (Key == Qt::Key_F1)
+        OpenHelpFile();
+}
+
+void TOVForm::About1Click(QObject *)
+{
+    AboutForm->exec();
+}
+
+void TOVForm::AboutOV2Click(QObject *)
+{
+    AboutForm->exec();
+}

@@ -1,0 +1,62 @@
+// Drawing the engine grid's cells.
+#include "app/main.h"
+
+#include "ui_TOVForm.h"
+
+#include "catalogue/catalogue.h"
+#include "platform/systemColours.h"
+
+#include <QPainter>
+
+void TOVForm::WWWDrawGridDrawCell(QObject *, int ACol, int ARow, const QRect &Rect,
+                                  GridDrawState State)
+{
+    if (CurrentType == 0) // nothing is shown before the first category switch
+        return;
+    QPainter &canvas = *m_ui->WWWDrawGrid->canvas();
+    const QPalette &palette = m_ui->WWWDrawGrid->palette();
+
+    if (ACol == 1) {
+        QFont font = canvas.font();
+        if (ARow == 0) {
+            font.setBold(true);
+            canvas.setFont(font);
+        }
+        SystemColour brush;
+        if (State == GridDrawState(GridDrawFlag::Selected))
+            brush = SystemColour::Highlight;
+        else if (ARow % 2 == 0)
+            brush = SystemColour::InfoBk;
+        else
+            brush = SystemColour::CaptionText;
+        canvas.fillRect(Rect, SystemColourValue(brush, palette));
+
+        // The text's top edge sits 15 pixels below the cell's; the pen keeps
+        // the colour the grid prepared for the row.
+        canvas.save();
+        canvas.setClipRect(Rect);
+        const QPoint topLeft(Rect.left() + 10, Rect.top() + 15);
+        canvas.drawText(topLeft.x(), topLeft.y() + canvas.fontMetrics().ascent(),
+                        QLatin1String(HomeTable[CurrentType][ARow]));
+        canvas.restore();
+
+        font.setBold(false);
+        canvas.setFont(font);
+        return;
+    }
+
+    // The logo on a white 100 x 50 bitmap, so that its transparent parts come
+    // out white; around it the cell keeps what the grid prepared.
+    const ImageList &logos = LogoList(CurrentType);
+    const QPixmap logo = logos.picture(ARow);
+    if (logo.isNull())
+        return;
+    QPixmap bitmap(logos.size() * logo.devicePixelRatio());
+    bitmap.setDevicePixelRatio(logo.devicePixelRatio());
+    bitmap.fill(Qt::white);
+    {
+        QPainter onBitmap(&bitmap);
+        onBitmap.drawPixmap(QRect(QPoint(0, 0), logos.size()), logo);
+    }
+    canvas.drawPixmap(Rect.left() + 1, Rect.top(), bitmap);
+}

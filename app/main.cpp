@@ -1,0 +1,135 @@
+#include "app/main.h"
+
+#include "ui_TOVForm.h"
+
+#include "catalogue/logoLists.h"
+#include "launch/browser.h"
+#include "platform/fonts.h"
+#include "settings/settings.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QMenu>
+
+TOVForm *OVForm = nullptr;
+
+TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TOVForm>())
+{
+    // Handlers that run while the window is being built find it here.
+    OVForm = this;
+    m_ui->setupUi(this);
+
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    m_ui->SysPanel->setFont(PixelFont(QStringLiteral("Verdana"), 13));
+    m_ui->WWWDrawGrid->setFont(PixelFont(QStringLiteral("Verdana"), 16));
+    m_ui->MenuTBar->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    m_ui->CoolBar->setBackgroundPicture(QPixmap(QStringLiteral(":/pictures/coolbar/texture.png")));
+    m_ui->MenuTBar->setMenu(m_ui->MainMenu);
+    m_ui->SysPanel->setAutoFillBackground(true);
+
+    // Radio items may all be unchecked, as the category and keyword
+    // handlers do before they set the one mark that counts.
+    for (QActionGroup *group : {m_ui->TypeGroup, m_ui->TrayTypeGroup, m_ui->SearchesKeywordGroup,
+                                m_ui->PopupKeywordGroup})
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+
+    for (int c = 1; c <= 6; ++c)
+        m_logoLists[c] = ImageList(LogoSize, LogoResourcePaths(c));
+
+    DrawGrid *grid = m_ui->WWWDrawGrid;
+    grid->setColumnCount(2);
+    grid->setDefaultColumnWidth(101);
+    grid->setDefaultRowHeight(50);
+    grid->setRowCount(15);
+    grid->setFocusPolicy(Qt::StrongFocus);
+    grid->setDrawCellHandler([this, grid](int col, int row, const QRect &rect, GridDrawState state) {
+        WWWDrawGridDrawCell(grid, col, row, rect, state);
+    });
+
+    setMinimumSize(MinimumOuterWidth - (frameGeometry().width() - width()),
+                   MinimumOuterHeight - (frameGeometry().height() - height()));
+
+    connectHandlers();
+    setUpTrayIcon();
+    FormCreate();
+}
+
+TOVForm::~TOVForm()
+{
+    if (OVForm == this)
+        OVForm = nullptr;
+}
+
+const ImageList &TOVForm::LogoList(int c) const
+{
+    return m_logoLists[c];
+}
+
+void TOVForm::FormCreate()
+{
+    LoadSettings();
+}
+
+void TOVForm::LoadSettings()
+{
+    LoadSettingsFrom(SettingsPath());
+    m_ui->ShowBanner->setChecked(BannerOn);
+    m_ui->SysPanel->setVisible(BannerOn);
+}
+
+void TOVForm::SaveSettings()
+{
+    SaveSettingsTo(SettingsPath());
+}
+
+void TOVForm::FormShow()
+{
+    // The panel fills the space between the banner (or the cool bar) and the
+    // status bar: the form's layout gives it every spare pixel.
+    m_ui->WWWPanel->setVisible(true);
+    WWWButtonClick(m_ui->WWWButton);
+    m_ui->WWWDrawGrid->setColumnWidth(1, 400);
+    DiscoverBrowser();
+}
+
+void TOVForm::FormResize()
+{
+    m_ui->WWWDrawGrid->setColumnWidth(1, TextColumnWidth(OVForm->frameGeometry().width()));
+}
+
+void TOVForm::FormCanResize(QObject *, int &NewWidth, int &NewHeight, bool &Resize)
+{
+    Resize = !(NewWidth < MinimumOuterWidth || NewHeight < MinimumOuterHeight);
+}
+
+void TOVForm::FormClose()
+{
+    SaveSettings();
+}
+
+void TOVForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Runs once, before the first paint; restoring from the tray does not
+    // show the form anew.
+    if (m_shown)
+        return;
+    m_shown = true;
+    FormShow();
+}
+
+void TOVForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TOVForm::closeEvent(QCloseEvent *event)
+{
+    // A failed save keeps the window open with everything the user typed;
+    // the next close tries again from the start.
+    event->ignore();
+    FormClose();
+    event->accept();
+    Q_EMIT closed();
+}

@@ -1,1 +1,123 @@
 #pragma once
+
+// The main window. How input flows to a browser start:
+//
+//   grid double click ─┐                          ┌─ OpenHomePages ─┐
+//   "&Open URL" ───────┼─ CurrentType + the grid ─┤                 ├─ LaunchInBrowser / StartBrowser
+//   keyword items ─────┤   selection (top, bottom) └─ RunSearch ─────┘   (launch/)
+//   "&New Keyword" ────┘   (after PushKeyword)
+//
+// Category buttons, Type items and tray items all run the six category
+// handlers, which bring every control into line through SelectCategory.
+// Keywords live in keywords/, settings in settings/, the catalogue in
+// catalogue/; the handlers here stay short and call them.
+
+#include "platform/drawGrid.h"
+#include "platform/imageList.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TOVForm;
+}
+class QAction;
+class QSystemTrayIcon;
+class QToolButton;
+
+class TOVForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TOVForm(QWidget *parent = nullptr);
+    ~TOVForm() override;
+
+    // The category now shown: 0 until the first show, then 1..6.
+    int CurrentType = 0;
+
+    // Form-level handlers.
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void FormCanResize(QObject *sender, int &NewWidth, int &NewHeight, bool &Resize);
+    void FormClose();
+
+    // Category switching.
+    void WWWButtonClick(QObject *sender);
+    void ImagesButtonClick(QObject *sender);
+    void NewsButtonClick(QObject *sender);
+    void PeoplesButtonClick(QObject *sender);
+    void MP3ButtonClick(QObject *sender);
+    void SoftButtonClick(QObject *sender);
+    void ResetCategoryControls();
+    void SelectCategory(int c);
+
+    // The engine grid.
+    void WWWDrawGridDrawCell(QObject *sender, int ACol, int ARow, const QRect &Rect, GridDrawState State);
+    void WWWDrawGridKeyUp(QObject *sender, int Key, Qt::KeyboardModifiers Shift);
+    void WWWDrawGridDblClick(QObject *sender);
+
+    // Keywords.
+    void RefreshKeywordMenus(int c);
+    void NewKeyword1Click(QObject *sender);
+    void NewKeyword2Click(QObject *sender);
+    void sClick(QObject *sender);
+    void sn9Click(QObject *sender);
+    void OpenURL1Click(QObject *sender);
+
+    // Commands of the menus.
+    void ShowBannerClick(QObject *sender);
+    void Exit1Click(QObject *sender);
+    void HomePage2Click(QObject *sender);
+    void OtherProducts2Click(QObject *sender);
+    void WriteLetter2Click(QObject *sender);
+    void Topic1Click(QObject *sender);
+    void About1Click(QObject *sender);
+    void AboutOV2Click(QObject *sender);
+
+    void LoadSettings();
+    void SaveSettings();
+
+    Ui::TOVForm *ui() const { return m_ui.get(); }
+    QSystemTrayIcon *TrayIcon1() const { return m_trayIcon; }
+    const ImageList &LogoList(int c) const;
+
+Q_SIGNALS:
+    // The window has closed and its settings are saved: the program ends.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Keyword item n (1..9) of the "&Searches" menu and of the grid's context menu.
+    QAction *SearchesKeywordItem(int n) const;
+    QAction *PopupKeywordItem(int n) const;
+    void connectHandlers();
+    void setUpTrayIcon();
+    void restoreFromTray();
+    // Asks for a keyword with the new-keyword dialog; empty when none was given.
+    QString AskForKeyword();
+
+    std::unique_ptr<Ui::TOVForm> m_ui;
+    ImageList m_logoLists[7];
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    bool m_shown = false;
+};
+
+// The main window; set before its construction begins.
+extern TOVForm *OVForm;
+
+// The outer width and height below which the window may not go.
+inline constexpr int MinimumOuterWidth = 400;
+inline constexpr int MinimumOuterHeight = 200;
+
+// Width of the grid's text column for a given outer window width.
+inline int TextColumnWidth(int outerWidth)
+{
+    return outerWidth - 135;
+}

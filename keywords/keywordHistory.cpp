@@ -1,0 +1,41 @@
+#include "keywords/keywordHistory.h"
+
+QString KeywordTable[CategoryCount + 1][10];
+int DefaultKeyword[CategoryCount + 1] = {};
+
+void PushKeyword(int c, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    for (int n = KeywordSlots; n >= 2; --n)
+        KeywordTable[c][n] = KeywordTable[c][n - 1];
+    KeywordTable[c][1] = text;
+    DefaultKeyword[c] = 1;
+}
+
+int KeywordSlotInUse(int c)
+{
+    const int slot = DefaultKeyword[c];
+    return slot >= 1 && slot <= KeywordSlots ? slot : 0;
+}
+
+QString KeywordItemCaption(int slot, const QString &keyword)
+{
+    const QString prefix = QLatin1Char('&') + QString::number(slot) + QLatin1String(". ");
+    if (keyword.isEmpty())
+        return prefix + QLatin1String("(Empty)");
+    // A lone "&" would be taken as an access-key marker: double it so the
+    // keyword shows as typed, while the prefix's own "&" stays the access key.
+    QString shown = keyword;
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return prefix + shown;
+}
+
+void ClearKeywordHistory()
+{
+    for (auto &row : KeywordTable)
+        for (auto &slot : row)
+            slot.clear();
+    for (int &slot : DefaultKeyword)
+        slot = 0;
+}

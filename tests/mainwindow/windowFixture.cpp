@@ -1,0 +1,90 @@
+#include "windowFixture.h"
+
+#include "ui_TOVForm.h"
+
+#include "about/abouForm.h"
+#include "keywords/keywordHistory.h"
+#include "keywords/newKeyword.h"
+#include "launch/browser.h"
+#include "platform/documentOpener.h"
+#include "platform/errorBox.h"
+#include "platform/fonts.h"
+#include "platform/memoryRegistry.h"
+#include "platform/programStarter.h"
+#include "settings/settings.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+void PrepareTestApplication()
+{
+    Q_INIT_RESOURCE(orvanta);
+    InstallFontSubstitutes();
+    SetApplicationTitle(QStringLiteral("Orvanta - Use this software to find your favorites pages"));
+}
+
+WindowFixture::WindowFixture(const QString &browserCommand, const QByteArray &settingsFile,
+                             RegistryValueType commandType)
+{
+    QFile::remove(SettingsPath());
+    if (!settingsFile.isEmpty()) {
+        QFile file(SettingsPath());
+        if (!file.open(QIODevice::WriteOnly) || file.write(settingsFile) != settingsFile.size())
+            qWarning("cannot write the settings file");
+    }
+    ClearKeywordHistory();
+    BannerOn = true;
+    BrowserPath.clear();
+    BrowserArgs.clear();
+    SetErrorBoxRecorder([this](const QString &message) { errors.append(message); });
+    SetProgramStartRecorder([this](const QString &program, const QStringList &arguments) {
+        starts.append({program, arguments});
+    });
+    SetDocumentOpenRecorder([this](const QString &document) { openedDocuments.append(document); });
+    SetRegistryFactory([browserCommand, commandType] {
+        MemoryRegistryTree tree;
+        if (!browserCommand.isEmpty()) {
+            tree.SetText(QStringLiteral(".htm"), QString(), QStringLiteral("browser.desktop"));
+            tree.SetValue(QStringLiteral("browser.desktop\\shell\\open\\command"), QString(),
+                          RegistryValue{commandType, browserCommand});
+        }
+        return std::make_unique<MemoryRegistry>(tree);
+    });
+
+    new TOVForm;
+    NewKeywordForm = new TNewKeywordForm(OVForm);
+    AboutForm = new TAboutForm(OVForm);
+    OVForm->show();
+    if (!QTest::qWaitForWindowExposed(OVForm))
+        qWarning("main window not exposed");
+    OVForm->activateWindow();
+    QTest::qWaitForWindowActive(OVForm);
+}
+
+WindowFixture::~WindowFixture()
+{
+    delete OVForm; // owns the two dialogs
+    NewKeywordForm = nullptr;
+    AboutForm = nullptr;
+    QFile::remove(SettingsPath());
+    SetErrorBoxRecorder({});
+    SetProgramStartRecorder({});
+    SetDocumentOpenRecorder({});
+    SetRegistryFactory({});
+    ClearKeywordHistory();
+}
+
+void WindowFixture::answerNextKeywordDialog(const QString &text, bool accept)
+{
+    QTimer::singleShot(0, NewKeywordForm, [text, accept] {
+        TNewKeywordForm *form = NewKeywordForm;
+        QTest::keyClicks(form->NewKeyword(), text);
+        if (accept)
+            QTest::keyClick(form->NewKeyword(), Qt::Key_Return);
+        else
+            form->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+    });
+}
