@@ -5,8 +5,9 @@
 #include "ui_TOVForm.h"
 
 #include "about/abouForm.h"
-#include "app/makerAddresses.h"
-#include "app/shellCommands.h"
+#include "about/makerAddresses.h"
+#include "about/supportMail.h"
+#include "app/helpFile.h"
 #include "launch/browser.h"
 #include "settings/settings.h"
 

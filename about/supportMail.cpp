@@ -1,0 +1,9 @@
+#include "about/supportMail.h"
+
+#include "about/makerAddresses.h"
+#include "platform/documentOpener.h"
+
+void OpenSupportMail()
+{
+    OpenDocument(QLatin1String("mailto:") + SupportMailAddress());
+}
