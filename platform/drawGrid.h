@@ -40,6 +40,8 @@ public:
     int rowCount() const;
     void setRowCount(int count);
 
+    // Setting a default size gives it to every column (row) there is, and to
+    // those added later.
     int defaultColumnWidth() const;
     void setDefaultColumnWidth(int width);
     int defaultRowHeight() const;
@@ -87,8 +89,16 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void setSelection(int current, int anchor);
+    void scrollToRow(int row);
+    void updateScrollBars();
+    void updateCursor(const QPoint &pos);
+
     struct Private;
     Private *d;
 };
