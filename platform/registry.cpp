@@ -1,0 +1,37 @@
+#include "platform/registry.h"
+
+#include "platform/gioRegistry.h"
+
+namespace
+{
+
+RegistryFactory &testFactory()
+{
+    static RegistryFactory factory;
+    return factory;
+}
+
+} // namespace
+
+std::unique_ptr<Registry> CreateRegistry()
+{
+    if (testFactory())
+        return testFactory()();
+    return std::make_unique<GioRegistry>();
+}
+
+void SetRegistryFactory(RegistryFactory factory)
+{
+    testFactory() = std::move(factory);
+}
+
+QString ResolveKeyPath(const std::optional<QString> &openKey, const QString &name)
+{
+    if (name.startsWith(QLatin1Char('\\')))
+        return name.mid(1);
+    if (!openKey || openKey->isEmpty())
+        return name;
+    if (name.isEmpty())
+        return *openKey;
+    return *openKey + QLatin1Char('\\') + name;
+}

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Read-only access to the association registry, in the shape of the keys the
 // browser discovery reads. One key at a time is open.
@@ -28,3 +29,7 @@ public:
 std::unique_ptr<Registry> CreateRegistry();
 using RegistryFactory = std::function<std::unique_ptr<Registry>()>;
 void SetRegistryFactory(RegistryFactory factory);
+
+// The full path (from the root, no leading backslash) that OpenKey(name)
+// names while openKey is open, or while no key is open when it is empty.
+QString ResolveKeyPath(const std::optional<QString> &openKey, const QString &name);

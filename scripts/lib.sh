@@ -9,7 +9,7 @@ ORVANTA_PACKAGES=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libglib2.0-dev libsimpleini-dev
     fonts-dejavu-core
-    xvfb xauth xdotool x11-apps imagemagick trayer
+    xvfb xauth xdotool x11-apps imagemagick trayer xdg-utils
     fp-utils desktop-file-utils appstream
 )
 

@@ -1,0 +1,172 @@
+// How long 13 browser starts of one search take, against two baselines
+// measured in the same run: 13 bare detached starts of the same program (the
+// floor), and 13 xdg-open calls of the same addresses with that program as the
+// desktop's default browser. Each start is timed until its record exists.
+
+#include "catalogue/catalogue.h"
+#include "keywords/keywordHistory.h"
+#include "launch/browser.h"
+#include "launch/launchRequests.h"
+#include "platform/programStarter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QString RecordingBrowser = QStringLiteral(RECORDING_BROWSER);
+constexpr int Category = 1;
+
+qsizetype RecordCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().count('\n');
+}
+
+// Milliseconds from the first start until `expected` records exist.
+double TimeRun(const QString &record, qsizetype expected, const std::function<void()> &startAll)
+{
+    QFile::remove(record);
+    qputenv("ORVANTA_RECORD", QFile::encodeName(record));
+    QElapsedTimer timer;
+    timer.start();
+    startAll();
+    while (RecordCount(record) < expected) {
+        if (timer.elapsed() > 30000) {
+            std::fprintf(stderr, "timed out with %lld of %lld records\n",
+                         static_cast<long long>(RecordCount(record)),
+                         static_cast<long long>(expected));
+            return -1;
+        }
+        QThread::usleep(500);
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double Median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values[values.size() / 2];
+}
+
+// A desktop whose default web browser is the recording program.
+QProcessEnvironment XdgEnvironment(const QString &root, const QString &record)
+{
+    QDir().mkpath(root + u"/data/applications"_s);
+    QDir().mkpath(root + u"/config"_s);
+    QDir().mkpath(root + u"/system"_s);
+    QFile entry(root + u"/data/applications/recording-browser.desktop"_s);
+    if (entry.open(QIODevice::WriteOnly))
+        // xdg-open's own reader of desktop entries takes no quotes: the
+        // build folder's path has no blanks.
+        entry.write("[Desktop Entry]\nType=Application\nName=Recording browser\nExec=" +
+                    QFile::encodeName(RecordingBrowser) +
+                    " %u\nMimeType=x-scheme-handler/http;text/html;\n");
+    QFile mimeapps(root + u"/config/mimeapps.list"_s);
+    if (mimeapps.open(QIODevice::WriteOnly))
+        mimeapps.write("[Default Applications]\nx-scheme-handler/http=recording-browser.desktop\n"
+                       "text/html=recording-browser.desktop\n");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_DATA_HOME"_s, root + u"/data"_s);
+    environment.insert(u"XDG_DATA_DIRS"_s, root + u"/system"_s);
+    environment.insert(u"XDG_CONFIG_HOME"_s, root + u"/config"_s);
+    environment.insert(u"XDG_CONFIG_DIRS"_s, root + u"/system"_s);
+    environment.insert(u"ORVANTA_RECORD"_s, record);
+    environment.remove(u"XDG_CURRENT_DESKTOP"_s);
+    environment.remove(u"BROWSER"_s);
+    // xdg-open asks the desktop's associations only when it sees a display;
+    // the recording program itself needs none.
+    if (!environment.contains(u"DISPLAY"_s) && !environment.contains(u"WAYLAND_DISPLAY"_s))
+        environment.insert(u"DISPLAY"_s, u":0"_s);
+    return environment;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir work;
+    if (!work.isValid())
+        return 1;
+
+    BrowserPath = u"\""_s + RecordingBrowser + u"\""_s;
+    BrowserArgs.clear();
+    PushKeyword(Category, u"tide tables"_s);
+
+    // The addresses one search gives, for the baselines.
+    QStringList addresses;
+    SetProgramStartRecorder([&addresses](const QString &, const QStringList &arguments) {
+        addresses << arguments.last();
+    });
+    RunSearch(Category, 0, 0);
+    SetProgramStartRecorder({});
+    const qsizetype starts = addresses.size();
+
+    const QString record = work.filePath(u"record.jsonl"_s);
+    const QString xdgOpen = QStandardPaths::findExecutable(u"xdg-open"_s);
+    const QProcessEnvironment xdgEnvironment = XdgEnvironment(work.filePath(u"xdg"_s), record);
+
+    const auto runSearch = [] { RunSearch(Category, 0, 0); };
+    const auto floor = [&addresses] {
+        for (const QString &address : addresses)
+            QProcess::startDetached(RecordingBrowser, {address});
+    };
+    const auto viaXdgOpen = [&] {
+        for (const QString &address : addresses) {
+            QProcess process;
+            process.setProgram(xdgOpen);
+            process.setArguments({address});
+            process.setProcessEnvironment(xdgEnvironment);
+            process.setStandardOutputFile(QProcess::nullDevice());
+            process.setStandardErrorFile(QProcess::nullDevice());
+            process.startDetached();
+        }
+    };
+
+    constexpr int Runs = 5;
+    constexpr int XdgRuns = 3;
+    QList<double> searchTimes, floorTimes, xdgTimes;
+    for (int run = 0; run < Runs; ++run) {
+        floorTimes << TimeRun(record, starts, floor);
+        searchTimes << TimeRun(record, starts, runSearch);
+        if (!xdgOpen.isEmpty() && run < XdgRuns) {
+            const double time = TimeRun(record, starts, viaXdgOpen);
+            if (time < 0) {
+                std::fprintf(stderr, "xdg-open did not reach the recording program\n");
+                return 1;
+            }
+            xdgTimes << time;
+        }
+    }
+
+    const double floorMs = Median(floorTimes);
+    const double searchMs = Median(searchTimes);
+    std::printf("%lld starts per run, median of %d runs\n", static_cast<long long>(starts), Runs);
+    std::printf("  detached starts (floor): %8.1f ms\n", floorMs);
+    std::printf("  RunSearch:               %8.1f ms   %.2fx the floor (goal <= 1.2x)\n", searchMs,
+                searchMs / floorMs);
+    if (xdgTimes.isEmpty()) {
+        std::printf("  xdg-open:                not installed, skipped\n");
+    } else {
+        const double xdgMs = Median(xdgTimes);
+        std::printf("  xdg-open (median of %d): %8.1f ms   RunSearch %.1fx faster (goal >= 5x)\n",
+                    XdgRuns, xdgMs, xdgMs / searchMs);
+    }
+    return 0;
+}
