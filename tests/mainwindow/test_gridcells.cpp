@@ -69,12 +69,19 @@ class TestGridCells : public QObject
 {
     Q_OBJECT
 
-    QImage Render(DrawGrid *grid) { return grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Render(DrawGrid *grid)
+    {
+        return grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Tall enough to show the rows the tests look at.
+    static void ShowSixRows(WindowFixture &fixture) { fixture.window().resize(542, 500); }
 
 private Q_SLOTS:
     void textColumnColours()
     {
         WindowFixture fixture;
+        ShowSixRows(fixture);
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         grid->setPalette(TestPalette(grid->palette()));
         grid->selectRows(3, 3);
@@ -101,6 +108,7 @@ private Q_SLOTS:
     void labelRowIsBoldAndOthersRegular()
     {
         WindowFixture fixture;
+        ShowSixRows(fixture);
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         grid->setPalette(TestPalette(grid->palette()));
         grid->selectRows(5, 5);
@@ -118,6 +126,7 @@ private Q_SLOTS:
     void logoColumn()
     {
         WindowFixture fixture;
+        ShowSixRows(fixture);
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         grid->setPalette(TestPalette(grid->palette()));
         grid->selectRows(2, 2);

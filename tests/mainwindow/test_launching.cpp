@@ -78,6 +78,7 @@ private Q_SLOTS:
     void rangeOfRowsSearchesEachWithTheNewKeyword()
     {
         WindowFixture fixture(Browser);
+        fixture.window().resize(542, 500); // rows 2 to 5 in sight
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 2).center());
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, grid->cellRect(1, 4).center());

@@ -109,7 +109,7 @@ private Q_SLOTS:
         const char *const names[] = {"", "Pages", "Images", "News", "Peoples", "MP3", "Software"};
         for (int c = 1; c <= 6; ++c)
             for (const char *control : {"tool button", "Type item", "tray item"})
-                QTest::addRow("%s by %s", names[c], control) << c << QLatin1String(control);
+                QTest::addRow("%s by %s", names[c], control) << c << QString::fromLatin1(control);
     }
     void switchCategory()
     {
@@ -282,6 +282,7 @@ private Q_SLOTS:
     void rightClickKeepsSelectionAndOpensMenu()
     {
         WindowFixture fixture;
+        fixture.window().resize(542, 500); // rows 2 to 5 in sight
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 2).center());
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, grid->cellRect(1, 5).center());
