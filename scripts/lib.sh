@@ -33,11 +33,23 @@ ensure_packages() {
     fi
 }
 
-# configure_and_build BUILD_DIR [cmake options...]
-configure_and_build() {
+# configure BUILD_DIR [cmake options...]: once; later builds reconfigure by themselves.
+configure() {
     local dir=$1; shift
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$ORVANTA_ROOT" -B "$dir" -G Ninja "$@" || return 1
     fi
-    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# build BUILD_DIR [targets...]: everything when no target is named.
+build() {
+    local dir=$1; shift
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
+}
+
+# configure_and_build BUILD_DIR [cmake options...]
+configure_and_build() {
+    configure "$@" && build "$1"
 }
