@@ -1,8 +1,132 @@
 #include "about/abouForm.h"
 
+#include "ui_TAboutForm.h"
+
+#include "about/makerAddresses.h"
+#include "about/supportMail.h"
+#include "launch/browser.h"
+#include "platform/fonts.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
 TAboutForm *AboutForm = nullptr;
 
-TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
+namespace
 {
-    setWindowTitle(QStringLiteral("About"));
+
+// The short text lines sit centred under the 270-pixel rules, whose middle is here.
+constexpr int RuleMiddle = 143;
+// Room below the last rule; the box ends there.
+constexpr int BottomMargin = 8;
+
+const QColor LinkColour(0x00, 0x00, 0x80); // navy
+
+} // namespace
+
+TAboutForm::TAboutForm(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      m_ui(std::make_unique<Ui::TAboutForm>())
+{
+    m_ui->setupUi(this);
+    setFont(PixelFont(QStringLiteral("Verdana"), 11));
+    m_ui->Label4->setText(SupportMailAddress());
+    m_ui->Label6->setText(MakerSiteLabel());
+
+    for (QLabel *link : {m_ui->Label4, m_ui->Label6}) {
+        QPalette colours = link->palette();
+        colours.setColor(QPalette::WindowText, LinkColour);
+        link->setPalette(colours);
+        link->installEventFilter(this);
+    }
+    placeLabels();
+    m_ui->Image->adjustSize();
+    // OK is the one control that takes the focus; the labels take none.
+    m_ui->BtnOk->setFocusPolicy(Qt::StrongFocus);
+
+    connect(m_ui->BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(m_ui->BtnOk); });
+}
+
+TAboutForm::~TAboutForm() = default;
+
+void TAboutForm::placeLabels()
+{
+    const auto labels = findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    for (QLabel *label : labels) {
+        if (label == m_ui->Image)
+            continue;
+        label->adjustSize();
+    }
+    for (QLabel *centred : {m_ui->Label8, m_ui->Label4, m_ui->Label6})
+        centred->move(RuleMiddle - centred->width() / 2, centred->y());
+    setFixedSize(width(), m_ui->Label15->geometry().bottom() + 1 + BottomMargin);
+}
+
+void TAboutForm::BtnOkClick(QObject *)
+{
+    close();
+}
+
+void TAboutForm::Label4Click(QObject *)
+{
+    OpenSupportMail();
+}
+
+void TAboutForm::Label6Click(QObject *)
+{
+    LaunchInBrowser(MakerDownloadPage());
+}
+
+bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // A label has no click of its own: a left release over it counts as one.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *label = qobject_cast<QLabel *>(watched);
+        if (label && mouse->button() == Qt::LeftButton &&
+            label->rect().contains(mouse->position().toPoint())) {
+            if (label == m_ui->Label4)
+                Label4Click(label);
+            else if (label == m_ui->Label6)
+                Label6Click(label);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutForm::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        if (m_lastPosition) {
+            move(*m_lastPosition);
+        } else if (const QWidget *owner = parentWidget()) {
+            // First showing: centred over the main window, never off its top or left.
+            const int left = owner->x() + (owner->width() - width()) / 2;
+            const int top = owner->y() + (owner->height() - height()) / 2;
+            move(std::max(left, 0), std::max(top, 0));
+        }
+    }
+    QDialog::showEvent(event);
+    m_ui->BtnOk->setFocus(Qt::OtherFocusReason);
+}
+
+void TAboutForm::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        m_lastPosition = pos();
+    QDialog::hideEvent(event);
+}
+
+void TAboutForm::keyPressEvent(QKeyEvent *event)
+{
+    // There is no cancel button: Esc leaves the box open.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -1,13 +1,42 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 
-// The About box: product name, version and the maker's links.
+#include <memory>
+#include <optional>
+
+namespace Ui
+{
+class TAboutForm;
+}
+
+// The About box: product name, version and two links, one to a mail to the
+// maker's support address and one to the product's download page. Created
+// once at start-up and shown modally, again and again, with exec().
 class TAboutForm : public QDialog
 {
     Q_OBJECT
 public:
     explicit TAboutForm(QWidget *parent = nullptr);
+    ~TAboutForm() override;
+
+    void BtnOkClick(QObject *Sender);
+    void Label4Click(QObject *Sender);
+    void Label6Click(QObject *Sender);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void placeLabels();
+
+    std::unique_ptr<Ui::TAboutForm> m_ui;
+    // Where the box was when last closed; unset until the first showing.
+    std::optional<QPoint> m_lastPosition;
 };
 
 extern TAboutForm *AboutForm;

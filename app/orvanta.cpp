@@ -10,6 +10,9 @@
 int main(int argc, char **argv)
 {
     Application application(argc, argv);
+    // The pictures are compiled into the widget library, which only links
+    // them in when asked to.
+    Q_INIT_RESOURCE(orvanta);
     try {
         SetApplicationTitle(QStringLiteral("Orvanta - Use this software to find your favorites pages"));
         QApplication::setApplicationName(QStringLiteral("orvanta"));
