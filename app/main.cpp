@@ -46,9 +46,6 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
         WWWDrawGridDrawCell(grid, col, row, rect, state);
     });
 
-    setMinimumSize(MinimumOuterWidth - (frameGeometry().width() - width()),
-                   MinimumOuterHeight - (frameGeometry().height() - height()));
-
     connectHandlers();
     setUpTrayIcon();
     FormCreate();
@@ -110,6 +107,10 @@ void TOVForm::FormClose()
 void TOVForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The frame is known once the window is shown: keep the outer size at
+    // or above the smallest one FormCanResize allows.
+    const QSize frame = frameGeometry().size() - size();
+    setMinimumSize(MinimumOuterWidth - frame.width(), MinimumOuterHeight - frame.height());
     // Runs once, before the first paint; restoring from the tray does not
     // show the form anew.
     if (m_shown)
