@@ -8,7 +8,8 @@
 
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 QString Slogan(int c)
 {
@@ -77,10 +78,11 @@ void TOVForm::SoftButtonClick(QObject *)
 void TOVForm::ResetCategoryControls()
 {
     const Ui::TOVForm &f = *m_ui;
-    for (QToolButton *button : {f.WWWButton, f.ImagesButton, f.NewsButton, f.PeoplesButton,
-                                f.MP3Button, f.SoftButton})
+    for (QToolButton *button :
+         {f.WWWButton, f.ImagesButton, f.NewsButton, f.PeoplesButton, f.MP3Button, f.SoftButton})
         button->setChecked(false);
-    for (QAction *item : {f.ItemPages, f.ItemImages, f.ItemNews, f.ItemPeoples, f.ItemMP3, f.ItemSoft})
+    for (QAction *item :
+         {f.ItemPages, f.ItemImages, f.ItemNews, f.ItemPeoples, f.ItemMP3, f.ItemSoft})
         item->setChecked(false);
     for (int n = 1; n <= KeywordSlots; ++n) {
         QAction *item = SearchesKeywordItem(n);
@@ -98,12 +100,12 @@ void TOVForm::SelectCategory(int c)
     const Ui::TOVForm &f = *m_ui;
     f.WWWDrawGrid->setRowCount(CategoryRowCount[c]);
 
-    QToolButton *const buttons[] = {nullptr,     f.WWWButton, f.ImagesButton, f.NewsButton,
+    QToolButton *const buttons[] = {nullptr,         f.WWWButton, f.ImagesButton, f.NewsButton,
                                     f.PeoplesButton, f.MP3Button, f.SoftButton};
     QAction *const typeItems[] = {nullptr,       f.ItemPages, f.ItemImages, f.ItemNews,
                                   f.ItemPeoples, f.ItemMP3,   f.ItemSoft};
-    QAction *const trayItems[] = {nullptr,     f.Pages1, f.Images1,  f.News1,
-                                  f.Peoples1,  f.MP31,   f.Software1};
+    QAction *const trayItems[] = {nullptr,    f.Pages1, f.Images1,  f.News1,
+                                  f.Peoples1, f.MP31,   f.Software1};
     buttons[c]->setChecked(true);
     typeItems[c]->setChecked(true);
     trayItems[c]->setChecked(true);

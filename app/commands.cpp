@@ -19,7 +19,8 @@ void TOVForm::connectHandlers()
     const Ui::TOVForm &f = *m_ui;
     using Handler = void (TOVForm::*)(QObject *);
     const auto onClick = [this](QToolButton *button, Handler handler) {
-        connect(button, &QToolButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
+        connect(button, &QToolButton::clicked, this,
+                [this, button, handler] { (this->*handler)(button); });
     };
     const auto onChoose = [this](QAction *item, Handler handler) {
         connect(item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
@@ -65,8 +66,9 @@ void TOVForm::connectHandlers()
 
     DrawGrid *grid = f.WWWDrawGrid;
     connect(grid, &DrawGrid::doubleClicked, this, [this, grid] { WWWDrawGridDblClick(grid); });
-    connect(grid, &DrawGrid::keyReleased, this,
-            [this, grid](int key, Qt::KeyboardModifiers shift) { WWWDrawGridKeyUp(grid, key, shift); });
+    connect(grid, &DrawGrid::keyReleased, this, [this, grid](int key, Qt::KeyboardModifiers shift) {
+        WWWDrawGridKeyUp(grid, key, shift);
+    });
     connect(grid, &DrawGrid::contextMenuRequested, this,
             [this](const QPoint &at) { m_ui->ItemPopupMenu->popup(at); });
 }

@@ -42,9 +42,10 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     grid->setDefaultRowHeight(50);
     grid->setRowCount(15);
     grid->setFocusPolicy(Qt::StrongFocus);
-    grid->setDrawCellHandler([this, grid](int col, int row, const QRect &rect, GridDrawState state) {
-        WWWDrawGridDrawCell(grid, col, row, rect, state);
-    });
+    grid->setDrawCellHandler(
+        [this, grid](int col, int row, const QRect &rect, GridDrawState state) {
+            WWWDrawGridDrawCell(grid, col, row, rect, state);
+        });
 
     connectHandlers();
     setUpTrayIcon();

@@ -3,8 +3,8 @@
 // The main window. How input flows to a browser start:
 //
 //   grid double click ─┐                          ┌─ OpenHomePages ─┐
-//   "&Open URL" ───────┼─ CurrentType + the grid ─┤                 ├─ LaunchInBrowser / StartBrowser
-//   keyword items ─────┤   selection (top, bottom) └─ RunSearch ─────┘   (launch/)
+//   "&Open URL" ───────┼─ CurrentType + the grid ─┤                 ├─ LaunchInBrowser /
+//   StartBrowser keyword items ─────┤   selection (top, bottom) └─ RunSearch ─────┘   (launch/)
 //   "&New Keyword" ────┘   (after PushKeyword)
 //
 // Category buttons, Type items and tray items all run the six category
@@ -19,7 +19,8 @@
 
 #include <memory>
 
-namespace Ui {
+namespace Ui
+{
 class TOVForm;
 }
 class QAction;
@@ -54,7 +55,8 @@ public:
     void SelectCategory(int c);
 
     // The engine grid.
-    void WWWDrawGridDrawCell(QObject *sender, int ACol, int ARow, const QRect &Rect, GridDrawState State);
+    void WWWDrawGridDrawCell(QObject *sender, int ACol, int ARow, const QRect &Rect,
+                             GridDrawState State);
     void WWWDrawGridKeyUp(QObject *sender, int Key, Qt::KeyboardModifiers Shift);
     void WWWDrawGridDblClick(QObject *sender);
 

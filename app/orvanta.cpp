@@ -14,7 +14,8 @@ int main(int argc, char **argv)
     // them in when asked to.
     Q_INIT_RESOURCE(orvanta);
     try {
-        SetApplicationTitle(QStringLiteral("Orvanta - Use this software to find your favorites pages"));
+        SetApplicationTitle(
+            QStringLiteral("Orvanta - Use this software to find your favorites pages"));
         QApplication::setApplicationName(QStringLiteral("orvanta"));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icons/orvanta-48.png")));
         // The window ends the program itself, once its settings are saved.

@@ -3,6 +3,8 @@
 
 #include "ui_TOVForm.h"
 
+#include "platform/systemTray.h"
+
 #include <QCursor>
 #include <QEvent>
 #include <QMenu>
@@ -10,10 +12,8 @@
 
 void TOVForm::setUpTrayIcon()
 {
-    // Many desktops today have no tray: the program then runs without the
-    // icon, and minimising leaves the window on the task bar.
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        return;
+    // Added whether or not a tray is there now: Qt docks the icon when a tray
+    // appears later. No tool tip.
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setObjectName(QStringLiteral("TrayIcon1"));
     QIcon icon;
@@ -42,8 +42,18 @@ void TOVForm::restoreFromTray()
 void TOVForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    // Minimised, the window leaves the task bar; the tray icon brings it back.
-    if (event->type() == QEvent::WindowStateChange && m_trayIcon && m_trayIcon->isVisible() &&
-        (windowState() & Qt::WindowMinimized))
-        hide();
+    // Minimised, the window leaves the task bar and the tray icon brings it
+    // back. Without a tray that would leave no way back: the window then
+    // stays on the task bar.
+    // Hidden once the minimising has finished, so that nothing showing the
+    // window as part of it undoes the hiding.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
+        SystemTrayAvailable())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (windowState() & Qt::WindowMinimized)
+                    hide();
+            },
+            Qt::QueuedConnection);
 }

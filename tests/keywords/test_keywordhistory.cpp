@@ -85,9 +85,10 @@ private Q_SLOTS:
         QTest::newRow("ampersand shows as typed")
             << 2 << QStringLiteral("R&B") << QStringLiteral("&2. R&&B") << QStringLiteral("2. R&B");
         QTest::newRow("double ampersand shows as typed")
-            << 3 << QStringLiteral("a&&b") << QStringLiteral("&3. a&&&&b") << QStringLiteral("3. a&&b");
-        QTest::newRow("blanks kept") << 4 << QStringLiteral(" x ") << QStringLiteral("&4.  x ")
-                                     << QStringLiteral("4.  x ");
+            << 3 << QStringLiteral("a&&b") << QStringLiteral("&3. a&&&&b")
+            << QStringLiteral("3. a&&b");
+        QTest::newRow("blanks kept")
+            << 4 << QStringLiteral(" x ") << QStringLiteral("&4.  x ") << QStringLiteral("4.  x ");
     }
     void caption()
     {

@@ -21,7 +21,9 @@ static QString ShowingWith(TNewKeywordForm &form, const std::function<void()> &u
         user();
         // Whatever the user did, make sure the showing ends.
         if (form.isVisible())
-            QTimer::singleShot(0, &form, [&] { form.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click(); });
+            QTimer::singleShot(0, &form, [&] {
+                form.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+            });
     });
     form.exec();
     if (!acted)
@@ -57,16 +59,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("ending");
         QTest::addColumn<QString>("accepted");
-        QTest::newRow("Save accepts") << QStringLiteral("jazz") << QStringLiteral("save") << QStringLiteral("jazz");
-        QTest::newRow("Enter accepts") << QStringLiteral("jazz") << QStringLiteral("enter") << QStringLiteral("jazz");
-        QTest::newRow("Cancel gives nothing") << QStringLiteral("jazz") << QStringLiteral("cancel") << QString();
-        QTest::newRow("close box gives nothing") << QStringLiteral("jazz") << QStringLiteral("close") << QString();
-        QTest::newRow("Esc keeps the dialog open") << QStringLiteral("jazz") << QStringLiteral("esc") << QStringLiteral("jazz");
-        QTest::newRow("empty Save gives nothing") << QString() << QStringLiteral("save") << QString();
-        QTest::newRow("blanks around are kept") << QStringLiteral("  two words  ") << QStringLiteral("save")
-                                                << QStringLiteral("  two words  ");
-        QTest::newRow("blanks only are a keyword") << QStringLiteral("   ") << QStringLiteral("enter")
-                                                   << QStringLiteral("   ");
+        QTest::newRow("Save accepts")
+            << QStringLiteral("jazz") << QStringLiteral("save") << QStringLiteral("jazz");
+        QTest::newRow("Enter accepts")
+            << QStringLiteral("jazz") << QStringLiteral("enter") << QStringLiteral("jazz");
+        QTest::newRow("Cancel gives nothing")
+            << QStringLiteral("jazz") << QStringLiteral("cancel") << QString();
+        QTest::newRow("close box gives nothing")
+            << QStringLiteral("jazz") << QStringLiteral("close") << QString();
+        QTest::newRow("Esc keeps the dialog open")
+            << QStringLiteral("jazz") << QStringLiteral("esc") << QStringLiteral("jazz");
+        QTest::newRow("empty Save gives nothing")
+            << QString() << QStringLiteral("save") << QString();
+        QTest::newRow("blanks around are kept")
+            << QStringLiteral("  two words  ") << QStringLiteral("save")
+            << QStringLiteral("  two words  ");
+        QTest::newRow("blanks only are a keyword")
+            << QStringLiteral("   ") << QStringLiteral("enter") << QStringLiteral("   ");
     }
     void endings()
     {
@@ -99,16 +108,18 @@ private Q_SLOTS:
     void secondShowingStartsEmpty()
     {
         TNewKeywordForm form;
-        QCOMPARE(ShowingWith(form, [&] {
-                     QTest::keyClicks(form.NewKeyword(), QStringLiteral("first"));
-                     QTest::keyClick(form.NewKeyword(), Qt::Key_Return);
-                 }),
+        QCOMPARE(ShowingWith(form,
+                             [&] {
+                                 QTest::keyClicks(form.NewKeyword(), QStringLiteral("first"));
+                                 QTest::keyClick(form.NewKeyword(), Qt::Key_Return);
+                             }),
                  QStringLiteral("first"));
         bool editWasEmpty = false;
-        QCOMPARE(ShowingWith(form, [&] {
-                     editWasEmpty = form.NewKeyword()->text().isEmpty();
-                     QTest::mouseClick(button(form, "BitBtn1"), Qt::LeftButton);
-                 }),
+        QCOMPARE(ShowingWith(form,
+                             [&] {
+                                 editWasEmpty = form.NewKeyword()->text().isEmpty();
+                                 QTest::mouseClick(button(form, "BitBtn1"), Qt::LeftButton);
+                             }),
                  QString());
         QVERIFY(editWasEmpty);
     }

@@ -10,7 +10,8 @@
 #include <QPainter>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // Colours no style would pick, so each pixel tells which role painted it.
 const QColor Base(0xc0, 0xff, 0xc0);
@@ -120,7 +121,8 @@ private Q_SLOTS:
         const int secondInk = Ink(image, grid->cellRect(1, 2), ToolTipBase);
         QVERIFY2(labelInk > RegularInk(label, cell) * 115 / 100, "row 0 is not bold");
         // Drawn right after the bold row, row 1 and row 2 are back to regular.
-        QVERIFY2(qAbs(secondInk - RegularInk(second, cell)) < RegularInk(second, cell) / 10, "row 2 is not regular");
+        QVERIFY2(qAbs(secondInk - RegularInk(second, cell)) < RegularInk(second, cell) / 10,
+                 "row 2 is not regular");
     }
 
     void logoColumn()

@@ -10,7 +10,8 @@
 
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const QString Browser = QStringLiteral("\"/opt/Web Browser/browser\" --new-window");
 const QString BrowserProgram = QStringLiteral("/opt/Web Browser/browser");
@@ -81,7 +82,8 @@ private Q_SLOTS:
         fixture.window().resize(542, 500); // rows 2 to 5 in sight
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 2).center());
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, grid->cellRect(1, 4).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          grid->cellRect(1, 4).center());
         fixture.answerNextKeywordDialog(QStringLiteral("tide tables"));
         fixture.ui().NewKeyword2->trigger();
 
@@ -89,9 +91,11 @@ private Q_SLOTS:
         QCOMPARE(fixture.ui().s1->text(), QStringLiteral("&1. tide tables"));
         QCOMPARE(fixture.starts.size(), 3);
         for (int i = 0; i < 3; ++i) {
-            const QString expected = QString::fromLatin1(SearchTable[1][2 + i]).replace(
-                QLatin1String("SEARCH_WORD"), QLatin1String("tide+tables"));
-            QCOMPARE(fixture.starts[i].arguments, (QStringList{QStringLiteral("--new-window"), expected}));
+            const QString expected =
+                QString::fromLatin1(SearchTable[1][2 + i])
+                    .replace(QLatin1String("SEARCH_WORD"), QLatin1String("tide+tables"));
+            QCOMPARE(fixture.starts[i].arguments,
+                     (QStringList{QStringLiteral("--new-window"), expected}));
         }
     }
 
@@ -122,7 +126,8 @@ private Q_SLOTS:
 
     void contextKeywordItemChoosesAndSearches()
     {
-        WindowFixture fixture(Browser, "[Type1]\nSearch1=one\nSearch2=two\nSearch3=three\nDefault=1\n");
+        WindowFixture fixture(Browser,
+                              "[Type1]\nSearch1=one\nSearch2=two\nSearch3=three\nDefault=1\n");
         fixture.ui().WWWDrawGrid->selectRows(5, 5);
         fixture.ui().sn3->trigger();
         QCOMPARE(DefaultKeyword[1], 3);

@@ -14,7 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 const char *const Slogans[] = {
     "",
@@ -48,8 +49,7 @@ QList<QAction *> KeywordItems(const QMenu *menu)
 }
 
 // Which of a set of check marks are set, as the 1-based positions.
-template<typename T>
-QList<int> Checked(const QList<T *> &controls)
+template <typename T> QList<int> Checked(const QList<T *> &controls)
 {
     QList<int> on;
     for (int i = 0; i < controls.size(); ++i)
@@ -69,8 +69,10 @@ private Q_SLOTS:
     {
         WindowFixture fixture;
         const Ui::TOVForm &f = fixture.ui();
-        QCOMPARE(fixture.window().windowTitle(), QStringLiteral("Orvanta - Find all things with this software."));
-        QCOMPARE(ApplicationTitle(), QStringLiteral("Orvanta - Use this software to find your favorites pages"));
+        QCOMPARE(fixture.window().windowTitle(),
+                 QStringLiteral("Orvanta - Find all things with this software."));
+        QCOMPARE(ApplicationTitle(),
+                 QStringLiteral("Orvanta - Use this software to find your favorites pages"));
         QCOMPARE(fixture.window().CurrentType, 1);
         QCOMPARE(Checked(CategoryButtons(f)), QList<int>{1});
         QCOMPARE(Checked(TypeItems(f)), QList<int>{1});
@@ -88,11 +90,13 @@ private Q_SLOTS:
     void componentsKeepTheirNames()
     {
         WindowFixture fixture;
-        for (const char *name : {"CoolBar", "MenuTBar", "ToolBar", "SysPanel", "WWWPanel", "WWWDrawGrid",
-                                 "StatusBar", "MainMenu", "ItemPopupMenu", "TrayPopupMenu"})
+        for (const char *name :
+             {"CoolBar", "MenuTBar", "ToolBar", "SysPanel", "WWWPanel", "WWWDrawGrid", "StatusBar",
+              "MainMenu", "ItemPopupMenu", "TrayPopupMenu"})
             QVERIFY2(fixture.window().findChild<QObject *>(QLatin1String(name)), name);
-        const QStringList hints = {QLatin1String(Slogans[1]), QLatin1String(Slogans[2]), QLatin1String(Slogans[3]),
-                                   QLatin1String(Slogans[4]), QLatin1String(Slogans[5]), QLatin1String(Slogans[6])};
+        const QStringList hints = {QLatin1String(Slogans[1]), QLatin1String(Slogans[2]),
+                                   QLatin1String(Slogans[3]), QLatin1String(Slogans[4]),
+                                   QLatin1String(Slogans[5]), QLatin1String(Slogans[6])};
         const auto buttons = CategoryButtons(fixture.ui());
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(buttons[i]->toolTip(), hints[i]);
@@ -285,7 +289,8 @@ private Q_SLOTS:
         fixture.window().resize(542, 500); // rows 2 to 5 in sight
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 2).center());
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, grid->cellRect(1, 5).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          grid->cellRect(1, 5).center());
         QTest::mousePress(grid->viewport(), Qt::RightButton, {}, grid->cellRect(1, 3).center());
         QTRY_VERIFY(fixture.ui().ItemPopupMenu->isVisible());
         fixture.ui().ItemPopupMenu->close();
@@ -300,8 +305,9 @@ private Q_SLOTS:
         QStringList captions;
         for (const QToolButton *button : buttons)
             captions.append(button->text());
-        QCOMPARE(captions, (QStringList{QStringLiteral("&Options"), QStringLiteral("&Type"), QStringLiteral("&Searches"),
-                                        QStringLiteral("&WWW"), QStringLiteral("&Help")}));
+        QCOMPARE(captions, (QStringList{QStringLiteral("&Options"), QStringLiteral("&Type"),
+                                        QStringLiteral("&Searches"), QStringLiteral("&WWW"),
+                                        QStringLiteral("&Help")}));
     }
 };
 
