@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace {
+namespace
+{
 DocumentOpenRecorder g_recorder;
 }
 

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace {
+namespace
+{
 QString g_title;
 ErrorBoxRecorder g_recorder;
 } // namespace
