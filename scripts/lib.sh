@@ -11,7 +11,12 @@ ORVANTA_PACKAGES=(
     fonts-dejavu-core
     xvfb xauth xdotool x11-apps imagemagick trayer xdg-utils
     fp-utils desktop-file-utils appstream
+    x11-utils openbox chromium python3
 )
+
+# What the sanitizer and fuzzing stages add: clang and its libFuzzer and
+# sanitizer runtimes, and llvm-symbolizer for readable stack traces.
+ORVANTA_CHECK_PACKAGES=(clang libclang-rt-14-dev llvm)
 
 ensure_packages() {
     local missing=() p
