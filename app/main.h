@@ -108,6 +108,7 @@ private:
     std::unique_ptr<Ui::TOVForm> m_ui;
     ImageList m_logoLists[7];
     QSystemTrayIcon *m_trayIcon = nullptr;
+    QPoint m_positionBeforeTray;
     bool m_shown = false;
 };
 

@@ -34,6 +34,10 @@ void TOVForm::setUpTrayIcon()
 
 void TOVForm::restoreFromTray()
 {
+    // Shown anew after being hidden, the window would be placed afresh by the
+    // window manager: bring it back where the user left it.
+    if (!isVisible())
+        move(m_positionBeforeTray);
     showNormal();
     raise();
     activateWindow();
@@ -52,8 +56,10 @@ void TOVForm::changeEvent(QEvent *event)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (windowState() & Qt::WindowMinimized)
+                if (windowState() & Qt::WindowMinimized) {
+                    m_positionBeforeTray = pos();
                     hide();
+                }
             },
             Qt::QueuedConnection);
 }

@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +53,11 @@ private Q_SLOTS:
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!button(form, "Save")->isDefault() && !button(form, "Save")->autoDefault());
         QVERIFY(!button(form, "BitBtn1")->isDefault() && !button(form, "BitBtn1")->autoDefault());
+        // The prompt shows whole in the font the dialog really gets.
+        for (const char *name : {"Label1", "Label2"}) {
+            const QLabel *label = form.findChild<QLabel *>(QLatin1String(name));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+        }
     }
 
     void endings_data()

@@ -252,6 +252,8 @@ private Q_SLOTS:
         SetSystemTrayAvailableOverride(true);
         WindowFixture fixture;
         TOVForm &window = fixture.window();
+        window.move(230, 220);
+        const QPoint where = window.pos();
         window.showMinimized();
         QTRY_VERIFY(!window.isVisible()); // off the task bar
         // The tray menu works while the window is hidden.
@@ -260,6 +262,7 @@ private Q_SLOTS:
         Q_EMIT window.TrayIcon1()->activated(QSystemTrayIcon::DoubleClick);
         QTRY_VERIFY(window.isVisible());
         QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+        QCOMPARE(window.pos(), where);
         QCOMPARE(fixture.ui().SysPanel->text(),
                  QStringLiteral("Use this software to find the latest news"));
         // Restored, the window is the same one: the first show does not run again.
