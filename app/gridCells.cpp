@@ -46,16 +46,21 @@ void TOVForm::WWWDrawGridDrawCell(QObject *, int ACol, int ARow, const QRect &Re
     }
 
     // The logo on a white 100 x 50 bitmap, so that its transparent parts come
-    // out white; around it the cell keeps what the grid prepared.
+    // out white; around it the cell keeps what the grid prepared. The bitmap
+    // has the pixel density of the device painted on, so that on a screen
+    // with more pixels per point the sharper rendition of the logo shows
+    // pixel for pixel.
     const ImageList &logos = LogoList(CurrentType);
-    const QPixmap logo = logos.picture(ARow);
+    const qreal ratio = canvas.device()->devicePixelRatio();
+    const QPixmap logo = logos.picture(ARow, ratio);
     if (logo.isNull())
         return;
-    QPixmap bitmap(logos.size() * logo.devicePixelRatio());
-    bitmap.setDevicePixelRatio(logo.devicePixelRatio());
+    QPixmap bitmap(logos.size() * ratio);
+    bitmap.setDevicePixelRatio(ratio);
     bitmap.fill(Qt::white);
     {
         QPainter onBitmap(&bitmap);
+        onBitmap.setRenderHint(QPainter::SmoothPixmapTransform);
         onBitmap.drawPixmap(QRect(QPoint(0, 0), logos.size()), logo);
     }
     canvas.drawPixmap(Rect.left() + 1, Rect.top(), bitmap);

@@ -1,0 +1,250 @@
+// How long Orvanta takes from process start to its main window's first paint,
+// and how much memory it has used by then, against a bare Qt Widgets window
+// measured in the same run on the same platform: offscreen, and X11 on a
+// virtual display when Xvfb is installed. Medians of several runs, printed as
+// ratios; then instruction counts under callgrind, which do not depend on how
+// busy the machine is.
+//
+//   startup_bench [runs]     (default 9)
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QString BareWindow = QStringLiteral(BARE_WINDOW);
+const QString OrvantaStartup = QStringLiteral(ORVANTA_STARTUP);
+
+struct Sample {
+    double fromStartMs = 0; // exec of the process to its first paint
+    double fromMainMs = 0;  // main() to first paint
+    double peakMib = 0;
+};
+
+long long MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+struct Program {
+    QString path;
+    QStringList arguments;
+    const char *label;
+};
+
+const Program Bare{BareWindow, {}, "bare window"};
+const Program BareText{BareWindow, {QStringLiteral("--text")}, "  with text"};
+const Program Orvanta{OrvantaStartup, {}, "Orvanta"};
+
+std::optional<Sample> RunOnce(const Program &program, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    const long long started = MonotonicNs();
+    process.start(program.path, program.arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        std::fprintf(stderr, "%s did not report a first paint\n", program.label);
+        return std::nullopt;
+    }
+    const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() != 3) {
+        std::fprintf(stderr, "%s: %s\n", program.label, process.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return Sample{(fields[0].toLongLong() - started) / 1e6, fields[1].toLongLong() / 1e6,
+                  fields[2].toLongLong() / 1024.0};
+}
+
+double Median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values[values.size() / 2];
+}
+
+struct Medians {
+    double fromStartMs, fromMainMs, peakMib;
+};
+
+Medians MediansOf(const QList<Sample> &samples)
+{
+    QList<double> start, main, peak;
+    for (const Sample &s : samples) {
+        start << s.fromStartMs;
+        main << s.fromMainMs;
+        peak << s.peakMib;
+    }
+    return {Median(start), Median(main), Median(peak)};
+}
+
+// Runs the programs `runs` times, taking turns in a rotating order, after one
+// discarded warm-up run each. Ratios are Orvanta's against the bare window,
+// and against the window with text.
+bool Compare(const QString &platform, const QProcessEnvironment &environment, int runs)
+{
+    const Program *const programs[] = {&Bare, &BareText, &Orvanta};
+    constexpr int Count = 3;
+    QList<Sample> samples[Count];
+    for (int run = -1; run < runs; ++run) {
+        for (int turn = 0; turn < Count; ++turn) {
+            const int p = (turn + run + 1) % Count;
+            const std::optional<Sample> sample = RunOnce(*programs[p], environment);
+            if (!sample)
+                return false;
+            if (run >= 0)
+                samples[p] << *sample;
+        }
+    }
+    Medians m[Count];
+    for (int p = 0; p < Count; ++p) {
+        m[p] = MediansOf(samples[p]);
+        std::printf("%-11s %-13s %8.1f ms %8.1f ms %8.1f MiB\n", p == 0 ? qPrintable(platform) : "",
+                    programs[p]->label, m[p].fromStartMs, m[p].fromMainMs, m[p].peakMib);
+    }
+    const Medians &o = m[2];
+    for (int p = 0; p < 2; ++p)
+        std::printf("%-11s %-13s %8.2fx    %8.2fx    %8.2fx\n", "", p == 0 ? "ratio" : "  vs text",
+                    o.fromStartMs / m[p].fromStartMs, o.fromMainMs / m[p].fromMainMs,
+                    o.peakMib / m[p].peakMib);
+    return true;
+}
+
+// Instructions executed from exec to first paint, as callgrind counts them.
+std::optional<long long> Instructions(const QString &valgrind, const Program &program,
+                                      const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(valgrind, QStringList{u"--tool=callgrind"_s, u"--callgrind-out-file=/dev/null"_s,
+                                        program.path} +
+                                program.arguments);
+    if (!process.waitForFinished(600000))
+        return std::nullopt;
+    for (const QByteArray &line : process.readAllStandardError().split('\n')) {
+        const qsizetype at = line.indexOf("Collected :");
+        if (at >= 0)
+            return line.mid(at + 11).trimmed().toLongLong();
+    }
+    return std::nullopt;
+}
+
+// A virtual X display on the first free display number, or nothing.
+struct VirtualDisplay {
+    QProcess server;
+    QString name;
+
+    bool start()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_s);
+        if (xvfb.isEmpty())
+            return false;
+        for (int n = 140; n < 200; ++n) {
+            const QString socket = u"/tmp/.X11-unix/X%1"_s.arg(n);
+            if (QFile::exists(socket) || QFile::exists(u"/tmp/.X%1-lock"_s.arg(n)))
+                continue;
+            server.start(xvfb, {u":%1"_s.arg(n), u"-screen"_s, u"0"_s, u"1024x768x24"_s,
+                                u"-nolisten"_s, u"tcp"_s});
+            server.waitForStarted();
+            for (int wait = 0; wait < 100 && server.state() == QProcess::Running; ++wait) {
+                if (QFile::exists(socket)) {
+                    name = u":%1"_s.arg(n);
+                    return true;
+                }
+                QThread::msleep(50);
+            }
+            server.kill();
+            server.waitForFinished();
+        }
+        return false;
+    }
+    ~VirtualDisplay()
+    {
+        if (server.state() != QProcess::NotRunning) {
+            server.terminate();
+            server.waitForFinished();
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+
+    // Both programs see the same fresh home: no settings, caches of their own.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+    environment.insert(u"XDG_CACHE_HOME"_s, home.filePath(u"cache"_s));
+    environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
+    environment.insert(u"XDG_RUNTIME_DIR"_s, home.path());
+    for (const QString &name :
+         {u"QT_SCALE_FACTOR"_s, u"QT_SCREEN_SCALE_FACTORS"_s, u"QT_ENABLE_HIGHDPI_SCALING"_s,
+          u"QT_STYLE_OVERRIDE"_s, u"QT_QPA_PLATFORMTHEME"_s})
+        environment.remove(name);
+    QProcessEnvironment offscreen = environment;
+    offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    offscreen.remove(u"DISPLAY"_s);
+    offscreen.remove(u"WAYLAND_DISPLAY"_s);
+
+    std::printf("Start-up to first paint, median of %d runs (goal: Orvanta <= 1.3x the bare "
+                "window)\n",
+                runs);
+    std::printf("%-11s %-13s %11s %11s %12s\n", "platform", "program", "exec->paint", "main->paint",
+                "peak memory");
+    if (!Compare(u"offscreen"_s, offscreen, runs))
+        return 1;
+
+    VirtualDisplay display;
+    if (display.start()) {
+        QProcessEnvironment x11 = environment;
+        x11.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        x11.insert(u"DISPLAY"_s, display.name);
+        x11.remove(u"WAYLAND_DISPLAY"_s);
+        if (!Compare(u"xcb (Xvfb)"_s, x11, runs))
+            return 1;
+    } else {
+        std::printf("xcb: Xvfb not installed or no free display, skipped\n");
+    }
+
+    const QString valgrind = QStandardPaths::findExecutable(u"valgrind"_s);
+    if (valgrind.isEmpty()) {
+        std::printf("callgrind: valgrind not installed, skipped\n");
+        return 0;
+    }
+    const std::optional<long long> bare = Instructions(valgrind, Bare, offscreen);
+    const std::optional<long long> text = Instructions(valgrind, BareText, offscreen);
+    const std::optional<long long> orvanta = Instructions(valgrind, Orvanta, offscreen);
+    if (!bare || !text || !orvanta) {
+        std::fprintf(stderr, "callgrind gave no instruction count\n");
+        return 1;
+    }
+    std::printf("Instructions from exec to first paint (callgrind, offscreen):\n"
+                "  bare window %.1f M, with text %.1f M, Orvanta %.1f M: %.2fx the bare window, "
+                "%.2fx the window with text\n",
+                *bare / 1e6, *text / 1e6, *orvanta / 1e6, double(*orvanta) / double(*bare),
+                double(*orvanta) / double(*text));
+    return 0;
+}

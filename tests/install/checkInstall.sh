@@ -1,0 +1,82 @@
+#!/bin/sh
+# checkInstall.sh BUILD_DIR: installs BUILD_DIR into a temporary prefix (with a
+# blank in its path) and into a DESTDIR staging tree, and checks the result.
+set -u
+build=$1
+id=example.orvanta.Orvanta
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+for tool in desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+program=
+trap '[ -n "$program" ] && kill "$program" 2>/dev/null; rm -rf "$work"' EXIT
+prefix="$work/home dir/.local"
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
+    || { cat "$work/install.log"; fail "cmake --install failed"; exit 1; }
+
+# Exactly these files, nothing else.
+(cd "$prefix" && find . -type f | sort) >"$work/files"
+cat >"$work/expected" <<EOT
+./bin/orvanta
+./lib/orvanta/oVanta.chm
+./lib/orvanta/orvanta
+./share/applications/$id.desktop
+./share/icons/hicolor/128x128/apps/$id.png
+./share/icons/hicolor/16x16/apps/$id.png
+./share/icons/hicolor/256x256/apps/$id.png
+./share/icons/hicolor/32x32/apps/$id.png
+./share/icons/hicolor/48x48/apps/$id.png
+./share/icons/hicolor/64x64/apps/$id.png
+./share/metainfo/$id.metainfo.xml
+EOT
+diff -u "$work/expected" "$work/files" || fail "installed files differ from the expected list"
+
+# Each icon has the size its folder names.
+for size in 16 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    actual=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4 "x" $7*256+$8}')
+    [ "$actual" = "${size}x${size}" ] || fail "$icon is $actual"
+done
+
+entry="$prefix/share/applications/$id.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+grep -qx "Exec=\"$prefix/bin/orvanta\"" "$entry" || fail "Exec does not name the launcher: $(grep ^Exec= "$entry")"
+grep -qx "Icon=$id" "$entry" || fail "Icon is not $id"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" \
+    || fail "appstreamcli rejects the metainfo file"
+[ -x "$prefix/bin/orvanta" ] && [ -x "$prefix/lib/orvanta/orvanta" ] || fail "not executable"
+
+# The launcher, started elsewhere, runs the real program in its own folder,
+# where its help file is; a link to the launcher works the same.
+mkdir -p "$work/elsewhere" "$work/home"
+ln -s "$prefix/bin/orvanta" "$work/elsewhere/linked-orvanta"
+(cd "$work/elsewhere" && HOME="$work/home" QT_QPA_PLATFORM=offscreen exec ./linked-orvanta) >"$work/run.log" 2>&1 &
+program=$!
+i=0
+while [ "$(readlink "/proc/$program/exe")" != "$prefix/lib/orvanta/orvanta" ] && [ $i -lt 100 ]; do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+    i=$((i + 1))
+done
+[ "$(readlink "/proc/$program/exe")" = "$prefix/lib/orvanta/orvanta" ] \
+    || { cat "$work/run.log"; fail "the launcher did not start the installed program"; }
+[ "$(readlink "/proc/$program/cwd")" = "$prefix/lib/orvanta" ] \
+    || fail "the program runs in $(readlink "/proc/$program/cwd"), not in its folder"
+kill "$program" 2>/dev/null
+wait "$program" 2>/dev/null
+program=
+
+# Staged for a package: files under DESTDIR, paths inside them without it.
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/stage.log" 2>&1 \
+    || { cat "$work/stage.log"; fail "staged install failed"; }
+grep -qx "Exec=/usr/bin/orvanta" "$work/stage/usr/share/applications/$id.desktop" \
+    || fail "staged menu entry: $(grep ^Exec= "$work/stage/usr/share/applications/$id.desktop")"
+[ -f "$work/stage/usr/lib/orvanta/orvanta" ] || fail "staged program missing"
+
+[ "$failures" -eq 0 ] && echo "install: all checks passed"
+[ "$failures" -eq 0 ]
