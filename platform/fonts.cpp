@@ -1,15 +1,35 @@
 #include "platform/fonts.h"
 
+#include <QFontDatabase>
+#include <QHash>
+
+namespace {
+
+const QString Fallback = QStringLiteral("DejaVu Sans");
+
+// A family the forms ask for, or its stand-in when it is not installed. Asking
+// for a missing family by name makes every font request search the fallbacks
+// again; one look-up per family is enough.
+QString InstalledFamily(const QString &family)
+{
+    static QHash<QString, QString> resolved;
+    auto known = resolved.constFind(family);
+    if (known == resolved.constEnd())
+        known = resolved.insert(family, QFontDatabase::hasFamily(family) ? family : Fallback);
+    return *known;
+}
+
+} // namespace
+
 void InstallFontSubstitutes()
 {
-    const QString fallback = QStringLiteral("DejaVu Sans");
-    QFont::insertSubstitution(QStringLiteral("Verdana"), fallback);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), fallback);
+    QFont::insertSubstitution(QStringLiteral("Verdana"), Fallback);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), Fallback);
 }
 
 QFont PixelFont(const QString &family, int pixelHeight, bool bold)
 {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;

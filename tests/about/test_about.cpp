@@ -157,7 +157,8 @@ private Q_SLOTS:
         QLabel *label = Child<QLabel>(box, name);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
-        QCOMPARE(label->font().family(), u"Verdana"_s);
+        // Verdana, or its stand-in where it is not installed.
+        QCOMPARE(label->font().family(), PixelFont(u"Verdana"_s, 11).family());
         QCOMPARE(label->font().pixelSize(), 11);
         QCOMPARE(label->y(), top);
         // As wide as its text: nothing cut, no slack.

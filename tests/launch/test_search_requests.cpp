@@ -243,4 +243,4 @@ void TestSearchRequests::slotOutsideOneToNineReadsNoKeyword()
 }
 
 QTEST_APPLESS_MAIN(TestSearchRequests)
-#include "tst_searchRequests.moc"
+#include "test_search_requests.moc"

@@ -190,4 +190,4 @@ void TestBrowserDiscovery::launchInBrowser()
 }
 
 QTEST_APPLESS_MAIN(TestBrowserDiscovery)
-#include "tst_browserDiscovery.moc"
+#include "test_browser_discovery.moc"

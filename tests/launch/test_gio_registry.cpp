@@ -249,4 +249,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_gioRegistry.moc"
+#include "test_gio_registry.moc"

@@ -132,4 +132,4 @@ void TestCommandLines::quoteWindowsArgument()
 }
 
 QTEST_APPLESS_MAIN(TestCommandLines)
-#include "tst_commandLines.moc"
+#include "test_command_lines.moc"

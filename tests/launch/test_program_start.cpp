@@ -120,4 +120,4 @@ void TestProgramStart::realProgramReceivesArguments()
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)
-#include "tst_programStart.moc"
+#include "test_program_start.moc"
