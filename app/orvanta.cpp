@@ -17,6 +17,8 @@ int main(int argc, char **argv)
         SetApplicationTitle(
             QStringLiteral("Orvanta - Use this software to find your favorites pages"));
         QApplication::setApplicationName(QStringLiteral("orvanta"));
+        // Ties the window to its menu entry and icon where the desktop asks.
+        QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanta.Orvanta"));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icons/orvanta-48.png")));
         // The window ends the program itself, once its settings are saved.
         QApplication::setQuitOnLastWindowClosed(false);

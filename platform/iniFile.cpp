@@ -69,10 +69,12 @@ bool isCommentLine(const QByteArray &line)
 QByteArray quotedForSimpleIni(const QString &value)
 {
     // A line break would end the line in the file and turn the rest into
-    // lines of their own: the value is kept up to the first one.
+    // lines of their own: the value is kept up to the first one. SimpleIni
+    // takes the value as a C string, which a NUL ends: cut there as well, so
+    // that the quoting below sees the text actually written.
     QString text = value;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n' || text[i] == u'\r') {
+        if (text[i] == u'\n' || text[i] == u'\r' || text[i] == QChar(0)) {
             text.truncate(i);
             break;
         }
@@ -139,6 +141,10 @@ IniFile::Data &IniFile::data()
         return d; // a missing or unreadable file reads as empty
 
     QByteArray text = decodeFileText(file.readAll()).toUtf8();
+    // SimpleIni stops reading at the first NUL: a stray one (a file cut short
+    // by a crash can hold a run of them) would hide every line after it, and
+    // the next save would drop those keywords for good.
+    text.removeIf([](char c) { return c == '\0'; });
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
     QList<QByteArray> lines = text.split('\n');
@@ -158,6 +164,16 @@ IniFile::Data &IniFile::data()
         d.tailLeads = tailStart == 0;
         lines.resize(tailStart);
     }
+    // SimpleIni skips a section line that lacks its "]", but files the keys
+    // after it under a name made of that line and the next ones, and writes
+    // that name back as a header broken over several lines. Such a line names
+    // no section: leave it out, as SimpleIni means to.
+    lines.removeIf([](const QByteArray &line) {
+        qsizetype i = 0;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        return i < line.size() && line[i] == '[' && !line.contains(']');
+    });
     const QByteArray head = lines.join('\n');
     d.ini.LoadData(head.constData(), static_cast<size_t>(head.size()));
     return d;

@@ -61,7 +61,8 @@ WindowFixture::WindowFixture(const QString &browserCommand, const QByteArray &se
     if (!QTest::qWaitForWindowExposed(OVForm))
         qWarning("main window not exposed");
     OVForm->activateWindow();
-    QTest::qWaitForWindowActive(OVForm);
+    if (!QTest::qWaitForWindowActive(OVForm))
+        qWarning("main window not active");
 }
 
 WindowFixture::~WindowFixture()
