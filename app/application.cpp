@@ -1,7 +1,11 @@
 #include "app/application.h"
 
+#include "about/abouForm.h"
+#include "app/main.h"
+#include "keywords/newKeyword.h"
 #include "platform/error.h"
 #include "platform/errorBox.h"
+#include "platform/fonts.h"
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -9,6 +13,16 @@ bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentError();
+    }
+    return false;
+}
+
+void ShowCurrentError()
+{
+    try {
+        throw;
     } catch (const AppError &error) {
         ShowStandardError(error.message());
     } catch (const std::exception &error) {
@@ -16,5 +30,27 @@ bool Application::notify(QObject *receiver, QEvent *event)
     } catch (...) {
         ShowStandardError(QString());
     }
-    return false;
+}
+
+void SetUpApplication(Application &)
+{
+    // The pictures are compiled into the widget library, which only links
+    // them in when asked to.
+    Q_INIT_RESOURCE(orvanta);
+    SetApplicationTitle(QStringLiteral("Orvanta - Use this software to find your favorites pages"));
+    QApplication::setApplicationName(QStringLiteral("orvanta"));
+    // Ties the window to its menu entry and icon where the desktop asks.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanta.Orvanta"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icons/orvanta-48.png")));
+    // The window ends the program itself, once its settings are saved.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutes();
+}
+
+void CreateForms(Application &application)
+{
+    new TOVForm;
+    QObject::connect(OVForm, &TOVForm::closed, &application, &QApplication::quit);
+    NewKeywordForm = new TNewKeywordForm(OVForm);
+    AboutForm = new TAboutForm(OVForm);
 }

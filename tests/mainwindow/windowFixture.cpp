@@ -3,12 +3,12 @@
 #include "ui_TOVForm.h"
 
 #include "about/abouForm.h"
+#include "app/application.h"
 #include "keywords/keywordHistory.h"
 #include "keywords/newKeyword.h"
 #include "launch/browser.h"
 #include "platform/documentOpener.h"
 #include "platform/errorBox.h"
-#include "platform/fonts.h"
 #include "platform/memoryRegistry.h"
 #include "platform/programStarter.h"
 #include "settings/settings.h"
@@ -21,9 +21,7 @@
 
 void PrepareTestApplication()
 {
-    Q_INIT_RESOURCE(orvanta);
-    InstallFontSubstitutes();
-    SetApplicationTitle(QStringLiteral("Orvanta - Use this software to find your favorites pages"));
+    SetUpApplication(static_cast<Application &>(*qApp));
 }
 
 WindowFixture::WindowFixture(const QString &browserCommand, const QByteArray &settingsFile,

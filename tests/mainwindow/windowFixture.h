@@ -38,5 +38,6 @@ struct WindowFixture {
     QStringList openedDocuments;
 };
 
-// Runs `application`'s start-up for tests: fonts, pictures, the title.
+// The program's start-up up to its forms; the test's application object
+// must be an Application.
 void PrepareTestApplication();
