@@ -3,7 +3,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
-namespace {
+namespace
+{
 
 const QString Fallback = QStringLiteral("DejaVu Sans");
 

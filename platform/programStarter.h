@@ -12,5 +12,6 @@
 void StartProgram(const QString &file, const QString &parameters);
 
 // Tests install a recorder that receives the program and arguments instead.
-using ProgramStartRecorder = std::function<void(const QString &program, const QStringList &arguments)>;
+using ProgramStartRecorder =
+    std::function<void(const QString &program, const QStringList &arguments)>;
 void SetProgramStartRecorder(ProgramStartRecorder recorder);
