@@ -90,6 +90,16 @@ QByteArray quotedForSimpleIni(const QString &value)
     return text.toUtf8();
 }
 
+// A value's text. QString::fromUtf8 would drop a byte-order mark at its
+// start, which inside a file is a character of the value (a zero-width
+// no-break space pasted with a keyword).
+QString valueText(const char *value)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                  QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(value));
+}
+
 std::optional<quint32> digitsValue(QStringView digits, int base)
 {
     if (digits.isEmpty())
@@ -167,11 +177,19 @@ IniFile::Data &IniFile::data()
     // SimpleIni skips a section line that lacks its "]", but files the keys
     // after it under a name made of that line and the next ones, and writes
     // that name back as a header broken over several lines. Such a line names
-    // no section: leave it out, as SimpleIni means to.
+    // no section: leave it out, as SimpleIni means to. A byte-order mark
+    // counts as a blank here: SimpleIni skips one at the start of its text,
+    // which may be the start of any line once the lines before are gone.
     lines.removeIf([](const QByteArray &line) {
         qsizetype i = 0;
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-            ++i;
+        while (i < line.size()) {
+            if (line[i] == ' ' || line[i] == '\t')
+                ++i;
+            else if (line.mid(i, 3) == "\xEF\xBB\xBF")
+                i += 3;
+            else
+                break;
+        }
         return i < line.size() && line[i] == '[' && !line.contains(']');
     });
     const QByteArray head = lines.join('\n');
@@ -183,7 +201,7 @@ QString IniFile::ReadString(const QString &section, const QString &key, const QS
 {
     const char *value =
         data().ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
-    return value ? QString::fromUtf8(value) : defaultValue;
+    return value ? valueText(value) : defaultValue;
 }
 
 int IniFile::ReadInteger(const QString &section, const QString &key, int defaultValue)

@@ -1,0 +1,201 @@
+// The main window facing hostile input: a settings file nobody should write,
+// and keywords made to break a command line or a search address.
+#include "searchAddress.h"
+
+#include "tests/mainwindow/windowFixture.h"
+
+#include "ui_TOVForm.h"
+
+#include "app/application.h"
+#include "catalogue/catalogue.h"
+#include "keywords/keywordHistory.h"
+#include "keywords/newKeyword.h"
+#include "platform/programStarter.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+
+const QString RecordingBrowser = QStringLiteral(RECORDING_BROWSER);
+// The registered open command: the browser with an option of its own.
+const QString BrowserCommand = u'"' + RecordingBrowser + QStringLiteral("\" --flag");
+// Rows selected for the searches.
+constexpr int FirstRow = 2;
+constexpr int LastRow = 4;
+
+// Answers the next new-keyword dialog by pasting the text, as a user brings in
+// what the keyboard cannot type, and pressing Enter. The line edit's own limit
+// applies to what it keeps.
+void PasteIntoNextKeywordDialog(const QString &text)
+{
+    QTimer::singleShot(0, NewKeywordForm, [text] {
+        QGuiApplication::clipboard()->setText(text);
+        NewKeywordForm->NewKeyword()->paste();
+        QTest::keyClick(NewKeywordForm->NewKeyword(), Qt::Key_Return);
+    });
+}
+
+QList<QStringList> Records(const QString &path)
+{
+    QList<QStringList> records;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return records;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QStringList arguments;
+        for (const QJsonValue &value : QJsonDocument::fromJson(line).array())
+            arguments << value.toString();
+        records << arguments;
+    }
+    return records;
+}
+
+// Each argument list is the browser's own option and one address of the
+// selected rows, in order, carrying the keyword.
+void CheckSearchArguments(const QList<QStringList> &argumentLists, const QString &keyword)
+{
+    QCOMPARE(argumentLists.size(), LastRow - FirstRow + 1);
+    for (int n = FirstRow; n <= LastRow; ++n) {
+        const QStringList &arguments = argumentLists[n - FirstRow];
+        QCOMPARE(arguments.size(), 2);
+        QCOMPARE(arguments.first(), QStringLiteral("--flag"));
+        const auto carried =
+            KeywordInAddress(QString::fromUtf8(SearchTable[1][n]), arguments.last());
+        QVERIFY2(carried, qPrintable(arguments.last().left(300)));
+        QVERIFY2(*carried == keyword, qPrintable(arguments.last().left(300)));
+    }
+}
+
+} // namespace
+
+class TestHostileWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { qunsetenv("ORVANTA_RECORD"); }
+
+    void hostileSettingsFileStillOpensOnPages_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QByteArray binary;
+        for (int i = 0; i < 4096; ++i)
+            binary += char((i * 131 + 7) % 256);
+        QTest::newRow("binary bytes") << binary;
+        QTest::newRow("a run of NULs")
+            << QByteArray("[Type1]\nSearch1=cats\n") + QByteArray(4096, '\0');
+        QTest::newRow("a lone [") << QByteArray("[");
+        QTest::newRow("keywords in use outside the slots")
+            << QByteArray("[Type1]\nSearch1=a\nDefault=10\n[Type2]\nDefault=-1\n"
+                          "[Type3]\nDefault=0xFFFFFFFFFFFF\n[Type4]\nDefault=2147483648\n");
+        static const char16_t Utf16[] = u"\uFEFF[Type1]\r\nSearch1=cats\r\nDefault=1\r\n";
+        QTest::newRow("UTF-16 with a byte-order mark")
+            << QByteArray(reinterpret_cast<const char *>(Utf16), sizeof Utf16 - 2);
+        QTest::newRow("a 10 MB keyword")
+            << "[Type1]\nSearch1=" + QByteArray(10 * 1024 * 1024, 'k') + "\nDefault=1\n";
+        QTest::newRow("lines ended by CR alone")
+            << QByteArray("[Type1]\rSearch1=cats\rDefault=1\r");
+    }
+
+    void hostileSettingsFileStillOpensOnPages()
+    {
+        QFETCH(QByteArray, file);
+        WindowFixture fixture(BrowserCommand, file);
+        QCOMPARE(fixture.errors, QStringList());
+        QVERIFY(fixture.window().isVisible());
+        QCOMPARE(fixture.window().CurrentType, 1);
+        QVERIFY(fixture.ui().WWWButton->isChecked());
+        QCOMPARE(fixture.ui().WWWDrawGrid->rowCount(), CategoryRowCount[1]);
+    }
+
+    void hostileKeywordReachesTheBrowserIntact_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("double quotes") << QStringLiteral("say \"hi\" now");
+        QTest::newRow("a keyword in quotes") << QStringLiteral("\"tide tables\"");
+        QTest::newRow("backslashes") << QStringLiteral("C:\\dir\\file");
+        QTest::newRow("a trailing backslash") << QStringLiteral("end\\");
+        QTest::newRow("backslashes before a quote") << QStringLiteral("a\\\\\"b\\\"");
+        QTest::newRow("blanks only") << QStringLiteral("   ");
+        QTest::newRow("leading and trailing blanks") << QStringLiteral("  cats  ");
+        QTest::newRow("%1 placeholders") << QStringLiteral("%1 %2 %u");
+        QTest::newRow("a leading -") << QStringLiteral("-v");
+        QTest::newRow("an option of its own") << QStringLiteral("--flag --new-window");
+        QTest::newRow("a tab") << QStringLiteral("a\tb");
+        QTest::newRow("a control character") << QStringLiteral("a\x01"
+                                                               "b");
+        QTest::newRow("a line break") << QStringLiteral("a\nb");
+        QTest::newRow("the placeholder itself") << QStringLiteral("SEARCH_WORD");
+        QTest::newRow("address characters") << QStringLiteral("a&b=c#d?e+f%20g/h");
+        QTest::newRow("non-ASCII") << QStringLiteral("東京 café ü 🙂");
+        QTest::newRow("100 000 characters") << QStringLiteral("ab c\"\\").repeated(20000);
+    }
+
+    void hostileKeywordReachesTheBrowserIntact()
+    {
+        QFETCH(QString, keyword);
+        WindowFixture fixture(BrowserCommand);
+        fixture.ui().WWWDrawGrid->selectRows(FirstRow, LastRow);
+        PasteIntoNextKeywordDialog(keyword);
+        fixture.ui().NewKeyword2->trigger();
+
+        const QString kept = keyword.left(NewKeywordForm->NewKeyword()->maxLength());
+        QCOMPARE(KeywordTable[1][1], kept);
+        QList<QStringList> argumentLists;
+        for (const WindowFixture::Start &start : fixture.starts) {
+            QCOMPARE(start.program, RecordingBrowser);
+            argumentLists << start.arguments;
+        }
+        CheckSearchArguments(argumentLists, kept);
+        QCOMPARE(fixture.errors, QStringList());
+    }
+
+    // The real starter and a real program: what arrives in its argv.
+    void realBrowserReceivesTheSameArguments()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString record = dir.filePath(QStringLiteral("record.jsonl"));
+        qputenv("ORVANTA_RECORD", QFile::encodeName(record));
+        const QString keyword = QStringLiteral("say \"hi\" C:\\dir\\ %1 --x 東京\\");
+
+        WindowFixture fixture(BrowserCommand);
+        SetProgramStartRecorder({});
+        fixture.ui().WWWDrawGrid->selectRows(FirstRow, LastRow);
+        PasteIntoNextKeywordDialog(keyword);
+        fixture.ui().NewKeyword2->trigger();
+
+        QTRY_COMPARE_WITH_TIMEOUT(Records(record).size(), LastRow - FirstRow + 1, 20000);
+        // The starts run side by side: put the records in the rows' order.
+        const QList<QStringList> records = Records(record);
+        QList<QStringList> inRowOrder;
+        for (int n = FirstRow; n <= LastRow; ++n) {
+            const QString searchTemplate = QString::fromUtf8(SearchTable[1][n]);
+            for (const QStringList &arguments : records)
+                if (KeywordInAddress(searchTemplate, arguments.value(1)))
+                    inRowOrder << arguments;
+        }
+        CheckSearchArguments(inRowOrder, keyword);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    PrepareTestApplication();
+    TestHostileWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_hostilewindow.moc"
