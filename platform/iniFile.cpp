@@ -95,8 +95,8 @@ QByteArray quotedForSimpleIni(const QString &value)
 // no-break space pasted with a keyword).
 QString valueText(const char *value)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                  QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return utf8(QByteArrayView(value));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/error.h"
 #include "platform/iniFile.h"
 #include "tests/ini/fileSizeLimit.h"
+#include "tests/support/testFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,36 +11,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// The lines of a file without the blank ones, which carry no meaning.
-QList<QByteArray> textLines(const QString &path)
-{
-    QList<QByteArray> lines;
-    for (const QByteArray &line : readBytes(path).split('\n'))
-        if (!line.trimmed().isEmpty())
-            lines.append(line);
-    return lines;
-}
-
-} // namespace
 
 class TestIni : public QObject
 {

@@ -1,4 +1,5 @@
 #include "platform/programStarter.h"
+#include "tests/support/recordedStarts.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,24 +15,6 @@ namespace
 {
 
 const QString RecordingBrowser = QStringLiteral(RECORDING_BROWSER);
-
-// Argument lists the recording browser wrote, one per start.
-QList<QStringList> Records(const QString &path)
-{
-    QList<QStringList> records;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return records;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.isEmpty())
-            continue;
-        QStringList arguments;
-        for (const QJsonValue &value : QJsonDocument::fromJson(line).array())
-            arguments << value.toString();
-        records << arguments;
-    }
-    return records;
-}
 
 } // namespace
 

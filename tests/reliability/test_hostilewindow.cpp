@@ -1,6 +1,7 @@
 // The main window facing hostile input: a settings file nobody should write,
 // and keywords made to break a command line or a search address.
 #include "searchAddress.h"
+#include "tests/support/recordedStarts.h"
 
 #include "tests/mainwindow/windowFixture.h"
 
@@ -42,23 +43,6 @@ void PasteIntoNextKeywordDialog(const QString &text)
         NewKeywordForm->NewKeyword()->paste();
         QTest::keyClick(NewKeywordForm->NewKeyword(), Qt::Key_Return);
     });
-}
-
-QList<QStringList> Records(const QString &path)
-{
-    QList<QStringList> records;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return records;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.isEmpty())
-            continue;
-        QStringList arguments;
-        for (const QJsonValue &value : QJsonDocument::fromJson(line).array())
-            arguments << value.toString();
-        records << arguments;
-    }
-    return records;
 }
 
 // Each argument list is the browser's own option and one address of the

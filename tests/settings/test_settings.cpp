@@ -2,6 +2,7 @@
 #include "platform/error.h"
 #include "settings/settings.h"
 #include "tests/ini/fileSizeLimit.h"
+#include "tests/support/testFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,31 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// The lines of a file without the blank ones, which carry no meaning.
-QList<QByteArray> textLines(const QString &path)
-{
-    QList<QByteArray> lines;
-    for (const QByteArray &line : readBytes(path).split('\n'))
-        if (!line.trimmed().isEmpty())
-            lines.append(line);
-    return lines;
-}
 
 // A "Type" section whose slots are all empty and that has no keyword in use.
 QList<QByteArray> emptyTypeSection(int c)
