@@ -2,6 +2,7 @@
 
 #include "ui_TOVForm.h"
 
+#include "catalogue/catalogue.h"
 #include "catalogue/logoLists.h"
 #include "launch/browser.h"
 #include "platform/fonts.h"
@@ -46,6 +47,10 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
         [this, grid](int col, int row, const QRect &rect, GridDrawState state) {
             WWWDrawGridDrawCell(grid, col, row, rect, state);
         });
+    // What a screen reader reads for a row: the text the row shows.
+    grid->setRowTextProvider([this](int row) {
+        return CurrentType == 0 ? QString() : QString::fromLatin1(HomeTable[CurrentType][row]);
+    });
 
     connectHandlers();
     setUpTrayIcon();

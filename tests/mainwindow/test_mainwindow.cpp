@@ -79,6 +79,8 @@ private Q_SLOTS:
         QCOMPARE(Checked(TrayItems(f)), QList<int>{1});
         QCOMPARE(f.SysPanel->text(), QLatin1String(Slogans[1]));
         QCOMPARE(f.WWWDrawGrid->rowCount(), 14);
+        QCOMPARE(f.WWWDrawGrid->rowText(0), QStringLiteral("All Search Engines"));
+        QCOMPARE(f.WWWDrawGrid->rowText(13), QLatin1String(HomeTable[1][13]));
         QCOMPARE(f.WWWDrawGrid->selectionTop(), 0);
         QCOMPARE(f.WWWDrawGrid->selectionBottom(), 0);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.WWWDrawGrid));
