@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/logoLists.h"
+#include "platform/imageList.h"
 
 #include <QColor>
 #include <QImage>
@@ -28,12 +29,6 @@ QImage OnWhite(const QImage &picture)
     QPainter painter(&white);
     painter.drawImage(0, 0, picture);
     return white;
-}
-
-QString HiDpiPath(const QString &path)
-{
-    QString hiDpi = path;
-    return hiDpi.replace(QLatin1String(".png"), QLatin1String("@2x.png"));
 }
 
 // Mean difference per channel of two images of one size, 0 .. 255.
@@ -103,8 +98,8 @@ private Q_SLOTS:
         const double ink = Share(OnWhite(logo), IsInk);
         QVERIFY2(ink > 0.05 && ink < 0.8, QByteArray::number(ink));
 
-        const QImage hiDpi = Load(HiDpiPath(paths.at(row)));
-        QVERIFY2(!hiDpi.isNull(), qPrintable(HiDpiPath(paths.at(row))));
+        const QImage hiDpi = Load(DoubleResolutionPath(paths.at(row)));
+        QVERIFY2(!hiDpi.isNull(), qPrintable(DoubleResolutionPath(paths.at(row))));
         QCOMPARE(hiDpi.size(), LogoSize * 2);
         // Scaled down, the @2x picture looks more like its own logo than any other.
         const QImage reduced =
