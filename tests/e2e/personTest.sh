@@ -117,20 +117,30 @@ printf '   %s\n' "${starts[@]}"
 [ "${starts[0]}" = '["http://abcnews.go.com/"]' ] ||
     fail "double click on row 2 started: ${starts[0]}"
 
-# expect_search N HOST PATH: start N is one address, HOST (any host when
-# empty) followed by PATH with the keyword encoded.
+# The three searches are three browser processes started without waiting, so
+# they write their records in whatever order they get to run: each expected
+# address must be among starts 1 to 3, once.
+searches=("${starts[@]:1}")
+# expect_search HOST PATH: one of the searches is one address, HOST (any host
+# when empty) followed by PATH with the keyword encoded.
 expect_search() {
-    local line=${starts[$1]} host
-    [[ $line == '["http://'*"$3\"]" ]] || fail "start $1 is $line, expected one address ending in $3"
-    host=${line#\[\"http://}
-    host=${host%%/*}
-    [[ $host =~ ^[a-z0-9.-]+$ ]] || fail "start $1 has no plain host: $line"
-    [ -z "$2" ] || [ "$host" = "$2" ] || fail "start $1 goes to $host, expected $2"
+    local i line host
+    for i in "${!searches[@]}"; do
+        line=${searches[$i]}
+        [[ $line == '["http://'*"$2\"]" ]] || continue
+        host=${line#\[\"http://}
+        host=${host%%/*}
+        [[ $host =~ ^[a-z0-9.-]+$ ]] || fail "search has no plain host: $line"
+        [ -z "$1" ] || [ "$host" = "$1" ] || fail "search for $2 goes to $host, expected $1"
+        unset "searches[$i]"
+        return 0
+    done
+    fail "no search start is one address ending in $2"
 }
-# Rows 2 to 4 of News, in order; row 3 searches on its home host.
-expect_search 1 "" "/query.html?qm=0&ct=0&rq=1&qt=tide+tables"
-expect_search 2 news.altavista.com "/search?q=tide+tables&nc=0&avkw=tgz"
-expect_search 3 "" "/_1_4U3TTS2033RNN4Y__info.xcite/dog/results?otmpl=dog/webresults.htm&qkw=tide+tables&qcat=news&start=&ver=12990"
+# Rows 2 to 4 of News; row 3 searches on its home host.
+expect_search "" "/query.html?qm=0&ct=0&rq=1&qt=tide+tables"
+expect_search news.altavista.com "/search?q=tide+tables&nc=0&avkw=tgz"
+expect_search "" "/_1_4U3TTS2033RNN4Y__info.xcite/dog/results?otmpl=dog/webresults.htm&qkw=tide+tables&qcat=news&start=&ver=12990"
 
 INI=$APP_DIR/orvanta.ini
 [ -f "$INI" ] || fail "no orvanta.ini beside the program"
