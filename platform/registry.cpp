@@ -1,6 +1,6 @@
 #include "platform/registry.h"
 
-#include "platform/gioRegistry.h"
+#include "platform/desktopRegistry.h"
 
 namespace
 {
@@ -17,7 +17,7 @@ std::unique_ptr<Registry> CreateRegistry()
 {
     if (testFactory())
         return testFactory()();
-    return std::make_unique<GioRegistry>();
+    return std::make_unique<DesktopRegistry>();
 }
 
 void SetRegistryFactory(RegistryFactory factory)

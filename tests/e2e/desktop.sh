@@ -178,7 +178,7 @@ EOF
 }
 
 # start_program [VAR=VALUE...]: the program from its own folder, as a user
-# starts it; GIO reads the XDG tree when the program first asks it. The
+# starts it; the program reads the XDG tree when it looks for the browser. The
 # browsers it starts inherit this environment.
 start_program() {
     (cd "$APP_DIR" && exec env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \

@@ -7,12 +7,12 @@
 
 #include <optional>
 
-// The registry as the desktop's associations answer it. Two kinds of key
-// exist: ".htm", whose default value is the desktop-file id of the default
-// web browser, and "<id>\shell\open\command", whose default value is that
-// entry's command written as a Windows registration would hold it. Every
-// other key is absent.
-class GioRegistry : public Registry
+// The registry as the desktop's associations (mimeapps.list, desktop
+// entries) answer it. Two kinds of key exist: ".htm", whose default value is
+// the desktop-file id of the default web browser, and
+// "<id>\shell\open\command", whose default value is that entry's command
+// written as a Windows registration would hold it. Every other key is absent.
+class DesktopRegistry : public Registry
 {
 public:
     bool OpenKey(const QString &name) override;

@@ -1,6 +1,7 @@
-#include "platform/gioRegistry.h"
+#include "platform/desktopRegistry.h"
 
-#include "platform/gioAssociations.h"
+#include "platform/desktopEntry.h"
+#include "platform/mimeApps.h"
 #include "platform/windowsCommandLine.h"
 
 namespace
@@ -8,45 +9,37 @@ namespace
 
 const QLatin1String OpenCommandSuffix("\\shell\\open\\command");
 
-QString DefaultBrowserId()
+// The handler of web addresses, else of HTML pages.
+QString DefaultBrowserId(const XdgDirectories &dirs)
 {
-    std::string id = DefaultDesktopIdForType("x-scheme-handler/http");
-    if (id.empty())
-        id = DefaultDesktopIdForType("text/html");
-    return QString::fromStdString(id);
-}
-
-QString OpenCommand(const QString &desktopId)
-{
-    const std::vector<std::string> parsed =
-        ParseExecLine(DesktopEntryExec(desktopId.toStdString()));
-    QStringList arguments;
-    for (const std::string &argument : parsed)
-        arguments << QString::fromStdString(argument);
-    return WindowsCommandFromExec(arguments);
+    const QString id = DefaultApplicationForType(QStringLiteral("x-scheme-handler/http"), dirs);
+    return id.isEmpty() ? DefaultApplicationForType(QStringLiteral("text/html"), dirs) : id;
 }
 
 // The default value of the key at this path, or nothing when the key is absent.
 std::optional<QString> DefaultValueOfKey(const QString &path)
 {
+    // Read afresh at every opening: the user may have chosen another browser.
+    const XdgDirectories dirs = XdgDirectoriesFromEnvironment();
     if (path.compare(QLatin1String(".htm"), Qt::CaseInsensitive) == 0) {
-        const QString id = DefaultBrowserId();
+        const QString id = DefaultBrowserId(dirs);
         if (id.isEmpty())
             return std::nullopt;
         return id;
     }
     if (path.endsWith(OpenCommandSuffix, Qt::CaseInsensitive)) {
         const QString id = path.chopped(OpenCommandSuffix.size());
-        if (!DesktopEntryExists(id.toStdString()))
+        const std::optional<QString> exec = InstalledApplicationExec(id, dirs);
+        if (!exec)
             return std::nullopt;
-        return OpenCommand(id);
+        return WindowsCommandFromExec(ParseExecLine(*exec));
     }
     return std::nullopt;
 }
 
 } // namespace
 
-bool GioRegistry::OpenKey(const QString &name)
+bool DesktopRegistry::OpenKey(const QString &name)
 {
     const QString path = ResolveKeyPath(m_openKey, name);
     const std::optional<QString> value = DefaultValueOfKey(path);
@@ -57,7 +50,7 @@ bool GioRegistry::OpenKey(const QString &name)
     return true;
 }
 
-QString GioRegistry::ReadString(const QString &name)
+QString DesktopRegistry::ReadString(const QString &name)
 {
     // These keys hold only their default value, and only text.
     if (!m_openKey || !name.isEmpty())
@@ -65,7 +58,7 @@ QString GioRegistry::ReadString(const QString &name)
     return m_defaultValue;
 }
 
-void GioRegistry::CloseKey()
+void DesktopRegistry::CloseKey()
 {
     m_openKey.reset();
     m_defaultValue.clear();
@@ -75,8 +68,9 @@ QString WindowsCommandFromExec(const QStringList &arguments)
 {
     QStringList kept;
     for (const QString &argument : arguments) {
-        // GIO expands every "%x" except "%%" to the file, address, icon or
-        // name it stands for, or to nothing; with no address given, nothing.
+        // A launcher expands every "%x" except "%%" to the file, address,
+        // icon or name it stands for, or to nothing; with no address given,
+        // nothing.
         QString text;
         bool hadFieldCode = false;
         for (qsizetype i = 0; i < argument.size(); ++i) {
