@@ -31,8 +31,10 @@ TAboutForm::TAboutForm(QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       m_ui(std::make_unique<Ui::TAboutForm>())
 {
-    m_ui->setupUi(this);
+    // Set before the children exist, which then inherit it without each
+    // being told of a change.
     setFont(PixelFont(QStringLiteral("Verdana"), 11));
+    m_ui->setupUi(this);
     m_ui->Label4->setText(SupportMailAddress());
     m_ui->Label6->setText(MakerSiteLabel());
 
@@ -42,8 +44,6 @@ TAboutForm::TAboutForm(QWidget *parent)
         link->setPalette(colours);
         link->installEventFilter(this);
     }
-    placeLabels();
-    m_ui->Image->adjustSize();
     // OK is the one control that takes the focus; the labels take none.
     m_ui->BtnOk->setFocusPolicy(Qt::StrongFocus);
 
@@ -101,6 +101,12 @@ bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
 void TAboutForm::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
+        // Measured when first needed: most runs never open the box.
+        if (!m_labelsPlaced) {
+            placeLabels();
+            m_ui->Image->adjustSize();
+            m_labelsPlaced = true;
+        }
         if (m_lastPosition) {
             move(*m_lastPosition);
         } else if (const QWidget *owner = parentWidget()) {

@@ -6,11 +6,13 @@
 #include "catalogue/logoLists.h"
 #include "launch/browser.h"
 #include "platform/fonts.h"
+#include "platform/imageListIcon.h"
 #include "settings/settings.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QToolButton>
 
 TOVForm *OVForm = nullptr;
 
@@ -18,9 +20,11 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
 {
     // Handlers that run while the window is being built find it here.
     OVForm = this;
+    // Set before the children exist, which then inherit it without each
+    // being told of a change.
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     m_ui->setupUi(this);
 
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     m_ui->SysPanel->setFont(PixelFont(QStringLiteral("Verdana"), 13));
     m_ui->WWWDrawGrid->setFont(PixelFont(QStringLiteral("Verdana"), 16));
     m_ui->MenuTBar->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -36,6 +40,7 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
 
     for (int c = 1; c <= 6; ++c)
         m_logoLists[c] = ImageList(LogoSize, LogoResourcePaths(c));
+    setUpToolBarImages();
 
     DrawGrid *grid = m_ui->WWWDrawGrid;
     grid->setColumnCount(2);
@@ -55,6 +60,25 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connectHandlers();
     setUpTrayIcon();
     FormCreate();
+}
+
+// The category buttons show the grey ToolBarImageList pictures, and the
+// coloured ToolBarImageHot ones under the pointer.
+void TOVForm::setUpToolBarImages()
+{
+    const auto list = [](const QString &folder) {
+        QStringList paths;
+        for (int i = 0; i < 6; ++i)
+            paths << QStringLiteral(":/pictures/toolbar/%1/%2.png").arg(folder).arg(i);
+        return std::make_shared<const ImageList>(QSize(32, 32), paths);
+    };
+    const std::shared_ptr<const ImageList> normal = list(QStringLiteral("normal"));
+    const std::shared_ptr<const ImageList> hot = list(QStringLiteral("hot"));
+    const Ui::TOVForm &f = *m_ui;
+    QToolButton *const buttons[] = {f.WWWButton,     f.ImagesButton, f.NewsButton,
+                                    f.PeoplesButton, f.MP3Button,    f.SoftButton};
+    for (int i = 0; i < 6; ++i)
+        buttons[i]->setIcon(ImageListIcon(normal, hot, i));
 }
 
 TOVForm::~TOVForm()

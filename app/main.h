@@ -101,6 +101,7 @@ private:
     QAction *PopupKeywordItem(int n) const;
     void connectHandlers();
     void setUpTrayIcon();
+    void setUpToolBarImages();
     void restoreFromTray();
     // Asks for a keyword with the new-keyword dialog; empty when none was given.
     QString AskForKeyword();

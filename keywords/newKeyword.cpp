@@ -14,8 +14,10 @@ TNewKeywordForm::TNewKeywordForm(QWidget *parent)
                           Qt::WindowCloseButtonHint),
       m_ui(std::make_unique<Ui::TNewKeywordForm>())
 {
-    m_ui->setupUi(this);
+    // Set before the children exist, which then inherit it without each
+    // being told of a change.
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    m_ui->setupUi(this);
     move(326, 266);
     connect(m_ui->Save, &QPushButton::clicked, this, &TNewKeywordForm::SaveClick);
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TNewKeywordForm::BitBtn1Click);

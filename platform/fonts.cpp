@@ -16,7 +16,11 @@ QString InstalledFamily(const QString &family)
     static QHash<QString, QString> resolved;
     auto known = resolved.constFind(family);
     if (known == resolved.constEnd())
-        known = resolved.insert(family, QFontDatabase::hasFamily(family) ? family : Fallback);
+        // Installed families only: hasFamily() would first ask the font
+        // configuration for aliases, which costs more than the list does.
+        known = resolved.insert(
+            family,
+            QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? family : Fallback);
     return *known;
 }
 

@@ -154,6 +154,8 @@ private Q_SLOTS:
         QFETCH(int, top);
         QFETCH(bool, link);
         TAboutForm box;
+        // Laid out as it is shown.
+        box.show();
         QLabel *label = Child<QLabel>(box, name);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
@@ -186,6 +188,7 @@ private Q_SLOTS:
     void window()
     {
         TAboutForm box;
+        box.show();
         QCOMPARE(box.windowTitle(), u"About"_s);
         QCOMPARE(box.windowType(), Qt::Tool);
         const Qt::WindowFlags flags = box.windowFlags();
