@@ -6,6 +6,7 @@
 #include "about/supportMail.h"
 #include "launch/browser.h"
 #include "platform/fonts.h"
+#include "platform/pictureFile.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -35,6 +36,7 @@ TAboutForm::TAboutForm(QWidget *parent)
     // being told of a change.
     setFont(PixelFont(QStringLiteral("Verdana"), 11));
     m_ui->setupUi(this);
+    m_ui->Image->setPixmap(ReadPicture(QStringLiteral(":/pictures/icons/orvanta-32.png")));
     m_ui->Label4->setText(SupportMailAddress());
     m_ui->Label6->setText(MakerSiteLabel());
 

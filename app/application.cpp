@@ -6,6 +6,7 @@
 #include "platform/error.h"
 #include "platform/errorBox.h"
 #include "platform/fonts.h"
+#include "platform/pictureFile.h"
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -41,7 +42,7 @@ void SetUpApplication(Application &)
     QApplication::setApplicationName(QStringLiteral("orvanta"));
     // Ties the window to its menu entry and icon where the desktop asks.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanta.Orvanta"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icons/orvanta-48.png")));
+    QApplication::setWindowIcon(ReadPicture(QStringLiteral(":/pictures/icons/orvanta-48.png")));
     // The window ends the program itself, once its settings are saved.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();

@@ -7,6 +7,7 @@
 #include "launch/browser.h"
 #include "platform/fonts.h"
 #include "platform/imageListIcon.h"
+#include "platform/pictureFile.h"
 #include "settings/settings.h"
 
 #include <QActionGroup>
@@ -28,7 +29,8 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     m_ui->SysPanel->setFont(PixelFont(QStringLiteral("Verdana"), 13));
     m_ui->WWWDrawGrid->setFont(PixelFont(QStringLiteral("Verdana"), 16));
     m_ui->MenuTBar->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
-    m_ui->CoolBar->setBackgroundPicture(QPixmap(QStringLiteral(":/pictures/coolbar/texture.png")));
+    m_ui->CoolBar->setBackgroundPicture(
+        ReadPicture(QStringLiteral(":/pictures/coolbar/texture.png")));
     m_ui->MenuTBar->setMenu(m_ui->MainMenu);
     m_ui->SysPanel->setAutoFillBackground(true);
 

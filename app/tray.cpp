@@ -3,6 +3,7 @@
 
 #include "ui_TOVForm.h"
 
+#include "platform/pictureFile.h"
 #include "platform/systemTray.h"
 
 #include <QCursor>
@@ -17,8 +18,8 @@ void TOVForm::setUpTrayIcon()
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setObjectName(QStringLiteral("TrayIcon1"));
     QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/icons/magnifier-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/pictures/icons/magnifier-32.png"), QSize(32, 32));
+    icon.addPixmap(ReadPicture(QStringLiteral(":/pictures/icons/magnifier-16.png")));
+    icon.addPixmap(ReadPicture(QStringLiteral(":/pictures/icons/magnifier-32.png")));
     m_trayIcon->setIcon(icon);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {

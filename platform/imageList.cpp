@@ -1,5 +1,7 @@
 #include "platform/imageList.h"
 
+#include "platform/pictureFile.h"
+
 #include <QFile>
 
 ImageList::ImageList(QSize size, const QStringList &paths)
@@ -15,7 +17,9 @@ QPixmap ImageList::picture(int index, qreal devicePixelRatio) const
         QPixmap &sharp = m_cache2x[index];
         if (sharp.isNull()) {
             const QString path = DoubleResolutionPath(m_paths.at(index));
-            if (QFile::exists(path) && sharp.load(path))
+            if (QFile::exists(path))
+                sharp = ReadPicture(path);
+            if (!sharp.isNull())
                 sharp.setDevicePixelRatio(2);
             else // remembered, so that the file is not looked for again
                 sharp = picture(index);
@@ -24,7 +28,7 @@ QPixmap ImageList::picture(int index, qreal devicePixelRatio) const
     }
     QPixmap &cached = m_cache[index];
     if (cached.isNull())
-        cached.load(m_paths.at(index));
+        cached = ReadPicture(m_paths.at(index));
     return cached;
 }
 
