@@ -36,7 +36,6 @@ TAboutForm::TAboutForm(QWidget *parent)
     // being told of a change.
     setFont(PixelFont(QStringLiteral("Verdana"), 11));
     m_ui->setupUi(this);
-    m_ui->Image->setPixmap(ReadPicture(QStringLiteral(":/pictures/icons/orvanta-32.png")));
     m_ui->Label4->setText(SupportMailAddress());
     m_ui->Label6->setText(MakerSiteLabel());
 
@@ -103,11 +102,12 @@ bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
 void TAboutForm::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        // Measured when first needed: most runs never open the box.
-        if (!m_labelsPlaced) {
+        // Drawn and measured when first needed: most runs never open the box.
+        if (!m_laidOut) {
+            m_ui->Image->setPixmap(ReadPicture(QStringLiteral(":/pictures/icons/orvanta-32.png")));
             placeLabels();
             m_ui->Image->adjustSize();
-            m_labelsPlaced = true;
+            m_laidOut = true;
         }
         if (m_lastPosition) {
             move(*m_lastPosition);

@@ -37,7 +37,7 @@ private:
     std::unique_ptr<Ui::TAboutForm> m_ui;
     // Where the box was when last closed; unset until the first showing.
     std::optional<QPoint> m_lastPosition;
-    bool m_labelsPlaced = false;
+    bool m_laidOut = false;
 };
 
 extern TAboutForm *AboutForm;
