@@ -11,9 +11,11 @@ namespace
 {
 
 // One folder's say: its mimeapps.list files (the current desktops' own
-// first) and, for applications folders, the cache of the entries' types.
+// first) and, for applications folders, the older defaults.list, which names
+// defaults only, and the cache of the entries' types.
 struct AssociationFolder {
     QStringList lists;
+    QString defaultsList;
     QString mimeInfoCache;
 };
 
@@ -34,9 +36,10 @@ QList<AssociationFolder> AssociationFolders(const XdgDirectories &dirs)
     };
     QList<AssociationFolder> folders;
     for (const QString &folder : std::as_const(configFolders))
-        folders << AssociationFolder{listsIn(folder), QString()};
+        folders << AssociationFolder{listsIn(folder), QString(), QString()};
     for (const QString &folder : std::as_const(applicationFolders))
-        folders << AssociationFolder{listsIn(folder), folder + u"/mimeinfo.cache"_s};
+        folders << AssociationFolder{listsIn(folder), folder + u"/defaults.list"_s,
+                                     folder + u"/mimeinfo.cache"_s};
     return folders;
 }
 
@@ -71,6 +74,8 @@ QStringList ApplicationsForType(const QString &contentType, const XdgDirectories
             for (const QString &id : ListValue(file, removedGroup, contentType))
                 removed.insert(id);
         }
+        if (!folder.defaultsList.isEmpty())
+            defaults << ListValue(ReadKeyFile(folder.defaultsList), defaultsGroup, contentType);
         if (!folder.mimeInfoCache.isEmpty())
             associate(ListValue(ReadKeyFile(folder.mimeInfoCache), QStringLiteral("MIME Cache"),
                                 contentType));

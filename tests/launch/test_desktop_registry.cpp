@@ -173,6 +173,16 @@ void TestDesktopRegistry::htmNamesTheDefaultBrowser_data()
                      {userList, Defaults(Http, u"a.desktop"_s)},
                      {u"config/toydesk-mimeapps.list"_s, Defaults(Http, u"b.desktop"_s)}}
         << QByteArray("Other") << u"a.desktop"_s;
+    QTest::newRow("the older defaults.list of an applications folder")
+        << TreeFiles{{u"system/applications/b.desktop"_s, runs},
+                     {u"system/applications/defaults.list"_s, Defaults(Http, u"b.desktop"_s)}}
+        << QByteArray() << u"b.desktop"_s;
+    QTest::newRow("defaults.list after the folder's mimeapps.list")
+        << TreeFiles{{a, runs},
+                     {b, runs},
+                     {u"data/applications/defaults.list"_s, Defaults(Http, u"b.desktop"_s)},
+                     {u"data/applications/mimeapps.list"_s, Defaults(Http, u"a.desktop"_s)}}
+        << QByteArray() << u"a.desktop"_s;
     QTest::newRow("a default not installed gives way to the next one named")
         << TreeFiles{{b, runs}, {userList, Defaults(Http, u"gone.desktop;b.desktop;"_s)}}
         << QByteArray() << u"b.desktop"_s;
