@@ -64,7 +64,7 @@ void DesktopRegistry::CloseKey()
     m_defaultValue.clear();
 }
 
-QString WindowsCommandFromExec(const QStringList &arguments)
+QStringList WithoutFieldCodes(const QStringList &arguments)
 {
     QStringList kept;
     for (const QString &argument : arguments) {
@@ -88,6 +88,12 @@ QString WindowsCommandFromExec(const QStringList &arguments)
             continue;
         kept << text;
     }
+    return kept;
+}
+
+QString WindowsCommandFromExec(const QStringList &arguments)
+{
+    const QStringList kept = WithoutFieldCodes(arguments);
     if (kept.isEmpty())
         return QString();
     QString command = QLatin1Char('"') + kept.first() + QLatin1Char('"');

@@ -24,7 +24,11 @@ private:
     QString m_defaultValue;
 };
 
-// A desktop entry's parsed Exec arguments as one Windows command text: field
-// codes dropped, "%%" as "%", the executable in double quotes and every other
-// argument quoted only where the Windows rules need it.
+// A desktop entry's parsed Exec arguments as a launcher passes them when it
+// has no file or address to give: "%%" as "%", every other field code as
+// nothing, and an argument that was only field codes gone.
+QStringList WithoutFieldCodes(const QStringList &arguments);
+
+// Those arguments as one Windows command text: the executable in double
+// quotes and every other argument quoted only where the Windows rules need it.
 QString WindowsCommandFromExec(const QStringList &arguments);

@@ -39,31 +39,6 @@ QString ShellQuoted(const QStringList &words)
     return quoted.join(u' ');
 }
 
-// The words as a launcher given no address passes them: "%%" is "%", any
-// other field code stands for nothing, and a word that was only field codes
-// is gone.
-QStringList WordsWithoutFieldCodes(const QStringList &words)
-{
-    QStringList kept;
-    for (const QString &word : words) {
-        QString text;
-        bool hadCode = false;
-        for (qsizetype i = 0; i < word.size(); ++i) {
-            if (word[i] == u'%' && i + 1 < word.size()) {
-                if (word[++i] == u'%')
-                    text += u'%';
-                else
-                    hadCode = true;
-            } else {
-                text += word[i];
-            }
-        }
-        if (!hadCode || !text.isEmpty())
-            kept << text;
-    }
-    return kept;
-}
-
 void CheckExecLine(const QString &exec)
 {
     const QStringList words = ParseExecLine(exec);
@@ -74,7 +49,7 @@ void CheckExecLine(const QString &exec)
                                                      Shown(words) + QStringLiteral(" -> ") +
                                                      Shown(requoted));
 
-    const QStringList kept = WordsWithoutFieldCodes(words);
+    const QStringList kept = WithoutFieldCodes(words);
     const QString command = WindowsCommandFromExec(words);
     const auto seen = [&] { return Shown(words) + QStringLiteral(" -> ") + Shown(command); };
     FUZZ_CHECK(command.isEmpty() == kept.isEmpty(), seen());
