@@ -123,6 +123,10 @@ bool Compare(const QString &platform, const QProcessEnvironment &environment, in
         std::printf("%-11s %-13s %8.2fx    %8.2fx    %8.2fx\n", "", p == 0 ? "ratio" : "  vs text",
                     o.fromStartMs / m[p].fromStartMs, o.fromMainMs / m[p].fromMainMs,
                     o.peakMib / m[p].peakMib);
+    const bool met = o.fromStartMs <= 1.3 * m[0].fromStartMs && o.peakMib <= 1.3 * m[0].peakMib;
+    std::printf("%-11s goal (process start to paint and peak memory <= 1.3x the bare window): "
+                "%s\n",
+                "", met ? "met" : "not met");
     return true;
 }
 
