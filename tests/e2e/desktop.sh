@@ -102,10 +102,21 @@ start_desktop() {
     export DISPLAY
     DESKTOP_UP=yes
     note "X display $DISPLAY"
+    wait_for 30 "the X display to answer" display_answers
 
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-    STARTED_PIDS+=($!)
-    wait_for 30 "the window manager" window_manager_running
+    # A window manager that could not open the display at its first try (seen
+    # once, with two tests starting their displays at the same moment) is
+    # started again.
+    local attempt wm
+    for attempt in 1 2 3; do
+        openbox --sm-disable >>"$WORK/openbox.log" 2>&1 &
+        wm=$!
+        STARTED_PIDS+=("$wm")
+        wait_for 30 "the window manager" wm_running_or_gone "$wm"
+        window_manager_running && break
+        note "the window manager ended at start: $(tail -n1 "$WORK/openbox.log")"
+    done
+    window_manager_running || fail "no window manager after three starts"
 
     if [ "$1" = withtray ]; then
         trayer --edge bottom --align right --widthtype request --height 24 \
@@ -117,6 +128,15 @@ start_desktop() {
 
 window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+display_answers() {
+    xprop -root -len 0 >/dev/null 2>&1
+}
+
+# wm_running_or_gone PID: the window manager runs, or its process has ended.
+wm_running_or_gone() {
+    window_manager_running || ! kill -0 "$1" 2>/dev/null
 }
 
 # The tray's own window (trayer calls it "panel"); prints its id.
