@@ -33,14 +33,18 @@ screenshot start
 resize_window "$MAIN" 542 520
 note "News"
 click_in "$MAIN" "$(tool_button_x 2)" "$TOOL_BUTTON_Y" 1
-screenshot news
 
 # Row 0 stands selected after a category switch: its colour is the
-# selection's colour.
+# selection's colour, unlike row 1's. Waited for: the window may still be
+# repainting after the resize and the switch.
+row_0_stands_out() {
+    import -window root "$WORK/screen.png"
+    [ "$(row_colour "$WORK/screen.png" "$MAIN" 0)" != "$(row_colour "$WORK/screen.png" "$MAIN" 1)" ]
+}
+wait_for 20 "row 0 to show selected, unlike row 1" row_0_stands_out
+screenshot news
 selected_colour=$(row_colour "$LAST_SHOT" "$MAIN" 0)
 note "selection colour $selected_colour"
-[ "$(row_colour "$LAST_SHOT" "$MAIN" 1)" != "$selected_colour" ] ||
-    fail "rows 0 and 1 look alike: no selection to see"
 
 note "double click on row 2"
 click_in "$MAIN" "$TEXT_X" "$(row_y 2)" --repeat 2 --delay 120 1
