@@ -164,7 +164,7 @@ struct VirtualDisplay {
             if (QFile::exists(socket) || QFile::exists(u"/tmp/.X%1-lock"_s.arg(n)))
                 continue;
             server.start(xvfb, {u":%1"_s.arg(n), u"-screen"_s, u"0"_s, u"1024x768x24"_s,
-                                u"-nolisten"_s, u"tcp"_s});
+                                u"-nolisten"_s, u"tcp"_s, u"-noreset"_s});
             server.waitForStarted();
             for (int wait = 0; wait < 100 && server.state() == QProcess::Running; ++wait) {
                 if (QFile::exists(socket)) {

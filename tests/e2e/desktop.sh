@@ -95,7 +95,10 @@ new_work_dir() {
 start_desktop() {
     local displayFile=$WORK/display
     : >"$displayFile"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayFile" >"$WORK/xvfb.log" 2>&1 &
+    # -noreset: an X server resets when its last client leaves, and refuses
+    # connections while it does.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$displayFile" \
+        >"$WORK/xvfb.log" 2>&1 &
     STARTED_PIDS+=($!)
     wait_for 30 "the X display to start" test -s "$displayFile"
     DISPLAY=:$(head -n1 "$displayFile")
@@ -104,9 +107,9 @@ start_desktop() {
     note "X display $DISPLAY"
     wait_for 30 "the X display to answer" display_answers
 
-    # A window manager that could not open the display at its first try (seen
-    # once, with two tests starting their displays at the same moment) is
-    # started again.
+    # A window manager that could not open the display (seen once in a
+    # check run, with two tests starting their displays at the same moment)
+    # is started again.
     local attempt wm
     for attempt in 1 2 3; do
         openbox --sm-disable >>"$WORK/openbox.log" 2>&1 &
