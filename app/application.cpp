@@ -5,6 +5,7 @@
 #include "keywords/newKeyword.h"
 #include "platform/error.h"
 #include "platform/errorBox.h"
+#include "platform/fontConfiguration.h"
 #include "platform/fonts.h"
 #include "platform/pictureFile.h"
 
@@ -50,6 +51,7 @@ void SetUpApplication(Application &)
 
 void CreateForms(Application &application)
 {
+    FinishReadingFontConfiguration();
     new TOVForm;
     QObject::connect(OVForm, &TOVForm::closed, &application, &QApplication::quit);
     NewKeywordForm = new TNewKeywordForm(OVForm);

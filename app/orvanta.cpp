@@ -1,9 +1,11 @@
 // Start-up: the application object, its title, the three forms, the message loop.
 #include "app/application.h"
 #include "app/main.h"
+#include "platform/fontConfiguration.h"
 
 int main(int argc, char **argv)
 {
+    StartReadingFontConfiguration();
     Application application(argc, argv);
     try {
         SetUpApplication(application);

@@ -4,10 +4,12 @@
 
 #include "app/application.h"
 #include "app/main.h"
+#include "platform/fontConfiguration.h"
 
 int main(int argc, char **argv)
 {
     StartClock();
+    StartReadingFontConfiguration();
     Application application(argc, argv);
     SetUpApplication(application);
     CreateForms(application);
