@@ -2,8 +2,6 @@
 
 #include <QFile>
 
-using namespace Qt::StringLiterals;
-
 KeyFile ReadKeyFile(const QString &path)
 {
     QFile file(path);
