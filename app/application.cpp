@@ -9,7 +9,17 @@
 #include "platform/fonts.h"
 #include "platform/pictureFile.h"
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Qt's font list needs the application object; it is filled on the font
+    // reader's core while the forms are built.
+    FillFontListInBackground();
+}
+
+Application::~Application()
+{
+    FinishReadingFontConfiguration();
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
@@ -51,7 +61,6 @@ void SetUpApplication(Application &)
 
 void CreateForms(Application &application)
 {
-    FinishReadingFontConfiguration();
     new TOVForm;
     QObject::connect(OVForm, &TOVForm::closed, &application, &QApplication::quit);
     NewKeywordForm = new TNewKeywordForm(OVForm);

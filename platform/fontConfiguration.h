@@ -1,9 +1,21 @@
 #pragma once
 
-// Every window with text needs the desktop's font configuration, and reading
-// it takes milliseconds of parsing. Started on another core before the
-// application object connects to the display, it is read by the time the
-// first form asks for a font.
+#include <QStringList>
+
+#include <optional>
+
+// Every window with text needs the desktop's font configuration and Qt's list
+// of the installed fonts, built from it: milliseconds of parsing and listing
+// before the first word can be measured. Both happen on another core. The
+// reading starts before the application object connects to the display; the
+// listing for Qt follows as soon as the application object exists, while the
+// main thread builds the forms. The first font the forms measure waits for it.
 void StartReadingFontConfiguration();
-// Waits for the reading to end; does nothing when it was never started.
+// Tells the reader that the application object exists, so that it can go on
+// to fill Qt's font list. Does nothing when the reading was never started.
+void FillFontListInBackground();
+// The installed font families, as the font configuration names them, once the
+// reading is done; nothing when it was never started.
+std::optional<QStringList> InstalledFontFamilies();
+// Waits for the reader to end; does nothing when it was never started.
 void FinishReadingFontConfiguration();

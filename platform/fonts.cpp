@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include "platform/fontConfiguration.h"
+
 #include <QFontDatabase>
 #include <QHash>
 
@@ -15,12 +17,15 @@ QString InstalledFamily(const QString &family)
 {
     static QHash<QString, QString> resolved;
     auto known = resolved.constFind(family);
-    if (known == resolved.constEnd())
+    if (known == resolved.constEnd()) {
         // Installed families only: hasFamily() would first ask the font
         // configuration for aliases, which costs more than the list does.
-        known = resolved.insert(
-            family,
-            QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? family : Fallback);
+        // The font reader's list comes without waiting for Qt's own.
+        const std::optional<QStringList> listed = InstalledFontFamilies();
+        const QStringList installed = listed ? *listed : QFontDatabase::families();
+        known = resolved.insert(family, installed.contains(family, Qt::CaseInsensitive) ? family
+                                                                                        : Fallback);
+    }
     return *known;
 }
 
