@@ -30,7 +30,17 @@ void TOVForm::setUpTrayIcon()
                     restoreFromTray();
                 }
             });
-    m_trayIcon->show();
+}
+
+void TOVForm::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // Docking the icon takes a round of talks with the desktop. The window
+    // comes first: the icon is added right after its first paint.
+    if (m_painted)
+        return;
+    m_painted = true;
+    QMetaObject::invokeMethod(m_trayIcon, &QSystemTrayIcon::show, Qt::QueuedConnection);
 }
 
 void TOVForm::restoreFromTray()

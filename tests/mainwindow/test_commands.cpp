@@ -238,11 +238,13 @@ private Q_SLOTS:
         QVERIFY(fixture.ui().ItemMP3->isChecked());
     }
 
-    void trayIconHasNoToolTipAndAMagnifier()
+    void trayIconIsAddedWithNoToolTipAndAMagnifier()
     {
         WindowFixture fixture;
         QSystemTrayIcon *icon = fixture.window().TrayIcon1();
         QVERIFY(icon);
+        // Added once the window has been painted.
+        QTRY_VERIFY(icon->isVisible());
         QVERIFY(icon->toolTip().isEmpty());
         QCOMPARE(icon->icon().pixmap(16, 16).size(), QSize(16, 16));
     }
