@@ -51,9 +51,11 @@ void Read(std::stop_token stop, std::promise<QStringList> families)
     families.set_value(ListFamilies());
     std::unique_lock lock(applicationMutex);
     // A program that ends before its application object exists stops the
-    // reader here.
-    if (!applicationCreated.wait(lock, stop, [] { return applicationExists; }))
+    // reader here. Nothing will use the configuration then: it is released.
+    if (!applicationCreated.wait(lock, stop, [] { return applicationExists; })) {
+        FcFini();
         return;
+    }
     lock.unlock();
     // Qt's font list is guarded by its own lock: a font the main thread
     // measures meanwhile waits for the list to be complete.
