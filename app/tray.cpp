@@ -13,8 +13,8 @@
 
 void TOVForm::setUpTrayIcon()
 {
-    // Added whether or not a tray is there now: Qt docks the icon when a tray
-    // appears later. No tool tip.
+    // Added once the window is painted (paintEvent), whether or not a tray is
+    // there then: Qt docks the icon when a tray appears later. No tool tip.
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setObjectName(QStringLiteral("TrayIcon1"));
     QIcon icon;
