@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QUrl>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -40,5 +40,8 @@ inline std::optional<QString> KeywordInAddress(const QString &searchTemplate,
     }
     QByteArray bytes = encoded.toLatin1();
     bytes.replace('+', ' ');
-    return QUrl::fromPercentEncoding(bytes);
+    // A keyword may begin with a byte-order mark, which a plain UTF-8
+    // decoding would drop.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return QString(utf8(QByteArray::fromPercentEncoding(bytes)));
 }
