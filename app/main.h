@@ -94,7 +94,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Keyword item n (1..9) of the "&Searches" menu and of the grid's context menu.
@@ -112,7 +111,6 @@ private:
     QSystemTrayIcon *m_trayIcon = nullptr;
     QPoint m_positionBeforeTray;
     bool m_shown = false;
-    bool m_painted = false;
 };
 
 // The main window; set before its construction begins.

@@ -13,8 +13,8 @@
 
 void TOVForm::setUpTrayIcon()
 {
-    // Added once the window is painted (paintEvent), whether or not a tray is
-    // there then: Qt docks the icon when a tray appears later. No tool tip.
+    // Added whether or not a tray is there now: Qt docks the icon when a tray
+    // appears later. No tool tip.
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setObjectName(QStringLiteral("TrayIcon1"));
     QIcon icon;
@@ -30,17 +30,7 @@ void TOVForm::setUpTrayIcon()
                     restoreFromTray();
                 }
             });
-}
-
-void TOVForm::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    // Docking the icon takes a round of talks with the desktop. The window
-    // comes first: the icon is added right after its first paint.
-    if (m_painted)
-        return;
-    m_painted = true;
-    QMetaObject::invokeMethod(m_trayIcon, &QSystemTrayIcon::show, Qt::QueuedConnection);
+    m_trayIcon->show();
 }
 
 void TOVForm::restoreFromTray()

@@ -238,13 +238,12 @@ private Q_SLOTS:
         QVERIFY(fixture.ui().ItemMP3->isChecked());
     }
 
-    void trayIconIsAddedWithNoToolTipAndAMagnifier()
+    void trayIconHasNoToolTipAndAMagnifier()
     {
         WindowFixture fixture;
         QSystemTrayIcon *icon = fixture.window().TrayIcon1();
         QVERIFY(icon);
-        // Added once the window has been painted.
-        QTRY_VERIFY(icon->isVisible());
+        QVERIFY(icon->isVisible()); // added with the window
         QVERIFY(icon->toolTip().isEmpty());
         QCOMPARE(icon->icon().pixmap(16, 16).size(), QSize(16, 16));
     }
