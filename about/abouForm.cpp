@@ -5,8 +5,8 @@
 #include "about/makerAddresses.h"
 #include "about/supportMail.h"
 #include "launch/browser.h"
-#include "platform/fonts.h"
-#include "platform/pictureFile.h"
+#include "platform/session/fonts.h"
+#include "platform/widgets/pictureFile.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

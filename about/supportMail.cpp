@@ -1,7 +1,7 @@
 #include "about/supportMail.h"
 
 #include "about/makerAddresses.h"
-#include "platform/documentOpener.h"
+#include "platform/session/documentOpener.h"
 
 void OpenSupportMail()
 {

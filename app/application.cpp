@@ -3,11 +3,11 @@
 #include "about/abouForm.h"
 #include "app/main.h"
 #include "keywords/newKeyword.h"
-#include "platform/error.h"
-#include "platform/errorBox.h"
-#include "platform/fontConfiguration.h"
-#include "platform/fonts.h"
-#include "platform/pictureFile.h"
+#include "platform/desktop/error.h"
+#include "platform/session/errorBox.h"
+#include "platform/session/fontConfiguration.h"
+#include "platform/session/fonts.h"
+#include "platform/widgets/pictureFile.h"
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {

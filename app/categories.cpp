@@ -27,52 +27,44 @@ QString Slogan(int c)
 
 } // namespace
 
-void TOVForm::WWWButtonClick(QObject *)
+// Every way of switching category ends here: the buttons, the Type items
+// and the tray items all run the six handlers.
+void TOVForm::ShowCategory(int c)
 {
-    CurrentType = 1;
-    m_ui->SysPanel->setText(Slogan(1));
+    CurrentType = c;
+    m_ui->SysPanel->setText(Slogan(c));
     ResetCategoryControls();
     SelectCategory(CurrentType);
+}
+
+void TOVForm::WWWButtonClick(QObject *)
+{
+    ShowCategory(1);
 }
 
 void TOVForm::ImagesButtonClick(QObject *)
 {
-    CurrentType = 2;
-    m_ui->SysPanel->setText(Slogan(2));
-    ResetCategoryControls();
-    SelectCategory(CurrentType);
+    ShowCategory(2);
 }
 
 void TOVForm::NewsButtonClick(QObject *)
 {
-    CurrentType = 3;
-    m_ui->SysPanel->setText(Slogan(3));
-    ResetCategoryControls();
-    SelectCategory(CurrentType);
+    ShowCategory(3);
 }
 
 void TOVForm::PeoplesButtonClick(QObject *)
 {
-    CurrentType = 4;
-    m_ui->SysPanel->setText(Slogan(4));
-    ResetCategoryControls();
-    SelectCategory(CurrentType);
+    ShowCategory(4);
 }
 
 void TOVForm::MP3ButtonClick(QObject *)
 {
-    CurrentType = 5;
-    m_ui->SysPanel->setText(Slogan(5));
-    ResetCategoryControls();
-    SelectCategory(CurrentType);
+    ShowCategory(5);
 }
 
 void TOVForm::SoftButtonClick(QObject *)
 {
-    CurrentType = 6;
-    m_ui->SysPanel->setText(Slogan(6));
-    ResetCategoryControls();
-    SelectCategory(CurrentType);
+    ShowCategory(6);
 }
 
 void TOVForm::ResetCategoryControls()

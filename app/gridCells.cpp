@@ -4,7 +4,8 @@
 #include "ui_TOVForm.h"
 
 #include "catalogue/catalogue.h"
-#include "platform/systemColours.h"
+#include "catalogue/logoLists.h"
+#include "platform/session/systemColours.h"
 
 #include <QPainter>
 
@@ -50,7 +51,9 @@ void TOVForm::WWWDrawGridDrawCell(QObject *, int ACol, int ARow, const QRect &Re
     // has the pixel density of the device painted on, so that on a screen
     // with more pixels per point the sharper rendition of the logo shows
     // pixel for pixel.
-    const ImageList &logos = LogoList(CurrentType);
+    ImageList &logos = m_logoLists[CurrentType];
+    if (logos.count() == 0)
+        logos = ImageList(LogoSize, LogoResourcePaths(CurrentType));
     const qreal ratio = canvas.device()->devicePixelRatio();
     const QPixmap logo = logos.picture(ARow, ratio);
     if (logo.isNull())

@@ -1,6 +1,6 @@
 #include "app/helpFile.h"
 
-#include "platform/documentOpener.h"
+#include "platform/session/documentOpener.h"
 
 void OpenHelpFile()
 {

@@ -3,11 +3,10 @@
 #include "ui_TOVForm.h"
 
 #include "catalogue/catalogue.h"
-#include "catalogue/logoLists.h"
 #include "launch/browser.h"
-#include "platform/fonts.h"
-#include "platform/imageListIcon.h"
-#include "platform/pictureFile.h"
+#include "platform/session/fonts.h"
+#include "platform/widgets/imageListIcon.h"
+#include "platform/widgets/pictureFile.h"
 #include "settings/settings.h"
 
 #include <QActionGroup>
@@ -40,8 +39,6 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
                                 m_ui->PopupKeywordGroup})
         group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
 
-    for (int c = 1; c <= 6; ++c)
-        m_logoLists[c] = ImageList(LogoSize, LogoResourcePaths(c));
     setUpToolBarImages();
 
     DrawGrid *grid = m_ui->WWWDrawGrid;
@@ -87,11 +84,6 @@ TOVForm::~TOVForm()
 {
     if (OVForm == this)
         OVForm = nullptr;
-}
-
-const ImageList &TOVForm::LogoList(int c) const
-{
-    return m_logoLists[c];
 }
 
 void TOVForm::FormCreate()

@@ -12,8 +12,8 @@
 // Keywords live in keywords/, settings in settings/, the catalogue in
 // catalogue/; the handlers here stay short and call them.
 
-#include "platform/drawGrid.h"
-#include "platform/imageList.h"
+#include "platform/widgets/drawGrid.h"
+#include "platform/widgets/imageList.h"
 
 #include <QWidget>
 
@@ -51,6 +51,7 @@ public:
     void PeoplesButtonClick(QObject *sender);
     void MP3ButtonClick(QObject *sender);
     void SoftButtonClick(QObject *sender);
+    void ShowCategory(int c);
     void ResetCategoryControls();
     void SelectCategory(int c);
 
@@ -83,7 +84,6 @@ public:
 
     Ui::TOVForm *ui() const { return m_ui.get(); }
     QSystemTrayIcon *TrayIcon1() const { return m_trayIcon; }
-    const ImageList &LogoList(int c) const;
 
 Q_SIGNALS:
     // The window has closed and its settings are saved: the program ends.
@@ -107,6 +107,7 @@ private:
     QString AskForKeyword();
 
     std::unique_ptr<Ui::TOVForm> m_ui;
+    // Category c's logos, read when its cells are first drawn.
     ImageList m_logoLists[7];
     QSystemTrayIcon *m_trayIcon = nullptr;
     QPoint m_positionBeforeTray;

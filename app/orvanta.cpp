@@ -1,7 +1,7 @@
 // Start-up: the application object, its title, the three forms, the message loop.
 #include "app/application.h"
 #include "app/main.h"
-#include "platform/fontConfiguration.h"
+#include "platform/session/fontConfiguration.h"
 
 int main(int argc, char **argv)
 {

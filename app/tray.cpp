@@ -3,8 +3,8 @@
 
 #include "ui_TOVForm.h"
 
-#include "platform/pictureFile.h"
-#include "platform/systemTray.h"
+#include "platform/widgets/pictureFile.h"
+#include "platform/session/systemTray.h"
 
 #include <QCursor>
 #include <QEvent>

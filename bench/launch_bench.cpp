@@ -7,7 +7,7 @@
 #include "keywords/keywordHistory.h"
 #include "launch/browser.h"
 #include "launch/launchRequests.h"
-#include "platform/programStarter.h"
+#include "platform/desktop/programStarter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,11 +111,13 @@ int main(int argc, char **argv)
 
     // The addresses one search gives, for the baselines.
     QStringList addresses;
-    SetProgramStartRecorder([&addresses](const QString &, const QStringList &arguments) {
-        addresses << arguments.last();
-    });
-    RunSearch(Category, 0, 0);
-    SetProgramStartRecorder({});
+    {
+        const auto recorder =
+            RecordProgramStarts([&addresses](const QString &, const QStringList &arguments) {
+                addresses << arguments.last();
+            });
+        RunSearch(Category, 0, 0);
+    }
     const qsizetype starts = addresses.size();
 
     const QString record = work.filePath(u"record.jsonl"_s);

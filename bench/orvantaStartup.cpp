@@ -4,7 +4,7 @@
 
 #include "app/application.h"
 #include "app/main.h"
-#include "platform/fontConfiguration.h"
+#include "platform/session/fontConfiguration.h"
 
 int main(int argc, char **argv)
 {

@@ -2,7 +2,7 @@
 
 #include "ui_TNewKeywordForm.h"
 
-#include "platform/fonts.h"
+#include "platform/session/fonts.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

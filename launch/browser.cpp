@@ -1,7 +1,7 @@
 #include "launch/browser.h"
 
-#include "platform/programStarter.h"
-#include "platform/registry.h"
+#include "platform/desktop/programStarter.h"
+#include "platform/desktop/registry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "settings/settings.h"
 
 #include "keywords/keywordHistory.h"
-#include "platform/iniFile.h"
+#include "settings/iniFile.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,11 @@
 #include "about/abouForm.h"
 #include "about/makerAddresses.h"
 #include "launch/browser.h"
-#include "platform/documentOpener.h"
-#include "platform/errorBox.h"
-#include "platform/fonts.h"
-#include "platform/programStarter.h"
+#include "platform/session/documentOpener.h"
+#include "platform/session/errorBox.h"
+#include "platform/session/fonts.h"
+#include "platform/desktop/programStarter.h"
+#include "tests/support/recordedStarts.h"
 
 #include <QApplication>
 #include <QImage>
@@ -24,11 +25,6 @@ const QColor Navy(0x00, 0x00, 0x80);
 const QString Rule30(30, QLatin1Char('='));
 const QString Rule45(45, QLatin1Char('='));
 constexpr int Centred = -1; // the label's middle sits at x = 143, under the rules
-
-struct ProgramStart {
-    QString program;
-    QStringList arguments;
-};
 
 // One modal showing as the menu commands give it; `user` acts while it runs.
 // Whatever the user did, the showing is ended afterwards.
@@ -93,24 +89,29 @@ class TestAbout : public QObject
     Q_OBJECT
 
     QStringList m_opened;
-    QList<ProgramStart> m_started;
+    QList<RecordedStart> m_started;
     QStringList m_errors;
+    std::optional<ScopedOverride<DocumentOpenRecorder>> m_documents;
+    std::optional<ScopedOverride<ProgramStartRecorder>> m_starts;
+    std::optional<ScopedOverride<ErrorBoxRecorder>> m_errorBoxes;
 
 private Q_SLOTS:
     void init()
     {
-        SetDocumentOpenRecorder([this](const QString &file) { m_opened << file; });
-        SetProgramStartRecorder([this](const QString &program, const QStringList &arguments) {
-            m_started.append({program, arguments});
-        });
-        SetErrorBoxRecorder([this](const QString &message) { m_errors << message; });
+        m_documents.emplace(RecordDocumentOpens([this](const QString &file) { m_opened << file; }));
+        m_starts.emplace(
+            RecordProgramStarts([this](const QString &program, const QStringList &arguments) {
+                m_started.append({program, arguments});
+            }));
+        m_errorBoxes.emplace(
+            RecordErrorBoxes([this](const QString &message) { m_errors << message; }));
     }
 
     void cleanup()
     {
-        SetDocumentOpenRecorder({});
-        SetProgramStartRecorder({});
-        SetErrorBoxRecorder({});
+        m_documents.reset();
+        m_starts.reset();
+        m_errorBoxes.reset();
         BrowserPath.clear();
         BrowserArgs.clear();
         m_opened.clear();

@@ -1,6 +1,6 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/logoLists.h"
-#include "platform/imageList.h"
+#include "platform/widgets/imageList.h"
 
 #include <QColor>
 #include <QImage>

@@ -6,10 +6,10 @@
 #include "fuzzSupport.h"
 
 #include "launch/browser.h"
-#include "platform/desktopEntry.h"
-#include "platform/desktopRegistry.h"
-#include "platform/keyFile.h"
-#include "platform/windowsCommandLine.h"
+#include "platform/desktop/desktopEntry.h"
+#include "platform/desktop/desktopRegistry.h"
+#include "platform/desktop/keyFile.h"
+#include "platform/desktop/windowsCommandLine.h"
 
 #include <cstddef>
 #include <cstdint>

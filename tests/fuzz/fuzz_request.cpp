@@ -7,24 +7,16 @@
 #include "keywords/keywordHistory.h"
 #include "launch/browser.h"
 #include "launch/launchRequests.h"
-#include "platform/programStarter.h"
-#include "platform/windowsCommandLine.h"
+#include "platform/desktop/programStarter.h"
+#include "platform/desktop/windowsCommandLine.h"
 #include "tests/reliability/searchAddress.h"
+#include "tests/support/recordedStarts.h"
 
 #include <QByteArray>
 
 #include <cstddef>
+
 #include <cstdint>
-
-namespace
-{
-
-struct Start {
-    QString program;
-    QStringList arguments;
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -50,12 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     BrowserPath = QStringLiteral("\"/opt/Web Browser/browser\"");
     BrowserArgs = args;
 
-    QList<Start> starts;
-    SetProgramStartRecorder([&](const QString &program, const QStringList &arguments) {
-        starts.append({program, arguments});
-    });
-    RunSearch(c, 0, 0);
-    SetProgramStartRecorder({});
+    QList<RecordedStart> starts;
+    {
+        const auto recorder =
+            RecordProgramStarts([&](const QString &program, const QStringList &arguments) {
+                starts.append({program, arguments});
+            });
+        RunSearch(c, 0, 0);
+    }
 
     FUZZ_CHECK(starts.size() == CategoryRowCount[c] - 1, QString::number(starts.size()));
     for (int n = 1; n < CategoryRowCount[c]; ++n) {

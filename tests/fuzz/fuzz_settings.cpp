@@ -7,8 +7,8 @@
 #include "keywords/keywordHistory.h"
 #include "launch/browser.h"
 #include "launch/launchRequests.h"
-#include "platform/error.h"
-#include "platform/programStarter.h"
+#include "platform/desktop/error.h"
+#include "platform/desktop/programStarter.h"
 #include "settings/settings.h"
 #include "tests/reliability/iniText.h"
 #include "tests/reliability/searchAddress.h"
@@ -47,12 +47,14 @@ void CheckSearches(int c)
     const QString expected = slot == 0 ? QString() : KeywordTable[c][slot];
 
     QStringList addresses;
-    SetProgramStartRecorder([&](const QString &, const QStringList &arguments) {
-        FUZZ_CHECK(arguments.size() == 1, Shown(arguments));
-        addresses << arguments.first();
-    });
-    RunSearch(c, 0, 0);
-    SetProgramStartRecorder({});
+    {
+        const auto recorder =
+            RecordProgramStarts([&](const QString &, const QStringList &arguments) {
+                FUZZ_CHECK(arguments.size() == 1, Shown(arguments));
+                addresses << arguments.first();
+            });
+        RunSearch(c, 0, 0);
+    }
 
     FUZZ_CHECK(addresses.size() == CategoryRowCount[c] - 1, Shown(addresses));
     for (int n = 1; n < CategoryRowCount[c]; ++n) {

@@ -4,7 +4,7 @@
 #include "fuzzSupport.h"
 
 #include "launch/browser.h"
-#include "platform/windowsCommandLine.h"
+#include "platform/desktop/windowsCommandLine.h"
 
 #include <cstddef>
 #include <cstdint>

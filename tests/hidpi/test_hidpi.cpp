@@ -1,12 +1,12 @@
 // Pictures at twice the pixel density: the sharper renditions are the ones
 // that reach the screen, pixel for pixel.
-#include "tests/mainwindow/windowFixture.h"
+#include "tests/support/windowFixture.h"
 
 #include "ui_TOVForm.h"
 
 #include "app/application.h"
 #include "catalogue/logoLists.h"
-#include "platform/imageList.h"
+#include "platform/widgets/imageList.h"
 
 #include <QPainter>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "keywords/newKeyword.h"
 
-#include "platform/fonts.h"
+#include "platform/session/fonts.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "launch/browser.h"
-#include "platform/error.h"
-#include "platform/memoryRegistry.h"
-#include "platform/programStarter.h"
+#include "platform/desktop/error.h"
+#include "tests/support/memoryRegistry.h"
+#include "platform/desktop/programStarter.h"
 
 #include <QTest>
 
@@ -16,9 +16,9 @@ const QString Htm = u".htm"_s;
 const QString HtmlCommand = u"htmlfile\\shell\\open\\command"_s;
 const QString RootCommand = u"shell\\open\\command"_s;
 
-void UseTree(const MemoryRegistryTree &tree)
+ScopedOverride<RegistryFactory> UseTree(const MemoryRegistryTree &tree)
 {
-    SetRegistryFactory([tree] { return std::make_unique<MemoryRegistry>(tree); });
+    return OverrideRegistry([tree] { return std::make_unique<MemoryRegistry>(tree); });
 }
 
 MemoryRegistryTree Tree(std::initializer_list<std::pair<QString, QString>> defaultValues)
@@ -50,8 +50,6 @@ private Q_SLOTS:
 
 void TestBrowserDiscovery::cleanup()
 {
-    SetRegistryFactory({});
-    SetProgramStartRecorder({});
     BrowserPath.clear();
     BrowserArgs.clear();
 }
@@ -117,7 +115,7 @@ void TestBrowserDiscovery::discoverBrowser()
     QFETCH(QString, args);
     BrowserPath = u"previous.exe"_s;
     BrowserArgs = u"-previous"_s;
-    UseTree(tree);
+    const auto registry = UseTree(tree);
     DiscoverBrowser();
     QCOMPARE(BrowserPath, path);
     QCOMPARE(BrowserArgs, args);
@@ -143,7 +141,7 @@ void TestBrowserDiscovery::nonTextValueRaisesAndKeepsBrowser()
     QFETCH(MemoryRegistryTree, tree);
     BrowserPath = u"\"C:\\b.exe\""_s;
     BrowserArgs = u"-b"_s;
-    UseTree(tree);
+    const auto registry = UseTree(tree);
     QString message;
     try {
         DiscoverBrowser();
@@ -180,9 +178,10 @@ void TestBrowserDiscovery::launchInBrowser()
     QFETCH(QString, args);
     QFETCH(QStringList, started);
     QStringList recorded;
-    SetProgramStartRecorder([&recorded](const QString &program, const QStringList &arguments) {
-        recorded = QStringList{program} + arguments;
-    });
+    const auto recorder =
+        RecordProgramStarts([&recorded](const QString &program, const QStringList &arguments) {
+            recorded = QStringList{program} + arguments;
+        });
     BrowserPath = path;
     BrowserArgs = args;
     LaunchInBrowser(u"http://www.orvanta.example/"_s);

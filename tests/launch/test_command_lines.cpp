@@ -1,5 +1,5 @@
 #include "launch/browser.h"
-#include "platform/windowsCommandLine.h"
+#include "platform/desktop/windowsCommandLine.h"
 
 #include <QTest>
 

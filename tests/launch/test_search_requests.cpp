@@ -3,7 +3,8 @@
 #include "launch/browser.h"
 #include "launch/keywordEncoding.h"
 #include "launch/launchRequests.h"
-#include "platform/programStarter.h"
+#include "platform/desktop/programStarter.h"
+#include "tests/support/recordedStarts.h"
 
 #include <QTest>
 
@@ -11,11 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-struct Start {
-    QString program;
-    QStringList arguments;
-};
 
 const QString Program = u"/opt/My Browser/run"_s;
 
@@ -57,7 +53,8 @@ private Q_SLOTS:
     void slotOutsideOneToNineReadsNoKeyword();
 
 private:
-    QList<Start> m_starts;
+    QList<RecordedStart> m_starts;
+    std::optional<ScopedOverride<ProgramStartRecorder>> m_recorder;
 };
 
 void TestSearchRequests::init()
@@ -66,14 +63,15 @@ void TestSearchRequests::init()
     // desktop's associations give for a typical entry.
     BrowserPath = u"\""_s + Program + u"\""_s;
     BrowserArgs = u"\"--flag=a b\""_s;
-    SetProgramStartRecorder([this](const QString &program, const QStringList &arguments) {
-        m_starts.append({program, arguments});
-    });
+    m_recorder.emplace(
+        RecordProgramStarts([this](const QString &program, const QStringList &arguments) {
+            m_starts.append({program, arguments});
+        }));
 }
 
 void TestSearchRequests::cleanup()
 {
-    SetProgramStartRecorder({});
+    m_recorder.reset();
     m_starts.clear();
     ClearKeywordHistory();
     BrowserPath.clear();
@@ -174,7 +172,7 @@ void TestSearchRequests::labelRowOpensEveryHomePageInOrder()
     OpenHomePages(1, 0, 0);
     QCOMPARE(m_starts.size(), 13);
     for (int n = 1; n <= 13; ++n) {
-        const Start &start = m_starts[n - 1];
+        const RecordedStart &start = m_starts[n - 1];
         QCOMPARE(start.program, Program);
         QCOMPARE(start.arguments,
                  (QStringList{u"--flag=a b"_s, QString::fromUtf8(HomeTable[1][n])}));
@@ -200,7 +198,7 @@ void TestSearchRequests::labelRowRequestEqualsRangeRequest()
     PushKeyword(1, u"abc"_s);
     RunSearch(1, 0, 0);
     QCOMPARE(m_starts.size(), CategoryRowCount[1] - 1);
-    const Start throughLabel = m_starts.first();
+    const RecordedStart throughLabel = m_starts.first();
     m_starts.clear();
     RunSearch(1, 1, 1);
     QCOMPARE(m_starts.size(), 1);

@@ -3,7 +3,7 @@
 #include "searchAddress.h"
 #include "tests/support/recordedStarts.h"
 
-#include "tests/mainwindow/windowFixture.h"
+#include "tests/support/windowFixture.h"
 
 #include "ui_TOVForm.h"
 
@@ -11,7 +11,7 @@
 #include "catalogue/catalogue.h"
 #include "keywords/keywordHistory.h"
 #include "keywords/newKeyword.h"
-#include "platform/programStarter.h"
+#include "platform/desktop/programStarter.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -137,7 +137,7 @@ private Q_SLOTS:
         const QString kept = keyword.left(NewKeywordForm->NewKeyword()->maxLength());
         QCOMPARE(KeywordTable[1][1], kept);
         QList<QStringList> argumentLists;
-        for (const WindowFixture::Start &start : fixture.starts) {
+        for (const RecordedStart &start : fixture.starts) {
             QCOMPARE(start.program, RecordingBrowser);
             argumentLists << start.arguments;
         }
@@ -155,7 +155,7 @@ private Q_SLOTS:
         const QString keyword = QStringLiteral("say \"hi\" C:\\dir\\ %1 --x 東京\\");
 
         WindowFixture fixture(BrowserCommand);
-        SetProgramStartRecorder({});
+        const auto realStarts = RecordProgramStarts({});
         fixture.ui().WWWDrawGrid->selectRows(FirstRow, LastRow);
         PasteIntoNextKeywordDialog(keyword);
         fixture.ui().NewKeyword2->trigger();

@@ -1,7 +1,7 @@
 #include "keywords/keywordHistory.h"
-#include "platform/error.h"
+#include "platform/desktop/error.h"
 #include "settings/settings.h"
-#include "tests/ini/fileSizeLimit.h"
+#include "tests/support/fileSizeLimit.h"
 #include "tests/support/testFiles.h"
 
 #include <QFile>

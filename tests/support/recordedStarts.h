@@ -4,7 +4,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QList>
+#include <QString>
 #include <QStringList>
+
+// One start of a program as the program starter's recorder received it.
+struct RecordedStart {
+    QString program;
+    QStringList arguments;
+    friend bool operator==(const RecordedStart &, const RecordedStart &) = default;
+};
 
 // Argument lists the recording browser wrote to `path`, one per start.
 inline QList<QStringList> Records(const QString &path)

@@ -1,0 +1,87 @@
+#include "platform/desktop/keyFile.h"
+
+#include <QFile>
+
+KeyFile ReadKeyFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ParseKeyFile(file.readAll());
+}
+
+KeyFile ParseKeyFile(const QByteArray &bytes)
+{
+    KeyFile groups;
+    KeyFileGroup *group = nullptr;
+    for (const QByteArray &rawLine : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            // Keys before the first group and in malformed groups belong nowhere.
+            group = line.endsWith(u']') ? &groups[line.mid(1, line.size() - 2)] : nullptr;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (!group || equals <= 0)
+            continue;
+        group->insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+    return groups;
+}
+
+QString UnescapeKeyFileString(const QString &raw)
+{
+    QString text;
+    text.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] != u'\\' || i + 1 == raw.size()) {
+            text += raw[i];
+            continue;
+        }
+        const QChar next = raw[++i];
+        switch (next.unicode()) {
+        case 's':
+            text += u' ';
+            break;
+        case 'n':
+            text += u'\n';
+            break;
+        case 't':
+            text += u'\t';
+            break;
+        case 'r':
+            text += u'\r';
+            break;
+        case '\\':
+            text += u'\\';
+            break;
+        default: // not an escape: kept as written
+            text += u'\\';
+            text += next;
+        }
+    }
+    return text;
+}
+
+QStringList SplitKeyFileList(const QString &raw)
+{
+    QStringList items;
+    QString item;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] == u'\\' && i + 1 < raw.size() && raw[i + 1] == u';') {
+            item += u';';
+            ++i;
+        } else if (raw[i] == u';') {
+            if (!item.isEmpty())
+                items << item;
+            item.clear();
+        } else {
+            item += raw[i];
+        }
+    }
+    if (!item.isEmpty())
+        items << item;
+    return items;
+}

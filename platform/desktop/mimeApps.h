@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/desktop/xdgDirectories.h"
+
+#include <QString>
+#include <QStringList>
+
+// The desktop's choice of application for a content type ("text/html",
+// "x-scheme-handler/http"), from the mimeapps.list files the desktop's
+// settings write and the mimeinfo.cache files of the installed entries.
+
+// The desktop-file ids to try for a content type, best first: the defaults
+// every mimeapps.list (and defaults.list) names, most important file first;
+// then the applications associated with the type (each file's added
+// associations, and each applications folder's mimeinfo.cache), less those
+// that a more important file removes. Ids may repeat.
+QStringList ApplicationsForType(const QString &contentType, const XdgDirectories &dirs);
+
+// The first of those that is installed and can run; empty when none.
+QString DefaultApplicationForType(const QString &contentType, const XdgDirectories &dirs);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/desktop/scopedOverride.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The application's standard error box: a critical message box captioned with
+// the application title.
+void ShowStandardError(const QString &message);
+void SetApplicationTitle(const QString &title);
+QString ApplicationTitle();
+
+// While the guard lives, the recorder receives each message instead of a
+// modal box being shown.
+using ErrorBoxRecorder = std::function<void(const QString &message)>;
+ScopedOverride<ErrorBoxRecorder> RecordErrorBoxes(ErrorBoxRecorder recorder);

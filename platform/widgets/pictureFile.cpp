@@ -1,0 +1,10 @@
+#include "platform/widgets/pictureFile.h"
+
+#include <QImageReader>
+
+QPixmap ReadPicture(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}

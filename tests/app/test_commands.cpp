@@ -1,0 +1,297 @@
+// The menus, the tray icon and the commands that belong to no other area.
+#include "tests/support/windowFixture.h"
+
+#include "ui_TOVForm.h"
+
+#include "about/abouForm.h"
+#include "about/makerAddresses.h"
+#include "app/application.h"
+#include "keywords/keywordHistory.h"
+#include "platform/session/systemTray.h"
+#include "settings/settings.h"
+
+#include <QActionGroup>
+#include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+
+// A menu as the user reads it: one line per item, "-" for a separator, then
+// the marks: "check" for an automatic check, "radio" for a radio item,
+// "on" when checked, "off" when disabled.
+QStringList Describe(const QMenu *menu)
+{
+    QStringList lines;
+    for (const QAction *item : menu->actions()) {
+        if (item->isSeparator()) {
+            lines.append(QStringLiteral("-"));
+            continue;
+        }
+        QString line = item->objectName() + QLatin1Char(' ') + item->text();
+        if (item->actionGroup())
+            line += QLatin1String(" radio");
+        else if (item->isCheckable())
+            line += QLatin1String(" check");
+        if (item->isChecked())
+            line += QLatin1String(" on");
+        if (!item->isEnabled())
+            line += QLatin1String(" off");
+        lines.append(line);
+    }
+    return lines;
+}
+
+QStringList KeywordLines(const char *prefix, const char *marks)
+{
+    QStringList lines;
+    for (int n = 1; n <= 9; ++n)
+        lines.append(QStringLiteral("%1%2 &%2. (Empty) radio%3")
+                         .arg(QLatin1String(prefix))
+                         .arg(n)
+                         .arg(QLatin1String(marks)));
+    return lines;
+}
+
+} // namespace
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+
+    void menus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("Options") << QStringLiteral("Files")
+                                 << QStringList{QStringLiteral("ShowBanner &Show Banner check on"),
+                                                QStringLiteral("-"), QStringLiteral("Exit1 E&xit")};
+        QTest::newRow("Type") << QStringLiteral("ItemType")
+                              << QStringList{QStringLiteral("ItemPages &Pages radio on"),
+                                             QStringLiteral("ItemImages &Images radio"),
+                                             QStringLiteral("ItemNews &News radio"),
+                                             QStringLiteral("ItemPeoples &Peoples radio"),
+                                             QStringLiteral("ItemMP3 &MP3 radio"),
+                                             QStringLiteral("ItemSoft &Software radio")};
+        QTest::newRow("Searches") << QStringLiteral("Searches1")
+                                  << (QStringList{QStringLiteral("NewKeyword1 &New Keyword"),
+                                                  QStringLiteral("-")} +
+                                      KeywordLines("s", " off"));
+        QTest::newRow("WWW") << QStringLiteral("WWW2")
+                             << QStringList{QStringLiteral("HomePage2 &Home Page"),
+                                            QStringLiteral("OtherProducts2 &Other Products"),
+                                            QStringLiteral("-"),
+                                            QStringLiteral("WriteLetter2 &Send Email")};
+        QTest::newRow("Help") << QStringLiteral("Help1")
+                              << QStringList{QStringLiteral("Topic1 &OV Help\tF1"),
+                                             QStringLiteral("About1 &About OV")};
+        QTest::newRow("grid context menu")
+            << QStringLiteral("ItemPopupMenu")
+            << (QStringList{QStringLiteral("NewKeyword2 &New Keyword"), QStringLiteral("-"),
+                            QStringLiteral("OpenURL1 &Open URL"), QStringLiteral("-")} +
+                KeywordLines("sn", " off"));
+        QTest::newRow("tray menu") << QStringLiteral("TrayPopupMenu")
+                                   << QStringList{QStringLiteral("NewKeyword3 &New Keyword"),
+                                                  QStringLiteral("-"),
+                                                  QStringLiteral("Pages1 &Pages radio on"),
+                                                  QStringLiteral("Images1 &Images radio"),
+                                                  QStringLiteral("News1 &News radio"),
+                                                  QStringLiteral("Peoples1 &Peoples radio"),
+                                                  QStringLiteral("MP31 &MP3 radio"),
+                                                  QStringLiteral("Software1 &Software radio"),
+                                                  QStringLiteral("-"),
+                                                  QStringLiteral("OVHelp2 &OV Help\tF1"),
+                                                  QStringLiteral("AboutOV2 &About OV")};
+    }
+    void menus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, items);
+        WindowFixture fixture;
+        QCOMPARE(Describe(fixture.window().findChild<QMenu *>(menu)), items);
+    }
+
+    void helpItemsShowF1WithoutBindingIt()
+    {
+        WindowFixture fixture;
+        for (QAction *item : {fixture.ui().Topic1, fixture.ui().OVHelp2})
+            QVERIFY(item->shortcut().isEmpty());
+    }
+
+    void f1InTheGridOpensHelpOnce()
+    {
+        WindowFixture fixture;
+        QTest::keyClick(fixture.ui().WWWDrawGrid, Qt::Key_F1);
+        QCOMPARE(fixture.openedDocuments, QStringList{QStringLiteral("oVanta.chm")});
+        QTest::keyClick(fixture.ui().WWWDrawGrid, Qt::Key_A);
+        QTest::keyClick(fixture.ui().WWWDrawGrid, Qt::Key_F2);
+        QCOMPARE(fixture.openedDocuments.size(), 1);
+    }
+
+    void documentCommands_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("Help menu") << QStringLiteral("Topic1") << QStringLiteral("oVanta.chm");
+        QTest::newRow("tray help") << QStringLiteral("OVHelp2") << QStringLiteral("oVanta.chm");
+        QTest::newRow("Send Email")
+            << QStringLiteral("WriteLetter2") << QStringLiteral("mailto:") + SupportMailAddress();
+    }
+    void documentCommands()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, document);
+        WindowFixture fixture;
+        fixture.window().findChild<QAction *>(item)->trigger();
+        QCOMPARE(fixture.openedDocuments, QStringList{document});
+        QVERIFY(fixture.starts.isEmpty());
+    }
+
+    void makerPages_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("Home Page") << QStringLiteral("HomePage2") << MakerHomePage();
+        QTest::newRow("Other Products") << QStringLiteral("OtherProducts2") << MakerProductsPage();
+    }
+    void makerPages()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, address);
+        QVERIFY(address.startsWith(QLatin1String("http://")));
+        WindowFixture fixture(QStringLiteral("/usr/bin/browser --private"));
+        fixture.window().findChild<QAction *>(item)->trigger();
+        QCOMPARE(fixture.starts.size(), 1);
+        QCOMPARE(fixture.starts[0].program, QStringLiteral("/usr/bin/browser"));
+        QCOMPARE(fixture.starts[0].arguments, (QStringList{QStringLiteral("--private"), address}));
+    }
+
+    void aboutItemsShowTheBox_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Help menu") << QStringLiteral("About1");
+        QTest::newRow("tray menu") << QStringLiteral("AboutOV2");
+    }
+    void aboutItemsShowTheBox()
+    {
+        QFETCH(QString, item);
+        WindowFixture fixture;
+        bool shown = false;
+        QTimer::singleShot(0, AboutForm, [&] {
+            shown = AboutForm->isVisible();
+            AboutForm->close();
+        });
+        fixture.window().findChild<QAction *>(item)->trigger();
+        QVERIFY(shown);
+        QVERIFY(!AboutForm->isVisible());
+    }
+
+    void bannerTwiceReturnsToWhereItWas()
+    {
+        WindowFixture fixture;
+        const Ui::TOVForm &f = fixture.ui();
+        const int gridHeight = f.WWWPanel->height();
+        f.ShowBanner->trigger();
+        QVERIFY(!BannerOn);
+        QVERIFY(!f.ShowBanner->isChecked());
+        QVERIFY(!f.SysPanel->isVisible());
+        QTRY_COMPARE(f.WWWPanel->height(), gridHeight + 19); // the grid takes the freed height
+        QCOMPARE(f.WWWPanel->y(), f.CoolBar->geometry().bottom() + 1);
+        f.ShowBanner->trigger();
+        QVERIFY(BannerOn);
+        QVERIFY(f.ShowBanner->isChecked());
+        QVERIFY(f.SysPanel->isVisible());
+        QTRY_COMPARE(f.WWWPanel->height(), gridHeight);
+    }
+
+    void exitSavesLikeTheCloseBox()
+    {
+        WindowFixture fixture(QString(), "[Option]\nBanner=0\n");
+        const Ui::TOVForm &f = fixture.ui();
+        QVERIFY(!f.SysPanel->isVisible());
+        QVERIFY(!f.ShowBanner->isChecked());
+        f.ShowBanner->trigger();
+        QSignalSpy closed(&fixture.window(), &TOVForm::closed);
+        f.Exit1->trigger();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!fixture.window().isVisible());
+        QFile file(SettingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY(saved.simplified().startsWith("[Option] Banner=1 [Type1] Search1= Search2="));
+        QCOMPARE(saved.count('='), 61);
+    }
+
+    void trayMenuSwitchesCategoryLikeTheButton()
+    {
+        WindowFixture fixture;
+        fixture.ui().MP31->trigger();
+        QCOMPARE(fixture.window().CurrentType, 5);
+        QVERIFY(fixture.ui().MP3Button->isChecked());
+        QVERIFY(fixture.ui().ItemMP3->isChecked());
+    }
+
+    void trayIconHasNoToolTipAndAMagnifier()
+    {
+        WindowFixture fixture;
+        QSystemTrayIcon *icon = fixture.window().TrayIcon1();
+        QVERIFY(icon);
+        QVERIFY(icon->isVisible()); // added with the window
+        QVERIFY(icon->toolTip().isEmpty());
+        QCOMPARE(icon->icon().pixmap(16, 16).size(), QSize(16, 16));
+    }
+
+    void minimiseToTrayAndRestore()
+    {
+        const auto tray = PretendSystemTrayAvailable(true);
+        WindowFixture fixture;
+        TOVForm &window = fixture.window();
+        window.move(230, 220);
+        const QPoint where = window.pos();
+        window.showMinimized();
+        QTRY_VERIFY(!window.isVisible()); // off the task bar
+        // The tray menu works while the window is hidden.
+        fixture.ui().News1->trigger();
+        QCOMPARE(window.CurrentType, 3);
+        Q_EMIT window.TrayIcon1()->activated(QSystemTrayIcon::DoubleClick);
+        QTRY_VERIFY(window.isVisible());
+        QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+        QCOMPARE(window.pos(), where);
+        QCOMPARE(fixture.ui().SysPanel->text(),
+                 QStringLiteral("Use this software to find the latest news"));
+        // Restored, the window is the same one: the first show does not run again.
+        QCOMPARE(window.CurrentType, 3);
+    }
+
+    void trayContextOpensTheTrayMenu()
+    {
+        WindowFixture fixture;
+        Q_EMIT fixture.window().TrayIcon1()->activated(QSystemTrayIcon::Context);
+        QTRY_VERIFY(fixture.ui().TrayPopupMenu->isVisible());
+        fixture.ui().TrayPopupMenu->close();
+    }
+
+    void withoutTrayMinimisingKeepsTheWindowReachable()
+    {
+        const auto tray = PretendSystemTrayAvailable(false);
+        WindowFixture fixture;
+        fixture.window().showMinimized();
+        QCoreApplication::processEvents();
+        QVERIFY(fixture.window().isVisible()); // still on the task bar
+    }
+};
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    PrepareTestApplication();
+    TestCommands test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_commands.moc"

@@ -1,0 +1,96 @@
+#include "tests/support/windowFixture.h"
+
+#include "ui_TOVForm.h"
+
+#include "about/abouForm.h"
+#include "app/application.h"
+#include "keywords/keywordHistory.h"
+#include "keywords/newKeyword.h"
+#include "launch/browser.h"
+#include "platform/session/documentOpener.h"
+#include "platform/session/errorBox.h"
+#include "tests/support/memoryRegistry.h"
+#include "platform/desktop/programStarter.h"
+#include "settings/settings.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+void PrepareTestApplication()
+{
+    SetUpApplication(static_cast<Application &>(*qApp));
+}
+
+namespace
+{
+
+RegistryFactory BrowserRegistry(const QString &browserCommand, RegistryValueType commandType)
+{
+    return [browserCommand, commandType] {
+        MemoryRegistryTree tree;
+        if (!browserCommand.isEmpty()) {
+            tree.SetText(QStringLiteral(".htm"), QString(), QStringLiteral("browser.desktop"));
+            tree.SetValue(QStringLiteral("browser.desktop\\shell\\open\\command"), QString(),
+                          RegistryValue{commandType, browserCommand});
+        }
+        return std::make_unique<MemoryRegistry>(tree);
+    };
+}
+
+} // namespace
+
+WindowFixture::WindowFixture(const QString &browserCommand, const QByteArray &settingsFile,
+                             RegistryValueType commandType)
+    : m_errorBoxes(RecordErrorBoxes([this](const QString &message) { errors.append(message); })),
+      m_starter(RecordProgramStarts([this](const QString &program, const QStringList &arguments) {
+          starts.append({program, arguments});
+      })),
+      m_opener(RecordDocumentOpens(
+          [this](const QString &document) { openedDocuments.append(document); })),
+      m_registry(OverrideRegistry(BrowserRegistry(browserCommand, commandType)))
+{
+    QFile::remove(SettingsPath());
+    if (!settingsFile.isEmpty()) {
+        QFile file(SettingsPath());
+        if (!file.open(QIODevice::WriteOnly) || file.write(settingsFile) != settingsFile.size())
+            qWarning("cannot write the settings file");
+    }
+    ClearKeywordHistory();
+    BannerOn = true;
+    BrowserPath.clear();
+    BrowserArgs.clear();
+
+    new TOVForm;
+    NewKeywordForm = new TNewKeywordForm(OVForm);
+    AboutForm = new TAboutForm(OVForm);
+    OVForm->show();
+    if (!QTest::qWaitForWindowExposed(OVForm))
+        qWarning("main window not exposed");
+    OVForm->activateWindow();
+    if (!QTest::qWaitForWindowActive(OVForm))
+        qWarning("main window not active");
+}
+
+WindowFixture::~WindowFixture()
+{
+    delete OVForm; // owns the two dialogs
+    NewKeywordForm = nullptr;
+    AboutForm = nullptr;
+    QFile::remove(SettingsPath());
+    ClearKeywordHistory();
+}
+
+void WindowFixture::answerNextKeywordDialog(const QString &text, bool accept)
+{
+    QTimer::singleShot(0, NewKeywordForm, [text, accept] {
+        TNewKeywordForm *form = NewKeywordForm;
+        QTest::keyClicks(form->NewKeyword(), text);
+        if (accept)
+            QTest::keyClick(form->NewKeyword(), Qt::Key_Return);
+        else
+            form->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+    });
+}

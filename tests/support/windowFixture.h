@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/main.h"
+#include "platform/desktop/programStarter.h"
+#include "platform/desktop/registry.h"
+#include "platform/session/documentOpener.h"
+#include "platform/session/errorBox.h"
+#include "tests/support/memoryRegistry.h"
+#include "tests/support/recordedStarts.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The three forms of the program, built as start-up builds them, with the
+// error box, the program starter, the document opener and the association
+// registry replaced by recorders so that tests see what leaves the program.
+// The doubles go with the fixture, whatever way the test ends.
+struct WindowFixture {
+    // `browserCommand` is the open command the association registry holds for
+    // web pages, empty for none; `settingsFile` the settings file's bytes at
+    // start, empty for no file.
+    explicit WindowFixture(const QString &browserCommand = QString(),
+                           const QByteArray &settingsFile = QByteArray(),
+                           RegistryValueType commandType = RegistryValueType::Text);
+    ~WindowFixture();
+
+    TOVForm &window() const { return *OVForm; }
+    Ui::TOVForm &ui() const { return *OVForm->ui(); }
+
+    // Answers the next showing of the new-keyword dialog: types the text and
+    // presses Enter, or cancels when `accept` is false.
+    void answerNextKeywordDialog(const QString &text, bool accept = true);
+
+    QList<RecordedStart> starts;
+    QStringList errors;
+    QStringList openedDocuments;
+
+private:
+    ScopedOverride<ErrorBoxRecorder> m_errorBoxes;
+    ScopedOverride<ProgramStartRecorder> m_starter;
+    ScopedOverride<DocumentOpenRecorder> m_opener;
+    ScopedOverride<RegistryFactory> m_registry;
+};
+
+// The program's start-up up to its forms; the test's application object
+// must be an Application.
+void PrepareTestApplication();
