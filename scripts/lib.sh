@@ -18,6 +18,12 @@ ORVANTA_PACKAGES=(
 # sanitizer runtimes, and llvm-symbolizer for readable stack traces.
 ORVANTA_CHECK_PACKAGES=(clang libclang-rt-14-dev llvm)
 
+# What scripts/package adds to the build's packages (debian/control's
+# Build-Depends), and what checking the package needs: lintian, and
+# bash-completion and man-db to try the installed completion and manual page.
+ORVANTA_PACKAGING_PACKAGES=(debhelper dpkg-dev build-essential)
+ORVANTA_PACKAGE_CHECK_PACKAGES=(lintian bash-completion man-db)
+
 ensure_packages() {
     local missing=() p
     for p in "$@"; do

@@ -26,12 +26,14 @@ cat >"$work/expected" <<EOT
 ./lib/orvanta/oVanta.chm
 ./lib/orvanta/orvanta
 ./share/applications/$id.desktop
+./share/bash-completion/completions/orvanta
 ./share/icons/hicolor/128x128/apps/$id.png
 ./share/icons/hicolor/16x16/apps/$id.png
 ./share/icons/hicolor/256x256/apps/$id.png
 ./share/icons/hicolor/32x32/apps/$id.png
 ./share/icons/hicolor/48x48/apps/$id.png
 ./share/icons/hicolor/64x64/apps/$id.png
+./share/man/man1/orvanta.1
 ./share/metainfo/$id.metainfo.xml
 EOT
 diff -u "$work/expected" "$work/files" || fail "installed files differ from the expected list"

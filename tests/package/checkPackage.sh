@@ -1,0 +1,221 @@
+#!/usr/bin/env bash
+# checkPackage.sh: the Debian package, made and used as on a Debian machine.
+# scripts/package builds it and lintian checks it; apt-get installs it; a new
+# user starts /usr/bin/orvanta on a virtual X display with a keyword, closes
+# the window and finds the keyword in ~/.config/orvanta/orvanta.ini; the menu
+# entry, the metainfo, the manual page and the completion answer as installed;
+# apt-get remove leaves none of the package's files. Needs root (apt-get,
+# useradd); scripts/test runs it after the release tests.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+TEST_NAME=package
+# shellcheck source=../e2e/desktop.sh
+source "$ROOT/tests/e2e/desktop.sh"
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "package: SKIP: installing the package and adding a user need root"
+    exit 0
+fi
+require_programs dpkg-buildpackage lintian apt-get useradd setpriv Xvfb openbox xdotool xprop \
+    desktop-file-validate appstreamcli man
+
+ID=example.orvanta.Orvanta
+USER_NAME=orvanta-check
+PACKAGE_OURS=no
+SCRATCH=
+
+clean_up_machine() {
+    if [ "$PACKAGE_OURS" = yes ] && dpkg-query -W -f='${db:Status-Status}' orvanta 2>/dev/null |
+        grep -q installed; then
+        DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq orvanta >/dev/null 2>&1 || true
+    fi
+    if id "$USER_NAME" >/dev/null 2>&1; then
+        userdel --force --remove "$USER_NAME" 2>/dev/null || true
+    fi
+    if [ -n "$SCRATCH" ]; then rm -rf "$SCRATCH"; fi
+}
+trap 'stop_everything; clean_up_machine' EXIT
+
+# A package or a user left by a run that was killed.
+if dpkg-query -W -f='${db:Status-Status}' orvanta 2>/dev/null | grep -q installed; then
+    echo "package: removing orvanta, installed before this test"
+    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq orvanta >/dev/null
+fi
+if id "$USER_NAME" >/dev/null 2>&1; then
+    userdel --force --remove "$USER_NAME" 2>/dev/null || true
+fi
+
+version=$(dpkg-parsechangelog -l "$ROOT/debian/changelog" -S Version)
+arch=$(dpkg --print-architecture)
+log=$(mktemp)
+note "scripts/package"
+if ! "$ROOT/scripts/package" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    rm -f "$log"
+    fail "scripts/package failed"
+fi
+deb=$ROOT/build-package/orvanta_${version}_$arch.deb
+changes=$ROOT/build-package/orvanta_${version}_$arch.changes
+new_work_dir "$ROOT/build-package/check"
+SHOTS_DIR=$WORK
+mv "$log" "$WORK/package.log"
+[ -f "$deb" ] || fail "no $deb"
+
+note "lintian"
+# Every tag is shown; an error or a warning fails the test. Left at the
+# experimental level: executable-in-usr-lib, for the program in its own
+# folder /usr/lib/orvanta beside its help file, as a per-user install lays it
+# out (FHS 3.0 would have /usr/libexec; firefox-esr and thunderbird use
+# /usr/lib/<name> too).
+lintian --info --pedantic --fail-on error,warning "$changes" >"$WORK/lintian.txt" 2>&1 ||
+    { cat "$WORK/lintian.txt"; fail "lintian reports errors or warnings"; }
+sed 's/^/   /' "$WORK/lintian.txt"
+
+note "what the package holds"
+dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$WORK/contents"
+{
+    echo ./usr/bin/orvanta
+    echo ./usr/lib/orvanta/oVanta.chm
+    echo ./usr/lib/orvanta/orvanta
+    echo ./usr/lib/orvanta/orvanta-window.so
+    echo ./usr/share/applications/$ID.desktop
+    echo ./usr/share/bash-completion/completions/orvanta
+    echo ./usr/share/doc/orvanta/changelog.gz
+    echo ./usr/share/doc/orvanta/copyright
+    for size in 16 32 48 64 128 256; do
+        echo "./usr/share/icons/hicolor/${size}x$size/apps/$ID.png"
+    done
+    echo ./usr/share/man/man1/orvanta.1.gz
+    echo ./usr/share/metainfo/$ID.metainfo.xml
+} | sort >"$WORK/expected"
+diff -u "$WORK/expected" "$WORK/contents" || fail "the package holds other files than expected"
+depends=$(dpkg-deb --field "$deb" Depends)
+note "Depends: $depends"
+# Computed from the binaries: the libraries they link, with versions.
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+    grep -Eq "(^|, )$library \(>= [^)]+\)" <<<"$depends" || fail "Depends does not name $library"
+done
+
+note "apt-get install $deb"
+PACKAGE_OURS=yes
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$WORK/install.log" 2>&1 ||
+    { cat "$WORK/install.log"; fail "apt-get install failed"; }
+dpkg-query -L orvanta >"$WORK/installed"
+
+note "menu entry, metainfo, manual page"
+entry=/usr/share/applications/$ID.desktop
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+grep -qx "Exec=/usr/bin/orvanta" "$entry" || fail "the entry's Exec: $(grep -m1 ^Exec= "$entry")"
+for category in pages images news peoples mp3 software; do
+    grep -qx "Exec=/usr/bin/orvanta --show --category $category" "$entry" ||
+        fail "the menu entry has no action for $category"
+done
+appstreamcli validate --no-net "/usr/share/metainfo/$ID.metainfo.xml" ||
+    fail "appstreamcli rejects the metainfo"
+[ "$(man -w orvanta)" = /usr/share/man/man1/orvanta.1.gz ] || fail "man -w orvanta: $(man -w orvanta 2>&1)"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings orvanta 2>&1 >"$WORK/man.txt") || true
+[ -z "$warnings" ] || fail "man orvanta warns: $warnings"
+
+# The user: a home of its own, nothing in it yet, and a runtime folder as a
+# login session gives one.
+SCRATCH=$(mktemp -d)
+chmod 755 "$SCRATCH"
+home=$SCRATCH/home
+useradd --home-dir "$home" --create-home --shell /bin/sh --user-group "$USER_NAME"
+runtime=$SCRATCH/runtime
+mkdir -m 700 "$runtime"
+chown "$USER_NAME:" "$runtime"
+# as_user COMMAND...: runs COMMAND as the user, with what a session sets.
+as_user() {
+    setpriv --reuid "$USER_NAME" --regid "$USER_NAME" --init-groups -- \
+        env -i HOME="$home" USER="$USER_NAME" LOGNAME="$USER_NAME" SHELL=/bin/sh \
+        PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime" \
+        ${DISPLAY:+DISPLAY="$DISPLAY"} "$@"
+}
+
+note "the options: help, manual page and completion name the same"
+help=$(as_user /usr/bin/orvanta --help) || fail "orvanta --help failed"
+options_in() { grep -o -- '--[a-z][a-z-]*' | sort -u; }
+options_of_help=$(options_in <<<"$help")
+options_of_man=$(sed -n '/^OPTIONS/,/^[A-Z]/p' "$WORK/man.txt" | options_in)
+# completion WORDS...: what bash completion offers for the last word, as a
+# shell that loads completions on demand finds it. The words are those bash
+# makes of the line: "--category=ne" is "--category" "=" "ne".
+completion() {
+    as_user bash -c '
+        source /usr/share/bash-completion/bash_completion
+        __load_completion orvanta || exit 3
+        COMP_WORDS=("$@")
+        COMP_CWORD=$(($# - 1))
+        COMP_LINE=$1
+        for ((i = 1; i < $#; i++)); do
+            if [ "${COMP_WORDS[i]}" = "=" ] || [ "${COMP_WORDS[i - 1]}" = "=" ]; then
+                COMP_LINE+=${COMP_WORDS[i]}
+            else
+                COMP_LINE+=" ${COMP_WORDS[i]}"
+            fi
+        done
+        COMP_POINT=${#COMP_LINE}
+        function=$(complete -p orvanta | sed -n "s/.* -F \([^ ]*\) .*/\1/p")
+        "$function" orvanta "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+        printf "%s\n" "${COMPREPLY[@]}" | sort' completion "$@"
+}
+options_of_completion=$(completion orvanta -) || fail "the completion did not load"
+[ "$options_of_help" = "$options_of_man" ] ||
+    fail "orvanta --help and man orvanta list other options:"$'\n'"$options_of_help"$'\n--\n'"$options_of_man"
+[ "$options_of_help" = "$options_of_completion" ] ||
+    fail "orvanta --help and the completion list other options:"$'\n'"$options_of_help"$'\n--\n'"$options_of_completion"
+expect_completion() { # EXPECTED WORDS...
+    local expected=$1 actual
+    shift
+    actual=$(completion "$@" | paste -sd ' ')
+    [ "$actual" = "$expected" ] || fail "completing '$*' offers '$actual', expected '$expected'"
+}
+expect_completion "--category" orvanta --ca
+expect_completion "images" orvanta --category IM
+expect_completion "news" orvanta --show --category = ne
+expect_completion "" orvanta storm
+[ "$(as_user /usr/bin/orvanta --version)" = "orvanta $version" ] ||
+    fail "orvanta --version: $(as_user /usr/bin/orvanta --version 2>&1)"
+
+note "a keyword from the command line, as the new user"
+start_desktop notray
+keyword='tide tables café'
+as_user /usr/bin/orvanta "$keyword" >"$WORK/orvanta.log" 2>&1 &
+PROGRAM_PID=$!
+STARTED_PIDS+=("$PROGRAM_PID")
+wait_for 60 "the window" visible_window "$MAIN_TITLE" >/dev/null
+main=$(visible_window "$MAIN_TITLE")
+[ "$(readlink "/proc/$PROGRAM_PID/exe")" = /usr/lib/orvanta/orvanta ] ||
+    fail "the program runs from $(readlink "/proc/$PROGRAM_PID/exe")"
+[ "$(stat -c %U "/proc/$PROGRAM_PID")" = "$USER_NAME" ] || fail "the program does not run as $USER_NAME"
+screenshot window
+note "close the window (Alt+F4)"
+xdotool windowactivate --sync "$main" key alt+F4
+wait_for_program_end 30
+
+ini=$home/.config/orvanta/orvanta.ini
+[ -f "$ini" ] || fail "no $ini; the home holds: $(cd "$home" && find . | tr '\n' ' ')"
+[ "$(stat -c %U "$ini")" = "$USER_NAME" ] || fail "$ini belongs to $(stat -c %U "$ini")"
+expect_ini "$ini" Type1 Search1 "$keyword"
+[ ! -e /usr/lib/orvanta/orvanta.ini ] || fail "the program wrote into its folder under /usr"
+
+note "apt-get remove orvanta"
+DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq orvanta >"$WORK/remove.log" 2>&1 ||
+    { cat "$WORK/remove.log"; fail "apt-get remove failed"; }
+status=$(dpkg-query -W -f='${db:Status-Status}' orvanta 2>/dev/null) || status=not-installed
+[ "$status" = not-installed ] || fail "after apt-get remove, dpkg keeps orvanta as $status"
+left=()
+while IFS= read -r path; do
+    [ "$path" = /. ] && continue
+    if [ -d "$path" ] && [ ! -L "$path" ]; then
+        # A folder stays only while another package has files in it.
+        dpkg-query -S "$path" >/dev/null 2>&1 || left+=("$path")
+    elif [ -e "$path" ] || [ -L "$path" ]; then
+        left+=("$path")
+    fi
+done <"$WORK/installed"
+[ ${#left[@]} -eq 0 ] || fail "left behind after apt-get remove: ${left[*]}"
+PACKAGE_OURS=no
+
+echo "package: all checks passed ($(wc -l <"$WORK/installed") paths installed and removed)"
