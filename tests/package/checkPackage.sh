@@ -50,7 +50,7 @@ arch=$(dpkg --print-architecture)
 log=$(mktemp)
 note "scripts/package"
 if ! "$ROOT/scripts/package" >"$log" 2>&1; then
-    tail -n 40 "$log"
+    grep -E -i -B2 -A8 'error|warning' "$log" | tail -n 60 || tail -n 20 "$log"
     rm -f "$log"
     fail "scripts/package failed"
 fi
@@ -62,11 +62,11 @@ mv "$log" "$WORK/package.log"
 [ -f "$deb" ] || fail "no $deb"
 
 note "lintian"
-# Every tag is shown; an error or a warning fails the test. Left at the
-# experimental level: executable-in-usr-lib, for the program in its own
-# folder /usr/lib/orvanta beside its help file, as a per-user install lays it
-# out (FHS 3.0 would have /usr/libexec; firefox-esr and thunderbird use
-# /usr/lib/<name> too).
+# Every tag down to the pedantic level is shown; an error or a warning fails
+# the test. Only `lintian -E` adds one, the experimental executable-in-usr-lib:
+# the program has a folder of its own, /usr/lib/orvanta, beside its help file
+# and window module, as a per-user install lays it out (firefox-esr and
+# thunderbird do the same).
 lintian --info --pedantic --fail-on error,warning "$changes" >"$WORK/lintian.txt" 2>&1 ||
     { cat "$WORK/lintian.txt"; fail "lintian reports errors or warnings"; }
 sed 's/^/   /' "$WORK/lintian.txt"
@@ -93,7 +93,7 @@ depends=$(dpkg-deb --field "$deb" Depends)
 note "Depends: $depends"
 # Computed from the binaries: the libraries they link, with versions.
 for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
-    grep -Eq "(^|, )$library \(>= [^)]+\)" <<<"$depends" || fail "Depends does not name $library"
+    grep -Eq "(^|, )${library//+/\\+} \(>= [^)]+\)" <<<"$depends" || fail "Depends does not name $library"
 done
 
 note "apt-get install $deb"
@@ -186,9 +186,13 @@ PROGRAM_PID=$!
 STARTED_PIDS+=("$PROGRAM_PID")
 wait_for 60 "the window" visible_window "$MAIN_TITLE" >/dev/null
 main=$(visible_window "$MAIN_TITLE")
-[ "$(readlink "/proc/$PROGRAM_PID/exe")" = /usr/lib/orvanta/orvanta ] ||
-    fail "the program runs from $(readlink "/proc/$PROGRAM_PID/exe")"
-[ "$(stat -c %U "/proc/$PROGRAM_PID")" = "$USER_NAME" ] || fail "the program does not run as $USER_NAME"
+# The window's own process (PROGRAM_PID is the shell that started it).
+window_pid=$(xdotool getwindowpid "$main") || fail "the window names no process"
+[ "$(readlink "/proc/$window_pid/exe")" = /usr/lib/orvanta/orvanta ] ||
+    fail "the window belongs to $(readlink "/proc/$window_pid/exe")"
+[ "$(stat -c %U "/proc/$window_pid")" = "$USER_NAME" ] || fail "the program does not run as $USER_NAME"
+[ "$(readlink "/proc/$window_pid/cwd")" = /usr/lib/orvanta ] ||
+    fail "the program runs in $(readlink "/proc/$window_pid/cwd"), not in its folder (F1 opens the help file there)"
 screenshot window
 note "close the window (Alt+F4)"
 xdotool windowactivate --sync "$main" key alt+F4
