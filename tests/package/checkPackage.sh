@@ -19,6 +19,11 @@ fi
 require_programs dpkg-buildpackage lintian apt-get useradd setpriv Xvfb openbox xdotool xprop \
     desktop-file-validate appstreamcli man
 
+# The package and the user are the machine's: one run at a time (several
+# work trees may run their tests on one machine).
+exec 9>/run/lock/orvanta-package-check.lock
+flock 9
+
 ID=example.orvanta.Orvanta
 USER_NAME=orvanta-check
 PACKAGE_OURS=no
