@@ -14,6 +14,10 @@ ORVANTA_PACKAGES=(
     x11-utils openbox chromium python3
 )
 
+# What only the tests need: GIO, the reference the desktop readers are
+# compared with.
+ORVANTA_TEST_PACKAGES=(libglib2.0-dev)
+
 # What the sanitizer and fuzzing stages add: clang and its libFuzzer and
 # sanitizer runtimes, and llvm-symbolizer for readable stack traces.
 ORVANTA_CHECK_PACKAGES=(clang libclang-rt-14-dev llvm)
