@@ -215,6 +215,64 @@ void AddDefaultBrowserRows(TreeRows rows)
                   {u"system/applications/a.desktop"_s, runs},
                   {userList, Defaults(Http, u"a.desktop"_s)}},
         {}, {}, {}, Differs);
+    // Hostile trees: each gives its answer at once, and never starts a
+    // program other than the entry's own.
+    add("a program path with a double quote gives way, never cut at the quote",
+        TreeFiles{{a, Entry(uR"("@ROOT@/q\\"x/browser" %u)"_s)},
+                  {u"q\"x/browser"_s, Program},
+                  {u"q"_s, Program},
+                  {b, runs},
+                  {userList, Defaults(Http, u"a.desktop;b.desktop"_s)}},
+        {}, u"b.desktop"_s, run, Differs);
+    add("a program by a relative path gives way",
+        TreeFiles{{a, Entry(u"rec/rec.py %u"_s)},
+                  {u"rec/rec.py"_s, Program},
+                  {b, runs},
+                  {userList, Defaults(Http, u"a.desktop;b.desktop"_s)}},
+        {}, u"b.desktop"_s, run, Differs);
+    add("a TryExec by a relative path gives way",
+        TreeFiles{{a, Entry(u"@RUN@ %u"_s, u"TryExec=rec/rec.py\n"_s)},
+                  {u"rec/rec.py"_s, Program},
+                  {b, runs},
+                  {userList, Defaults(Http, u"a.desktop;b.desktop"_s)}},
+        {}, u"b.desktop"_s, run, Differs);
+    add("a named pipe for mimeapps.list is absent",
+        TreeFiles{{a, runs},
+                  {b, runs},
+                  {userList, Fifo},
+                  {u"sysconfig/mimeapps.list"_s, Defaults(Http, u"b.desktop"_s)}},
+        {}, u"b.desktop"_s, run, Differs);
+    add("a named pipe for a desktop entry is absent",
+        TreeFiles{{a, Fifo}, {b, runs}, {userList, Defaults(Http, u"a.desktop;b.desktop"_s)}}, {},
+        u"b.desktop"_s, run, Differs);
+    const QString longId = u"a-"_s.repeated(29);
+    add("a folder link loop and an id of 30 parts that names nothing",
+        TreeFiles{{u"data/applications/a"_s, Link + u"."_s},
+                  {b, runs},
+                  {userList, Defaults(Http, longId + u"gone.desktop;b.desktop"_s)}},
+        {}, u"b.desktop"_s, run);
+    add("a folder link loop is not followed",
+        TreeFiles{{u"data/applications/a"_s, Link + u"."_s},
+                  {u"data/applications/x.desktop"_s, runs},
+                  {b, runs},
+                  {userList, Defaults(Http, longId + u"x.desktop;b.desktop"_s)}},
+        {}, u"b.desktop"_s, run, Differs);
+    add("an id with \"..\" parts names nothing",
+        TreeFiles{{u"data/applications/sub/b.desktop"_s, runs},
+                  {u"evil.desktop"_s, Entry(u"@RUN@ --evil"_s)},
+                  {userList, Defaults(Http, u"sub-..-..-..-evil.desktop;sub-b.desktop"_s)}},
+        {}, u"sub-b.desktop"_s, run);
+    add("a mimeapps.list over 1 MB is absent",
+        TreeFiles{{a, runs},
+                  {b, runs},
+                  {userList, Defaults(Http, u"a.desktop"_s) + u'#' + QString(1024 * 1024, u'x')},
+                  {u"sysconfig/mimeapps.list"_s, Defaults(Http, u"b.desktop"_s)}},
+        {}, u"b.desktop"_s, run, Differs);
+    add("a desktop entry over 256 KB is absent",
+        TreeFiles{{a, Entry(u"@RUN@ %u"_s, u"Comment="_s + QString(256 * 1024, u'x'))},
+                  {b, runs},
+                  {userList, Defaults(Http, u"a.desktop;b.desktop"_s)}},
+        {}, u"b.desktop"_s, run, Differs);
     add("an entry in a subfolder, by its id with a dash",
         TreeFiles{{u"system/applications/vendor/browser.desktop"_s, runs},
                   {userList, Defaults(Http, u"vendor-browser.desktop"_s)}},

@@ -13,8 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
+
+#include <chrono>
 
 #include <memory>
 
@@ -90,7 +93,9 @@ void TestDesktopRegistry::htmNamesTheDefaultBrowser_data()
 }
 
 // ".htm" names the default browser, and the discovered browser is started
-// with that entry's program and arguments.
+// with that entry's program and arguments. Looked for on a thread of its
+// own: one still looking after a generous bound has hung (on a named pipe, in
+// a link loop), and ends the test.
 void TestDesktopRegistry::htmNamesTheDefaultBrowser()
 {
     QFETCH(TreeFiles, files);
@@ -100,16 +105,26 @@ void TestDesktopRegistry::htmNamesTheDefaultBrowser()
     m_tree->write(files);
     if (!desktops.isEmpty())
         qputenv("XDG_CURRENT_DESKTOP", desktops);
-    DesktopRegistry registry;
-    QCOMPARE(registry.OpenKey(u".htm"_s), !id.isEmpty());
-    QCOMPARE(registry.ReadString(QString()), id);
 
+    bool opened = false;
+    QString named;
     QList<RecordedStart> starts;
     const auto recorder = RecordProgramStarts([&](const QString &program, const QStringList &args) {
         starts << RecordedStart{program, args};
     });
-    DiscoverBrowser();
-    LaunchInBrowser(Address);
+    const std::unique_ptr<QThread> lookup(QThread::create([&] {
+        DesktopRegistry registry;
+        opened = registry.OpenKey(u".htm"_s);
+        named = registry.ReadString(QString());
+        DiscoverBrowser();
+        LaunchInBrowser(Address);
+    }));
+    lookup->start();
+    if (!lookup->wait(QDeadlineTimer(std::chrono::minutes(1))))
+        qFatal("the default browser was still being looked for after a minute");
+
+    QCOMPARE(opened, !id.isEmpty());
+    QCOMPARE(named, id);
     started = m_tree->expanded(started);
     if (started.isEmpty())
         QCOMPARE(starts, QList<RecordedStart>());
@@ -167,6 +182,8 @@ void TestDesktopRegistry::otherKeysAreAbsent_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("entry not installed") << u"missing.desktop"_s + CommandSuffix;
     QTest::newRow("an id that climbs out of the folder") << u"../x.desktop"_s + CommandSuffix;
+    QTest::newRow("an id whose parts climb out of the folder")
+        << u"sub-..-..-x.desktop"_s + CommandSuffix;
     QTest::newRow("command key under the root") << u"\\shell\\open\\command"_s;
     QTest::newRow("the entry's own key") << u"test-browser.desktop"_s;
     QTest::newRow("another extension") << u".html"_s;
@@ -177,7 +194,8 @@ void TestDesktopRegistry::otherKeysAreAbsent()
 {
     QFETCH(QString, name);
     writeStandardTree();
-    m_tree->writeFile(u"data/x.desktop"_s, Entry(u"@RUN@"_s));
+    m_tree->writeFile(u"data/x.desktop"_s, Entry(m_tree->expanded(u"@RUN@"_s)));
+    QDir().mkpath(m_root + u"/data/applications/sub"_s);
     DesktopRegistry registry;
     QVERIFY(!registry.OpenKey(name));
     QCOMPARE(registry.ReadString(QString()), QString());
