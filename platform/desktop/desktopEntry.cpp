@@ -57,20 +57,32 @@ public:
 
     QString Under(const QString &applications)
     {
+        const QString direct = FileIn(applications, m_id);
+        if (!direct.isEmpty() || !m_id.contains(u'-'))
+            return direct;
         const std::optional<Folder> folder = FolderAt(applications);
-        return folder ? Under(*folder, 0) : QString();
+        return folder ? InSubfolders(*folder, 0) : QString();
     }
 
 private:
     using State = std::tuple<qsizetype, dev_t, ino_t>;
 
+    static QString FileIn(const QString &folder, const QString &name)
+    {
+        const QString path = folder + u'/' + name;
+        return name.toUtf8().size() <= MaxNameBytes && IsRegularFile(path) ? path : QString();
+    }
+
     QString Under(const Folder &folder, qsizetype from)
     {
         if (!m_searched.insert({from, folder.device, folder.inode}).second)
             return {};
-        const QString rest = m_id.mid(from);
-        if (rest.toUtf8().size() <= MaxNameBytes && IsRegularFile(folder.path + u'/' + rest))
-            return folder.path + u'/' + rest;
+        const QString direct = FileIn(folder.path, m_id.mid(from));
+        return direct.isEmpty() ? InSubfolders(folder, from) : direct;
+    }
+
+    QString InSubfolders(const Folder &folder, qsizetype from)
+    {
         m_path.push_back(folder);
         QString found;
         for (qsizetype dash = m_id.indexOf(u'-', from); dash > from && found.isEmpty();

@@ -245,12 +245,16 @@ void AddDefaultBrowserRows(TreeRows rows)
     add("a named pipe for a desktop entry is absent",
         TreeFiles{{a, Fifo}, {b, runs}, {userList, Defaults(Http, u"a.desktop;b.desktop"_s)}}, {},
         u"b.desktop"_s, run, Differs);
-    const QString longId = u"a-"_s.repeated(29);
-    add("a folder link loop and an id of 30 parts that names nothing",
+    const QString longId = u"a-"_s.repeated(39);
+    // Links "a" and "a-a" back to the folder let an id of many parts be split
+    // in as many ways as there are Fibonacci numbers. GIO walks such loops
+    // itself, and does not come back.
+    add("a folder link loop and an id of 40 parts that names nothing",
         TreeFiles{{u"data/applications/a"_s, Link + u"."_s},
+                  {u"data/applications/a-a"_s, Link + u"."_s},
                   {b, runs},
                   {userList, Defaults(Http, longId + u"gone.desktop;b.desktop"_s)}},
-        {}, u"b.desktop"_s, run);
+        {}, u"b.desktop"_s, run, Differs);
     add("a folder link loop is not followed",
         TreeFiles{{u"data/applications/a"_s, Link + u"."_s},
                   {u"data/applications/x.desktop"_s, runs},

@@ -24,8 +24,12 @@ QStringList GioAnswer()
 {
     QProcess gio;
     gio.start(QStringLiteral(GIO_DEFAULT_BROWSER), {});
-    if (!gio.waitForFinished(60000) || gio.exitStatus() != QProcess::NormalExit ||
-        gio.exitCode() != 0)
+    if (!gio.waitForFinished(60000)) {
+        gio.kill();
+        gio.waitForFinished();
+        qFatal("the GIO helper was still looking after a minute");
+    }
+    if (gio.exitStatus() != QProcess::NormalExit || gio.exitCode() != 0)
         qFatal("the GIO helper failed: %s", gio.readAllStandardError().constData());
     QStringList items;
     for (const QByteArray &item : gio.readAllStandardOutput().split('\0'))
