@@ -16,11 +16,12 @@ ORVANTA_BUILD_PACKAGES=(
 ORVANTA_HEADLESS_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 
 # What the tests add: a desktop to drive (window manager, tray), a real
-# browser, and the validators of the installed files.
+# browser, the validators of the installed files, and GIO, the reference the
+# desktop readers are compared with.
 ORVANTA_TEST_PACKAGES=(
     "${ORVANTA_HEADLESS_PACKAGES[@]}"
     x11-apps trayer xdg-utils openbox chromium python3
-    desktop-file-utils appstream
+    desktop-file-utils appstream libglib2.0-dev
 )
 
 # What the sanitizer and fuzzing stages add: clang and its libFuzzer and
