@@ -108,13 +108,15 @@ void IniFile::splitLines()
         m_lines.append(line);
         start = i;
     }
-    // An odd byte left at the end of a UTF-16 file belongs to its last line.
-    if (start < m_text.size()) {
+    if (start < size) {
         Line line;
         line.start = start;
-        line.size = m_text.size() - start;
+        line.size = size - start;
         m_lines.append(line);
     }
+    // An odd byte at the end of a UTF-16 file is no character; it stays the
+    // file's last byte, after any new lines, which keep their units whole.
+    m_oddByte = size < m_text.size();
 }
 
 void IniFile::shapeLine(Line &line)
@@ -163,7 +165,7 @@ QStringView nameIn(const QString &text, const IniLineShape &shape)
 qsizetype IniFile::findSection(const QString &section)
 {
     load();
-    const QString folded = section.toCaseFolded();
+    const QString folded = FoldedIniName(section);
     if (const auto found = m_found.constFind(folded); found != m_found.cend())
         return *found;
     const quint32 hash = IniNameHash(section);
@@ -331,8 +333,8 @@ QStringList IniFile::ReadSections()
     for (const qsizetype header : std::as_const(m_headers)) {
         const QString t = text(header);
         const QString name = nameIn(t, ShapeOfIniLine(t)).toString();
-        if (!seen.contains(name.toCaseFolded())) {
-            seen.insert(name.toCaseFolded());
+        if (!seen.contains(FoldedIniName(name))) {
+            seen.insert(FoldedIniName(name));
             names.append(name);
         }
     }
@@ -351,8 +353,8 @@ QStringList IniFile::ReadSection(const QString &section)
             return true;
         const QString t = text(i);
         const QString name = nameIn(t, ShapeOfIniLine(t)).toString();
-        if (!seen.contains(name.toCaseFolded())) {
-            seen.insert(name.toCaseFolded());
+        if (!seen.contains(FoldedIniName(name))) {
+            seen.insert(FoldedIniName(name));
             names.append(name);
         }
         return true;
@@ -455,6 +457,8 @@ void IniFile::UpdateFile()
         writeLine(out, header, needsEnd);
         writeAdditions(header);
     }
+    if (m_oddByte)
+        out.write(QByteArrayView(m_text).last(1));
     out.commit();
 }
 

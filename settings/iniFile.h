@@ -102,6 +102,7 @@ private:
     QByteArray m_added;
     IniEncoding m_encoding = IniEncoding::Bytes;
     qsizetype m_markSize = 0;
+    bool m_oddByte = false;  // a UTF-16 file of an odd size
     End m_lineEnd = End::LF; // of new lines
     QList<Line> m_lines;
     qsizetype m_fileLines = 0;                // lines read from the file; the rest were added

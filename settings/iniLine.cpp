@@ -168,10 +168,21 @@ QByteArray EncodeIniText(QStringView text, IniEncoding encoding)
     return bytes;
 }
 
+QString FoldedIniName(QStringView name)
+{
+    QString folded(name.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        const QChar f = c.isSurrogate() ? c : c.toCaseFolded();
+        folded[i] = c.unicode() >= 0x80 && f.unicode() < 0x80 ? c : f;
+    }
+    return folded;
+}
+
 quint32 IniNameHash(QStringView name)
 {
     quint32 hash = HashStart;
-    for (const QChar c : QString(name.toString().toCaseFolded()))
+    for (const QChar c : FoldedIniName(name))
         hash = hashStep(hash, c.unicode());
     return hash;
 }
@@ -193,8 +204,7 @@ quint32 IniAsciiNameHash(QByteArrayView name, bool *ascii)
 
 bool SameIniName(QStringView a, QStringView b)
 {
-    // As the hash folds: the same rule both ways.
-    return a.toString().toCaseFolded() == b.toString().toCaseFolded();
+    return FoldedIniName(a) == FoldedIniName(b);
 }
 
 QString UnquotedIniValue(QStringView value)

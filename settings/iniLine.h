@@ -48,7 +48,12 @@ QByteArray EncodeIniText(QStringView text, IniEncoding encoding);
 // Windows-1252, the code page such files were written in.
 QString DecodeCp1252(QByteArrayView bytes);
 
-// A hash of a name as names compare: regardless of case.
+// A name as names compare: regardless of case. A letter outside ASCII never
+// folds into ASCII (the long s is no "s", the Kelvin sign no "k"), so that the
+// program's own names match only their ASCII spellings.
+QString FoldedIniName(QStringView name);
+
+// A hash of a name as names compare.
 quint32 IniNameHash(QStringView name);
 // The same for a raw name, without decoding it when it is plain ASCII
 // without NUL; `ascii` is set false (and 0 returned) when it is not.
