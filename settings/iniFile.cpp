@@ -317,7 +317,13 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
         }
         m_anchors[additions.after] = header;
     }
-    additions.lines.append(addLine(key + u'=' + quoted, IniLineKind::Key, key));
+    const qsizetype added = addLine(key + u'=' + quoted, IniLineKind::Key, key);
+    // New lines after a line of the file end as it does: in a file of mixed
+    // line ends, a CR of ours followed by the LF of a blank line would read
+    // as one line end, and the blank line would be gone.
+    if (additions.after >= 0 && m_lines[additions.after].end != End::None)
+        m_lines[added].end = m_lines[additions.after].end;
+    additions.lines.append(added);
 }
 
 void IniFile::WriteInteger(const QString &section, const QString &key, int value)

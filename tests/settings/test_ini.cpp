@@ -297,6 +297,9 @@ private Q_SLOTS:
             << QByteArray("[S]\nA=1\nodd line\nK=3\n\n; about T\n[T]\n");
         QTest::newRow("a missing key in a section of comments only follows its name")
             << QByteArray("[S]\n; note\n") << u"S"_s << u"3"_s << QByteArray("[S]\nK=3\n; note\n");
+        QTest::newRow("mixed line ends: a new key ends as the line before it")
+            << QByteArray("[T]\r[S]\nA=1\n\n") << u"S"_s << u"3"_s
+            << QByteArray("[T]\r[S]\nA=1\nK=3\n\n");
         QTest::newRow("a missing section ends the file")
             << QByteArray("K=1\n[T]\n") << u"S"_s << u"3"_s << QByteArray("K=1\n[T]\n[S]\nK=3\n");
         QTest::newRow("the key keeps its spelling and the blanks before the value")
