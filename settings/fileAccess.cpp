@@ -137,19 +137,22 @@ FileContents ReadRegularFile(const QString &path)
     contents.state = FileContents::State::Unreadable;
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return contents;
-    QByteArray bytes;
-    bytes.reserve(qsizetype(status.st_size) + 1);
-    char chunk[65536];
+    // Read straight into a buffer of the file's size, grown if the file grows.
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
     for (;;) {
-        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
+        if (got == bytes.size())
+            bytes.resize(bytes.size() * 2 + 65536);
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
             continue;
-        if (got < 0)
+        if (n < 0)
             return contents;
-        if (got == 0)
+        if (n == 0)
             break;
-        bytes.append(chunk, got);
+        got += n;
     }
+    bytes.resize(got);
     contents.state = FileContents::State::Read;
     contents.bytes = std::move(bytes);
     return contents;

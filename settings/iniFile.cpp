@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace
@@ -80,11 +81,20 @@ void IniFile::splitLines()
         return m_encoding == IniEncoding::Utf16LE ? char16_t(bytes[i] | bytes[i + 1] << 8)
                                                   : char16_t(bytes[i] << 8 | bytes[i + 1]);
     };
-    m_lines.reserve(std::count(m_text.cbegin(), m_text.cend(), '\n') + 1);
     bool endSeen = false;
     qsizetype start = m_markSize;
     qsizetype i = m_markSize;
     while (i < size) {
+        if (unit == 1) {
+            // The next line end, found by memchr: the common case of a big
+            // file, in a fraction of the time a loop over its bytes takes.
+            const void *lf = std::memchr(bytes + i, '\n', size_t(size - i));
+            const qsizetype lfAt = lf ? static_cast<const uchar *>(lf) - bytes : size;
+            const void *cr = std::memchr(bytes + i, '\r', size_t(lfAt - i));
+            i = cr ? static_cast<const uchar *>(cr) - bytes : lfAt;
+            if (i >= size)
+                break;
+        }
         const char16_t c = at(i);
         if (c != u'\n' && c != u'\r') {
             i += unit;
