@@ -2,6 +2,7 @@
 
 #include "about/abouForm.h"
 #include "app/main.h"
+#include "app/sessionEnd.h"
 #include "keywords/newKeyword.h"
 #include "platform/desktop/error.h"
 #include "platform/session/errorBox.h"
@@ -65,4 +66,5 @@ void CreateForms(Application &application)
     QObject::connect(OVForm, &TOVForm::closed, &application, &QApplication::quit);
     NewKeywordForm = new TNewKeywordForm(OVForm);
     AboutForm = new TAboutForm(OVForm);
+    SaveWhenTheSessionEnds();
 }

@@ -93,14 +93,14 @@ void TOVForm::FormCreate()
 
 void TOVForm::LoadSettings()
 {
-    LoadSettingsFrom(SettingsPath());
+    LoadProgramSettings();
     m_ui->ShowBanner->setChecked(BannerOn);
     m_ui->SysPanel->setVisible(BannerOn);
 }
 
 void TOVForm::SaveSettings()
 {
-    SaveSettingsTo(SettingsPath());
+    SaveProgramSettings();
 }
 
 void TOVForm::FormShow()

@@ -9,7 +9,13 @@ void PushKeyword(int c, const QString &text)
         return;
     for (int n = KeywordSlots; n >= 2; --n)
         KeywordTable[c][n] = KeywordTable[c][n - 1];
-    KeywordTable[c][1] = text;
+    // One line, as a search box keeps a pasted text: the search and the
+    // settings file then hold the same keyword.
+    QString line = text;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    KeywordTable[c][1] = line;
     DefaultKeyword[c] = 1;
 }
 

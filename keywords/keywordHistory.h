@@ -17,6 +17,7 @@ inline constexpr int KeywordSlots = 9;
 
 // Puts the text into slot 1 of category c, moving the others down one (slot 9
 // drops out), and makes slot 1 the keyword in use. An empty text changes nothing.
+// Each line break (CR LF, LF or CR) becomes a blank.
 void PushKeyword(int c, const QString &text);
 
 // The slot of category c's keyword in use when it is a real slot (1..9), else 0.

@@ -3,20 +3,34 @@
 
 ORVANTA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian packages the build, the program and its tests need.
-ORVANTA_PACKAGES=(
+# Debian packages building and running the program need.
+ORVANTA_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
-    libsimpleini-dev libfontconfig-dev
-    fonts-dejavu-core
-    xvfb xauth xdotool x11-apps imagemagick trayer xdg-utils
-    fp-utils desktop-file-utils appstream
-    x11-utils openbox chromium python3
+    libfontconfig-dev
+    fonts-dejavu-core fp-utils
+)
+
+# What scripts/run adds where there is no display: a virtual X display and
+# the tools that take its screenshot.
+ORVANTA_HEADLESS_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
+
+# What the tests add: a desktop to drive (window manager, tray), a real
+# browser, the validators of the installed files, and GIO, the reference the
+# desktop readers are compared with.
+ORVANTA_TEST_PACKAGES=(
+    "${ORVANTA_HEADLESS_PACKAGES[@]}"
+    x11-apps trayer xdg-utils openbox chromium python3
+    desktop-file-utils appstream libglib2.0-dev
 )
 
 # What the sanitizer and fuzzing stages add: clang and its libFuzzer and
 # sanitizer runtimes, and llvm-symbolizer for readable stack traces.
 ORVANTA_CHECK_PACKAGES=(clang libclang-rt-14-dev llvm)
+
+# Compiler flags of the sanitizer builds (build-asan, build-fuzz).
+ORVANTA_SANITIZER_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+ORVANTA_SANITIZER_LINK_FLAGS="-fsanitize=address,undefined"
 
 # What scripts/package adds to the build's packages (debian/control's
 # Build-Depends), and what checking the package needs: lintian, and
@@ -44,12 +58,20 @@ ensure_packages() {
     fi
 }
 
-# configure BUILD_DIR [cmake options...]: once; later builds reconfigure by themselves.
+# configure BUILD_DIR [cmake options...]: configures when the folder is new or
+# was configured with other options or compilers (CC, CXX); otherwise later
+# builds reconfigure by themselves when a CMakeLists changes.
 configure() {
     local dir=$1; shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$ORVANTA_ROOT" -B "$dir" -G Ninja "$@" || return 1
+    local wanted stamp="$dir/.orvanta-configured-with"
+    wanted=$(printf '%s\n' "CC=${CC:-}" "CXX=${CXX:-}" "$@")
+    if [ -f "$dir/build.ninja" ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
+        return 0
     fi
+    local fresh=()
+    [ -f "$dir/CMakeCache.txt" ] && fresh=(--fresh)
+    cmake "${fresh[@]}" -S "$ORVANTA_ROOT" -B "$dir" -G Ninja "$@" || return 1
+    printf '%s\n' "$wanted" >"$stamp"
 }
 
 # build BUILD_DIR [targets...]: everything when no target is named.

@@ -1,104 +1,16 @@
 #include "settings/iniFile.h"
 
 #include "platform/desktop/error.h"
+#include "settings/fileAccess.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
+#include <QSet>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
-#include <string>
-
-// The packaged header's default converter is missing: keep SimpleIni on plain
-// bytes (the text handed over is always UTF-8). The header holds its own
-// implementation, compiled only where SI_IMPLEMENTATION is defined.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-
-// Notes on the text dialect, as SimpleIni reads and writes it:
-// - "key=value", no blanks around "="; blanks around an unquoted value are
-//   dropped when reading, and one enclosing pair of double quotes is removed.
-// - Lines end in LF when written; LF, CRLF and CR are read.
-// - The file is written as UTF-8; one that is not valid UTF-8 is read as
-//   Windows-1252, the code page such files were usually written in.
 
 namespace
 {
-
-// Windows-1252 bytes 0x80..0x9F; every other byte is the Latin-1 character of
-// the same number. The five bytes the code page leaves undefined keep their
-// C1 control, as Windows itself maps them.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString decodeCp1252(const QByteArray &bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        text[i] =
-            byte >= 0x80 && byte <= 0x9F ? QChar(Cp1252High[byte - 0x80]) : QChar(char16_t(byte));
-    }
-    return text;
-}
-
-QString decodeFileText(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text; // a leading byte-order mark is dropped by the decoder
-    return decodeCp1252(bytes);
-}
-
-bool isBlankLine(const QByteArray &line)
-{
-    return line.trimmed().isEmpty();
-}
-
-bool isCommentLine(const QByteArray &line)
-{
-    const QByteArray text = line.trimmed();
-    return text.startsWith(';') || text.startsWith('#');
-}
-
-QByteArray quotedForSimpleIni(const QString &value)
-{
-    // A line break would end the line in the file and turn the rest into
-    // lines of their own: the value is kept up to the first one. SimpleIni
-    // takes the value as a C string, which a NUL ends: cut there as well, so
-    // that the quoting below sees the text actually written.
-    QString text = value;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n' || text[i] == u'\r' || text[i] == QChar(0)) {
-            text.truncate(i);
-            break;
-        }
-    }
-    // SimpleIni drops the blanks around a value and one enclosing pair of
-    // quotes when reading. One more pair around every value that begins or
-    // ends with either makes those values come back exactly.
-    if (!text.isEmpty()) {
-        const auto edge = [](QChar c) { return c == u' ' || c == u'\t' || c == u'"'; };
-        if (edge(text.front()) || edge(text.back()))
-            text = u'"' + text + u'"';
-    }
-    return text.toUtf8();
-}
-
-// A value's text. QString::fromUtf8 would drop a byte-order mark at its
-// start, which inside a file is a character of the value (a zero-width
-// no-break space pasted with a keyword).
-QString valueText(const char *value)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return utf8(QByteArrayView(value));
-}
 
 std::optional<quint32> digitsValue(QStringView digits, int base)
 {
@@ -124,98 +36,304 @@ std::optional<quint32> digitsValue(QStringView digits, int base)
 
 } // namespace
 
-struct IniFile::Data {
-    CSimpleIniA ini{true, false, false};
-    // Comment lines after the last entry. SimpleIni keeps a comment only with
-    // the section or key that follows it, so these are kept here.
-    QByteArray tail;
-    // The file held nothing but comments: they stay before what is written.
-    bool tailLeads = false;
-};
-
-IniFile::IniFile(const QString &path) : m_path(path) {}
+IniFile::IniFile(const QString &path, const QString &startingFile)
+    : m_path(path), m_startingFile(startingFile)
+{
+}
 
 IniFile::~IniFile() = default;
 
-IniFile::Data &IniFile::data()
+void IniFile::load()
 {
-    if (m_data)
-        return *m_data;
-    m_data = std::make_unique<Data>();
-    Data &d = *m_data;
-    d.ini.SetSpaces(false);
-    d.ini.SetQuotes(true);
-
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return d; // a missing or unreadable file reads as empty
-
-    QByteArray text = decodeFileText(file.readAll()).toUtf8();
-    // SimpleIni stops reading at the first NUL: a stray one (a file cut short
-    // by a crash can hold a run of them) would hide every line after it, and
-    // the next save would drop those keywords for good.
-    text.removeIf([](char c) { return c == '\0'; });
-    text.replace("\r\n", "\n");
-    text.replace('\r', '\n');
-    QList<QByteArray> lines = text.split('\n');
-
-    qsizetype tailStart = lines.size();
-    while (tailStart > 0 &&
-           (isBlankLine(lines[tailStart - 1]) || isCommentLine(lines[tailStart - 1])))
-        --tailStart;
-    qsizetype firstComment = tailStart;
-    while (firstComment < lines.size() && !isCommentLine(lines[firstComment]))
-        ++firstComment;
-    qsizetype lastComment = lines.size();
-    while (lastComment > firstComment && !isCommentLine(lines[lastComment - 1]))
-        --lastComment;
-    if (firstComment < lastComment) {
-        d.tail = lines.mid(firstComment, lastComment - firstComment).join('\n') + '\n';
-        d.tailLeads = tailStart == 0;
-        lines.resize(tailStart);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    FileContents contents = ReadRegularFile(m_path);
+    if (contents.state == FileContents::State::Missing && !m_startingFile.isEmpty()) {
+        contents = ReadRegularFile(m_startingFile);
+        // Nothing of the starting file can be kept: the settings start empty.
+        if (contents.state != FileContents::State::Read)
+            contents = FileContents();
     }
-    // SimpleIni skips a section line that lacks its "]", but files the keys
-    // after it under a name made of that line and the next ones, and writes
-    // that name back as a header broken over several lines. Such a line names
-    // no section: leave it out, as SimpleIni means to. A byte-order mark
-    // counts as a blank here: SimpleIni skips one at the start of its text,
-    // which may be the start of any line once the lines before are gone.
-    lines.removeIf([](const QByteArray &line) {
-        qsizetype i = 0;
-        while (i < line.size()) {
-            if (line[i] == ' ' || line[i] == '\t')
-                ++i;
-            else if (line.mid(i, 3) == "\xEF\xBB\xBF")
-                i += 3;
-            else
+    // Neither read nor replaced: what stands there is not the program's to
+    // overwrite.
+    m_unusable = contents.state == FileContents::State::Unreadable;
+    m_text = std::move(contents.bytes);
+    m_encoding = IniEncodingOf(m_text, &m_markSize);
+    splitLines();
+    m_fileLines = m_lines.size();
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        shapeLine(m_lines[i]);
+        if (m_lines[i].kind == IniLineKind::Section)
+            m_headers.append(i);
+    }
+}
+
+// Lines end at LF, CR LF or CR; the last one may have no end.
+void IniFile::splitLines()
+{
+    const qsizetype unit = m_encoding == IniEncoding::Bytes ? 1 : 2;
+    const auto *bytes = reinterpret_cast<const uchar *>(m_text.constData());
+    const qsizetype size = m_text.size() - (m_text.size() - m_markSize) % unit;
+    const auto at = [&](qsizetype i) -> char16_t {
+        if (unit == 1)
+            return bytes[i];
+        return m_encoding == IniEncoding::Utf16LE ? char16_t(bytes[i] | bytes[i + 1] << 8)
+                                                  : char16_t(bytes[i] << 8 | bytes[i + 1]);
+    };
+    bool endSeen = false;
+    qsizetype start = m_markSize;
+    qsizetype i = m_markSize;
+    while (i < size) {
+        if (unit == 1) {
+            // The next line end, found by memchr: the common case of a big
+            // file, in a fraction of the time a loop over its bytes takes.
+            const void *lf = std::memchr(bytes + i, '\n', size_t(size - i));
+            const qsizetype lfAt = lf ? static_cast<const uchar *>(lf) - bytes : size;
+            const void *cr = std::memchr(bytes + i, '\r', size_t(lfAt - i));
+            i = cr ? static_cast<const uchar *>(cr) - bytes : lfAt;
+            if (i >= size)
                 break;
         }
-        return i < line.size() && line[i] == '[' && !line.contains(']');
+        const char16_t c = at(i);
+        if (c != u'\n' && c != u'\r') {
+            i += unit;
+            continue;
+        }
+        Line line;
+        line.start = start;
+        line.size = i - start;
+        if (c == u'\n') {
+            line.end = End::LF;
+        } else if (i + unit < size && at(i + unit) == u'\n') {
+            line.end = End::CRLF;
+            i += unit;
+        } else {
+            line.end = End::CR;
+        }
+        i += unit;
+        if (!endSeen)
+            m_lineEnd = line.end;
+        endSeen = true;
+        m_lines.append(line);
+        start = i;
+    }
+    if (start < size) {
+        Line line;
+        line.start = start;
+        line.size = size - start;
+        m_lines.append(line);
+    }
+    // An odd byte at the end of a UTF-16 file is no character; it stays the
+    // file's last byte, after any new lines, which keep their units whole.
+    m_oddByte = size < m_text.size();
+}
+
+void IniFile::shapeLine(Line &line)
+{
+    const QByteArrayView raw = rawText(line);
+    if (m_encoding == IniEncoding::Bytes && !raw.contains('\0')) {
+        // The common case, without decoding: names of plain ASCII.
+        const IniLineShape shape = ShapeOfIniLine(raw);
+        line.kind = shape.kind;
+        if (shape.kind != IniLineKind::Section && shape.kind != IniLineKind::Key)
+            return;
+        bool ascii = false;
+        line.nameHash =
+            IniAsciiNameHash(raw.sliced(shape.nameFrom, shape.nameTo - shape.nameFrom), &ascii);
+        if (ascii)
+            return;
+    }
+    const QString decoded = DecodeIniLine(raw, m_encoding);
+    const IniLineShape shape = ShapeOfIniLine(decoded);
+    line.kind = shape.kind;
+    line.nameHash =
+        IniNameHash(QStringView(decoded).sliced(shape.nameFrom, shape.nameTo - shape.nameFrom));
+}
+
+QByteArrayView IniFile::rawText(const Line &line) const
+{
+    const QByteArray &from = line.ownText ? m_added : m_text;
+    return QByteArrayView(from.constData() + line.start, line.size);
+}
+
+QString IniFile::text(qsizetype line) const
+{
+    return DecodeIniLine(rawText(m_lines[line]), m_encoding);
+}
+
+namespace
+{
+
+QStringView nameIn(const QString &text, const IniLineShape &shape)
+{
+    return QStringView(text).sliced(shape.nameFrom, shape.nameTo - shape.nameFrom);
+}
+
+} // namespace
+
+qsizetype IniFile::findSection(const QString &section)
+{
+    load();
+    const QString folded = FoldedIniName(section);
+    if (const auto found = m_found.constFind(folded); found != m_found.cend())
+        return *found;
+    const quint32 hash = IniNameHash(section);
+    for (qsizetype k = 0; k < m_headers.size(); ++k) {
+        const Line &line = m_lines[m_headers[k]];
+        if (line.nameHash != hash)
+            continue;
+        const QString t = text(m_headers[k]);
+        if (SameIniName(nameIn(t, ShapeOfIniLine(t)), section)) {
+            m_found.insert(folded, k);
+            return k;
+        }
+    }
+    return -1;
+}
+
+qsizetype IniFile::sectionEnd(qsizetype headerIndex) const
+{
+    const qsizetype header = m_headers[headerIndex];
+    if (header >= m_fileLines)
+        return header + 1;
+    const qsizetype next = headerIndex + 1;
+    return next < m_headers.size() && m_headers[next] < m_fileLines ? m_headers[next] : m_fileLines;
+}
+
+template <typename Visit> void IniFile::forEachSectionLine(qsizetype headerIndex, Visit visit) const
+{
+    const qsizetype header = m_headers[headerIndex];
+    for (qsizetype i = header + 1, end = sectionEnd(headerIndex); i < end; ++i)
+        if (!m_lines[i].removed && !visit(i))
+            return;
+    if (const auto additions = m_additions.constFind(header); additions != m_additions.cend())
+        for (const qsizetype i : additions->lines)
+            if (!m_lines[i].removed && !visit(i))
+                return;
+}
+
+qsizetype IniFile::findKey(qsizetype headerIndex, const QString &key) const
+{
+    const quint32 hash = IniNameHash(key);
+    qsizetype found = -1;
+    forEachSectionLine(headerIndex, [&](qsizetype i) {
+        const Line &line = m_lines[i];
+        if (line.kind != IniLineKind::Key || line.nameHash != hash)
+            return true;
+        const QString t = text(i);
+        if (!SameIniName(nameIn(t, ShapeOfIniLine(t)), key))
+            return true;
+        found = i;
+        return false;
     });
-    const QByteArray head = lines.join('\n');
-    d.ini.LoadData(head.constData(), static_cast<size_t>(head.size()));
-    return d;
+    return found;
+}
+
+QByteArray IniFile::endBytes(End end) const
+{
+    switch (end) {
+    case End::None:
+        return {};
+    case End::LF:
+        return EncodeIniText(u"\n", m_encoding);
+    case End::CR:
+        return EncodeIniText(u"\r", m_encoding);
+    case End::CRLF:
+        return EncodeIniText(u"\r\n", m_encoding);
+    }
+    return {};
+}
+
+qsizetype IniFile::addLine(const QString &text, IniLineKind kind, const QString &name)
+{
+    const QByteArray raw = EncodeIniText(text, m_encoding);
+    Line line;
+    line.start = m_added.size();
+    line.size = raw.size();
+    line.end = m_lineEnd;
+    line.kind = kind;
+    line.ownText = true;
+    line.nameHash = IniNameHash(name);
+    m_added += raw;
+    m_lines.append(line);
+    return m_lines.size() - 1;
+}
+
+void IniFile::replaceLine(qsizetype index, const QString &text)
+{
+    const QByteArray raw = EncodeIniText(text, m_encoding);
+    Line &line = m_lines[index];
+    line.start = m_added.size();
+    line.size = raw.size();
+    line.ownText = true;
+    m_added += raw;
+    if (index < m_fileLines)
+        m_changed.insert(index);
+}
+
+void IniFile::removeLine(qsizetype index)
+{
+    m_lines[index].removed = true;
+    if (index < m_fileLines)
+        m_changed.insert(index);
 }
 
 QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue)
 {
-    const char *value =
-        data().ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
-    return value ? valueText(value) : defaultValue;
+    const qsizetype k = findSection(section);
+    const qsizetype line = k < 0 ? -1 : findKey(k, key);
+    if (line < 0)
+        return defaultValue;
+    const QString t = text(line);
+    const IniLineShape shape = ShapeOfIniLine(t);
+    return UnquotedIniValue(
+        QStringView(t).sliced(shape.valueFrom, shape.valueTo - shape.valueFrom));
 }
 
 int IniFile::ReadInteger(const QString &section, const QString &key, int defaultValue)
 {
-    const char *value =
-        data().ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
-    return value ? IniTextToInteger(QString::fromUtf8(value), defaultValue) : defaultValue;
+    const QString text = ReadString(section, key, QString());
+    return IniTextToInteger(text, defaultValue);
 }
 
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    // A new section or key goes after the existing ones.
-    data().ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(),
-                        quotedForSimpleIni(value).constData());
+    const QString quoted = QuotedIniValue(value);
+    qsizetype k = findSection(section);
+    if (k >= 0) {
+        if (const qsizetype line = findKey(k, key); line >= 0) {
+            // A value that reads the same already keeps its line's bytes: its
+            // encoding, its blanks, its quotes.
+            if (ReadString(section, key, QString()) == UnquotedIniValue(quoted))
+                return;
+            const QString t = text(line);
+            replaceLine(line, t.left(ShapeOfIniLine(t).equals + 1) + quoted);
+            return;
+        }
+    } else {
+        m_headers.append(addLine(u'[' + section + u']', IniLineKind::Section, section));
+        k = m_headers.size() - 1;
+    }
+    const qsizetype header = m_headers[k];
+    Additions &additions = m_additions[header];
+    if (additions.after < 0 && header < m_fileLines) {
+        additions.after = header;
+        for (qsizetype i = header + 1, end = sectionEnd(k); i < end; ++i) {
+            const Line &line = m_lines[i];
+            if (!line.removed && line.kind != IniLineKind::Blank &&
+                line.kind != IniLineKind::Comment)
+                additions.after = i;
+        }
+        m_anchors[additions.after] = header;
+    }
+    const qsizetype added = addLine(key + u'=' + quoted, IniLineKind::Key, key);
+    // New lines after a line of the file end as it does: in a file of mixed
+    // line ends, a CR of ours followed by the LF of a blank line would read
+    // as one line end, and the blank line would be gone.
+    if (additions.after >= 0 && m_lines[additions.after].end != End::None)
+        m_lines[added].end = m_lines[additions.after].end;
+    additions.lines.append(added);
 }
 
 void IniFile::WriteInteger(const QString &section, const QString &key, int value)
@@ -223,34 +341,141 @@ void IniFile::WriteInteger(const QString &section, const QString &key, int value
     WriteString(section, key, QString::number(value));
 }
 
+QStringList IniFile::ReadSections()
+{
+    load();
+    QStringList names;
+    QSet<QString> seen;
+    for (const qsizetype header : std::as_const(m_headers)) {
+        const QString t = text(header);
+        const QString name = nameIn(t, ShapeOfIniLine(t)).toString();
+        if (!seen.contains(FoldedIniName(name))) {
+            seen.insert(FoldedIniName(name));
+            names.append(name);
+        }
+    }
+    return names;
+}
+
+QStringList IniFile::ReadSection(const QString &section)
+{
+    const qsizetype k = findSection(section);
+    QStringList names;
+    if (k < 0)
+        return names;
+    QSet<QString> seen;
+    forEachSectionLine(k, [&](qsizetype i) {
+        if (m_lines[i].kind != IniLineKind::Key)
+            return true;
+        const QString t = text(i);
+        const QString name = nameIn(t, ShapeOfIniLine(t)).toString();
+        if (!seen.contains(FoldedIniName(name))) {
+            seen.insert(FoldedIniName(name));
+            names.append(name);
+        }
+        return true;
+    });
+    return names;
+}
+
+void IniFile::EraseSection(const QString &section)
+{
+    for (qsizetype k = findSection(section); k >= 0; k = findSection(section)) {
+        forEachSectionLine(k, [&](qsizetype i) {
+            removeLine(i);
+            return true;
+        });
+        removeLine(m_headers[k]);
+        m_headers.removeAt(k);
+        m_found.clear();
+    }
+}
+
+void IniFile::DeleteKey(const QString &section, const QString &key)
+{
+    const qsizetype k = findSection(section);
+    if (k < 0)
+        return;
+    const quint32 hash = IniNameHash(key);
+    forEachSectionLine(k, [&](qsizetype i) {
+        if (m_lines[i].kind == IniLineKind::Key && m_lines[i].nameHash == hash) {
+            const QString t = text(i);
+            if (SameIniName(nameIn(t, ShapeOfIniLine(t)), key))
+                removeLine(i);
+        }
+        return true;
+    });
+}
+
+void IniFile::writeLine(FileReplacement &out, qsizetype index, bool &needsEnd) const
+{
+    const Line &line = m_lines[index];
+    if (line.removed)
+        return;
+    if (needsEnd)
+        out.write(endBytes(m_lineEnd));
+    out.write(rawText(line));
+    out.write(endBytes(line.end));
+    needsEnd = line.end == End::None;
+}
+
 void IniFile::UpdateFile()
 {
-    Data &d = data();
-    std::string body;
-    if (d.ini.Save(body, false) < 0)
+    load();
+    if (m_unusable)
         throw AppError(QStringLiteral("Unable to write to %1").arg(m_path));
 
-    QByteArray text;
-    if (d.tailLeads) {
-        text = d.tail;
-        if (!body.empty())
-            text += '\n' + QByteArray::fromStdString(body);
-    } else {
-        text = QByteArray::fromStdString(body);
-        if (!d.tail.isEmpty())
-            text += (text.isEmpty() ? QByteArray() : QByteArrayLiteral("\n")) + d.tail;
+    FileReplacement out(m_path);
+    out.write(QByteArrayView(m_text).first(m_markSize));
+    bool needsEnd = false;
+    qsizetype next = 0; // the first file line not written yet
+    // Lines nobody changed are written as one run of the file's own bytes.
+    const auto writeRunTo = [&](qsizetype to) {
+        if (next >= to)
+            return;
+        const Line &last = m_lines[to - 1];
+        const qint64 from = m_lines[next].start;
+        const qint64 till = last.start + last.size + endBytes(last.end).size();
+        out.write(QByteArrayView(m_text).sliced(from, till - from));
+        needsEnd = last.end == End::None;
+        next = to;
+    };
+    const auto writeAdditions = [&](qsizetype header) {
+        if (const auto additions = m_additions.constFind(header); additions != m_additions.cend())
+            for (const qsizetype i : additions->lines)
+                writeLine(out, i, needsEnd);
+    };
+
+    auto changed = m_changed.cbegin();
+    auto anchor = m_anchors.cbegin();
+    for (;;) {
+        qsizetype line = m_fileLines;
+        if (changed != m_changed.cend())
+            line = std::min(line, *changed);
+        if (anchor != m_anchors.cend())
+            line = std::min(line, anchor->first);
+        if (line >= m_fileLines)
+            break;
+        writeRunTo(line);
+        writeLine(out, line, needsEnd);
+        next = line + 1;
+        if (changed != m_changed.cend() && *changed == line)
+            ++changed;
+        if (anchor != m_anchors.cend() && anchor->first == line) {
+            writeAdditions(anchor->second);
+            ++anchor;
+        }
     }
-
-    // The settings file holds the user's keywords. Writing it in place would
-    // leave it cut short if the program crashed or the disk filled up half
-    // way; a temporary file renamed over the old one leaves either the old or
-    // the new file, never a broken one.
-    // commit() does not notice a failure of the last buffered write, hence
-    // the flush of its own. An uncommitted QSaveFile removes its temporary.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
-        !file.commit())
-        throw AppError(QStringLiteral("Unable to write to %1").arg(m_path));
+    writeRunTo(m_fileLines);
+    for (const qsizetype header : std::as_const(m_headers)) {
+        if (header < m_fileLines)
+            continue;
+        writeLine(out, header, needsEnd);
+        writeAdditions(header);
+    }
+    if (m_oddByte)
+        out.write(QByteArrayView(m_text).last(1));
+    out.commit();
 }
 
 int IniTextToInteger(const QString &text, int defaultValue)

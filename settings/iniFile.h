@@ -1,16 +1,38 @@
 #pragma once
 
+#include "settings/iniLine.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
-#include <memory>
+#include <map>
+#include <set>
 
-// An INI file, read and rewritten whole. Construction only stores the path;
-// the file is read at the first access. Unknown sections, keys and comments
-// keep their place and text; section and key names match regardless of case.
+// An INI file, edited line by line. Construction only stores the path; the
+// file is read at the first access. Every line keeps its bytes: writing a key
+// changes that key's line and nothing else, and lines the program does not
+// know (comments, blank lines, odd lines, duplicates, other sections) are
+// saved exactly as they were, in their place.
+//
+// Reading: section and key names match regardless of case, blanks around
+// names and values are ignored, the first section of a name and the first key
+// of a name in it count, and one pair of double quotes around a value is taken
+// off. Keys before the first section belong to none.
+//
+// Writing a key changes the value of the line read; a key missing from its
+// section goes after the section's last line that is neither blank nor a
+// comment; a missing section goes to the end of the file. New lines are UTF-8
+// (UTF-16 in a UTF-16 file) and end as the file's first line does (LF in a new
+// file).
 class IniFile
 {
 public:
-    explicit IniFile(const QString &path);
+    // `startingFile` is read instead when `path` does not exist: the new file
+    // starts from it.
+    explicit IniFile(const QString &path, const QString &startingFile = QString());
     ~IniFile();
     IniFile(const IniFile &) = delete;
     IniFile &operator=(const IniFile &) = delete;
@@ -22,16 +44,73 @@ public:
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);
 
+    // Section names in file order, the first occurrence of each name.
+    QStringList ReadSections();
+    // Key names of the first section of that name, in file order, the first
+    // occurrence of each.
+    QStringList ReadSection(const QString &section);
+    // Removes every section of that name with all its lines.
+    void EraseSection(const QString &section);
+    // Removes that key's lines from the first section of that name.
+    void DeleteKey(const QString &section, const QString &key);
+
     // Writes the whole file atomically. Raises AppError "Unable to write to
-    // <path>" when it cannot; the file on disk is then left as it was.
+    // <path>" when it cannot, and leaves the file on disk as it was. A file
+    // that exists but could not be read, or that is not a regular file, is
+    // never replaced.
     void UpdateFile();
 
 private:
-    struct Data;
-    Data &data();
+    enum class End : quint8 { None, LF, CR, CRLF };
+    struct Line {
+        qint64 start = 0; // in m_text, or in m_added when ownText
+        qint64 size = 0;  // without its line end
+        End end = End::None;
+        IniLineKind kind = IniLineKind::Blank;
+        bool ownText = false; // text the program wrote
+        bool removed = false;
+        quint32 nameHash = 0; // of a section's or key's name
+    };
+    // What the program added to a section: where its new lines go and which
+    // they are.
+    struct Additions {
+        qsizetype after = -1;
+        QList<qsizetype> lines;
+    };
+
+    void load();
+    void splitLines();
+    void shapeLine(Line &line);
+    QByteArrayView rawText(const Line &line) const;
+    QString text(qsizetype line) const;
+    qsizetype findSection(const QString &section);
+    qsizetype sectionEnd(qsizetype headerIndex) const;
+    template <typename Visit> void forEachSectionLine(qsizetype headerIndex, Visit visit) const;
+    qsizetype findKey(qsizetype headerIndex, const QString &key) const;
+    qsizetype addLine(const QString &text, IniLineKind kind, const QString &name);
+    void replaceLine(qsizetype line, const QString &text);
+    void removeLine(qsizetype line);
+    QByteArray endBytes(End end) const;
+    void writeLine(class FileReplacement &out, qsizetype line, bool &needsEnd) const;
 
     QString m_path;
-    std::unique_ptr<Data> m_data;
+    QString m_startingFile;
+    bool m_loaded = false;
+    bool m_unusable = false; // exists but could not be read, or is no regular file
+
+    QByteArray m_text; // the file as read, byte-order mark included
+    QByteArray m_added;
+    IniEncoding m_encoding = IniEncoding::Bytes;
+    qsizetype m_markSize = 0;
+    bool m_oddByte = false;  // a UTF-16 file of an odd size
+    End m_lineEnd = End::LF; // of new lines
+    QList<Line> m_lines;
+    qsizetype m_fileLines = 0;                // lines read from the file; the rest were added
+    QList<qsizetype> m_headers;               // section lines, in file order, then new sections
+    QHash<qsizetype, Additions> m_additions;  // by section line
+    std::map<qsizetype, qsizetype> m_anchors; // file line -> section line added after it
+    std::set<qsizetype> m_changed;            // file lines replaced or removed
+    QHash<QString, qsizetype> m_found;        // folded section name -> index in m_headers
 };
 
 // The integer conversion of ReadInteger: "0x"/"0X" and hexadecimal digits when

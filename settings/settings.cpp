@@ -1,9 +1,13 @@
 #include "settings/settings.h"
 
 #include "keywords/keywordHistory.h"
+#include "platform/desktop/xdgDirectories.h"
+#include "settings/fileAccess.h"
 #include "settings/iniFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 bool BannerOn = true;
 
@@ -31,16 +35,55 @@ QString SettingsPathFor(const QString &executablePath)
     return executablePath.left(dot) + QLatin1String(".ini");
 }
 
-QString SettingsPath()
+SettingsLocation SettingsLocationFor(const QString &executablePath, const QString &configHome)
+{
+    const QString beside = SettingsPathFor(executablePath);
+    if (PermitsWriting(QFileInfo(executablePath).absolutePath()))
+        return {beside, QString()};
+    return {configHome + QLatin1String("/orvanta/orvanta.ini"), beside};
+}
+
+const SettingsLocation &ProgramSettingsLocation()
 {
     // Needs the application object, which start-up creates before any form.
     Q_ASSERT(QCoreApplication::instance());
-    return SettingsPathFor(QCoreApplication::applicationFilePath());
+    static const SettingsLocation location = SettingsLocationFor(
+        QCoreApplication::applicationFilePath(), XdgDirectoriesFromEnvironment().configHome);
+    return location;
 }
 
-void LoadSettingsFrom(const QString &path)
+QString SettingsPath()
 {
-    IniFile ini(path);
+    return ProgramSettingsLocation().path;
+}
+
+void LoadProgramSettings()
+{
+    LoadSettingsIn(ProgramSettingsLocation());
+}
+
+void SaveProgramSettings()
+{
+    SaveSettingsIn(ProgramSettingsLocation());
+}
+
+void LoadSettingsIn(const SettingsLocation &location)
+{
+    LoadSettingsFrom(location.path, location.startingFile);
+}
+
+void SaveSettingsIn(const SettingsLocation &location)
+{
+    // The folder beside the program is there; the configuration folder may
+    // not be yet. A failure shows as the save's own.
+    if (!location.startingFile.isEmpty())
+        QDir().mkpath(QFileInfo(location.path).absolutePath());
+    SaveSettingsTo(location.path, location.startingFile);
+}
+
+void LoadSettingsFrom(const QString &path, const QString &startingFile)
+{
+    IniFile ini(path, startingFile);
     for (int c = 1; c <= CategoryCount; ++c) {
         for (int n = 1; n <= KeywordSlots; ++n)
             KeywordTable[c][n] = ini.ReadString(typeSection(c), searchKey(n), QString());
@@ -50,9 +93,9 @@ void LoadSettingsFrom(const QString &path)
     BannerOn = ini.ReadInteger(QStringLiteral("Option"), QStringLiteral("Banner"), 1) != 0;
 }
 
-void SaveSettingsTo(const QString &path)
+void SaveSettingsTo(const QString &path, const QString &startingFile)
 {
-    IniFile ini(path);
+    IniFile ini(path, startingFile);
     ini.WriteInteger(QStringLiteral("Option"), QStringLiteral("Banner"), BannerOn ? 1 : 0);
     for (int c = 1; c <= CategoryCount; ++c) {
         for (int n = 1; n <= KeywordSlots; ++n)

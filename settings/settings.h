@@ -10,14 +10,36 @@ extern bool BannerOn;
 // appended when the file name has no full stop.
 QString SettingsPathFor(const QString &executablePath);
 
-// The settings file of this program.
+// Where the settings live. Beside the program (SettingsPathFor) when the
+// program's folder can be written, so that a copy unpacked anywhere keeps its
+// settings with it. Else (a package under /usr) in the user's configuration
+// folder, `configHome`/orvanta/orvanta.ini, which starts from the file beside
+// the program while it does not exist yet.
+struct SettingsLocation {
+    QString path;
+    QString startingFile; // empty beside the program
+};
+SettingsLocation SettingsLocationFor(const QString &executablePath, const QString &configHome);
+
+// The settings location of this program, decided at the first call (start-up)
+// from $XDG_CONFIG_HOME (~/.config when unset).
+const SettingsLocation &ProgramSettingsLocation();
 QString SettingsPath();
 
 // Reads the keyword tables and BannerOn from the file; missing values take
-// their defaults.
-void LoadSettingsFrom(const QString &path);
+// their defaults. `startingFile` is read when `path` does not exist.
+void LoadSettingsFrom(const QString &path, const QString &startingFile = QString());
 
 // Writes every key from the keyword tables and BannerOn, then saves the file
 // atomically. Raises AppError "Unable to write to <path>" when it cannot; the
-// old file is then left as it was.
-void SaveSettingsTo(const QString &path);
+// old file is then left as it was. `startingFile` as for LoadSettingsFrom.
+void SaveSettingsTo(const QString &path, const QString &startingFile = QString());
+
+// The two above on a settings location; saving in the user's configuration
+// folder creates the folder.
+void LoadSettingsIn(const SettingsLocation &location);
+void SaveSettingsIn(const SettingsLocation &location);
+
+// The same on this program's settings location.
+void LoadProgramSettings();
+void SaveProgramSettings();

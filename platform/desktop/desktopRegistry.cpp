@@ -101,9 +101,3 @@ QString WindowsCommandFromExec(const QStringList &arguments)
         command += QLatin1Char(' ') + QuoteWindowsArgument(kept[i]);
     return command;
 }
-
-// This build's registry backend: the desktop's associations.
-std::unique_ptr<Registry> CreateSystemRegistry()
-{
-    return std::make_unique<DesktopRegistry>();
-}

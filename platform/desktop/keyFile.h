@@ -11,8 +11,15 @@
 using KeyFileGroup = QHash<QString, QString>;
 using KeyFile = QHash<QString, KeyFileGroup>;
 
-// A missing or unreadable file reads as no groups.
-KeyFile ReadKeyFile(const QString &path);
+// These files are small by nature; a larger one reads as absent rather than
+// delay the start.
+inline constexpr qint64 MaxListFileSize = 1024 * 1024; // mimeapps.list, mimeinfo.cache
+inline constexpr qint64 MaxDesktopEntrySize = 256 * 1024;
+
+// A file that is missing, unreadable, larger than maxBytes or not a regular
+// file (a named pipe, a device) reads as no groups. Reading never waits for
+// a writer.
+KeyFile ReadKeyFile(const QString &path, qint64 maxBytes);
 KeyFile ParseKeyFile(const QByteArray &bytes);
 
 // A string value with its escapes (\s \n \t \r \\) resolved.

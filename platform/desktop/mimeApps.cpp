@@ -66,7 +66,7 @@ QStringList ApplicationsForType(const QString &contentType, const XdgDirectories
     };
     for (const AssociationFolder &folder : AssociationFolders(dirs)) {
         for (const QString &list : folder.lists) {
-            const KeyFile file = ReadKeyFile(list);
+            const KeyFile file = ReadKeyFile(list, MaxListFileSize);
             if (file.isEmpty())
                 continue;
             defaults << ListValue(file, defaultsGroup, contentType);
@@ -75,10 +75,11 @@ QStringList ApplicationsForType(const QString &contentType, const XdgDirectories
                 removed.insert(id);
         }
         if (!folder.defaultsList.isEmpty())
-            defaults << ListValue(ReadKeyFile(folder.defaultsList), defaultsGroup, contentType);
+            defaults << ListValue(ReadKeyFile(folder.defaultsList, MaxListFileSize), defaultsGroup,
+                                  contentType);
         if (!folder.mimeInfoCache.isEmpty())
-            associate(ListValue(ReadKeyFile(folder.mimeInfoCache), QStringLiteral("MIME Cache"),
-                                contentType));
+            associate(ListValue(ReadKeyFile(folder.mimeInfoCache, MaxListFileSize),
+                                QStringLiteral("MIME Cache"), contentType));
     }
     return defaults + associated;
 }

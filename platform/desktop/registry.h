@@ -28,13 +28,11 @@ public:
 };
 
 // The registry of this desktop: the backend this build was made with, or
-// what the factory of a live OverrideRegistry guard makes (tests).
+// what the factory of a live OverrideRegistry guard makes (tests). Defined
+// with the choice of backend, in the file the build compiles in for it.
 std::unique_ptr<Registry> CreateRegistry();
 using RegistryFactory = std::function<std::unique_ptr<Registry>()>;
 ScopedOverride<RegistryFactory> OverrideRegistry(RegistryFactory factory);
-
-// The backend: defined by the one backend file the build compiles in.
-std::unique_ptr<Registry> CreateSystemRegistry();
 
 // The full path (from the root, no leading backslash) that OpenKey(name)
 // names while openKey is open, or while no key is open when it is empty.

@@ -8,9 +8,15 @@
 #include "app/application.h"
 #include "catalogue/catalogue.h"
 #include "keywords/keywordHistory.h"
+#include "keywords/newKeyword.h"
+#include "settings/fileAccess.h"
 #include "settings/settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -140,6 +146,73 @@ private Q_SLOTS:
                 saved.indexOf(QLatin1String("Search1=new keyword")));
         QVERIFY(saved.contains(QLatin1String("Banner=1")));
         QCOMPARE(fixture.errors.size(), 1);
+    }
+
+    void failedSyncKeepsTheOldFile()
+    {
+        const QByteArray old = "[Type1]\nSearch1=old keyword\nDefault=1\n";
+        WindowFixture fixture(QString(), old);
+        fixture.answerNextKeywordDialog(QStringLiteral("new keyword"));
+        fixture.ui().NewKeyword1->trigger();
+        {
+            const auto failingSync = OverrideFileSync([](int) {
+                errno = EIO;
+                return -1;
+            });
+            fixture.window().close();
+        }
+        QCOMPARE(fixture.errors,
+                 QStringList{QStringLiteral("Unable to write to %1").arg(SettingsPath())});
+        QCOMPARE(ReadSettingsFile(), old);
+        QVERIFY(fixture.window().isVisible());
+        const QFileInfo settings(SettingsPath());
+        QCOMPARE(settings.dir().entryList({settings.fileName() + QStringLiteral(".*")},
+                                          QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
+    void keywordTheSearchUsesIsTheOneSaved_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<QByteArray>("savedLine");
+        QTest::newRow("a Windows-1252 keyword searches as UTF-8 and keeps its bytes")
+            << QByteArray("[Type1]\nSearch1=caf\xE9\nDefault=1\n") << QString()
+            << QStringLiteral("caf%C3%A9") << QByteArray("Search1=caf\xE9");
+        QTest::newRow("a pasted line break becomes a blank in the search and the file")
+            << QByteArray() << QStringLiteral("line1\nline2") << QStringLiteral("line1+line2")
+            << QByteArray("Search1=line1 line2");
+    }
+    void keywordTheSearchUsesIsTheOneSaved()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, typed);
+        QFETCH(QString, searched);
+        QFETCH(QByteArray, savedLine);
+        WindowFixture fixture(QStringLiteral("/usr/bin/browser"), file);
+        const Ui::TOVForm &f = fixture.ui();
+        f.WWWDrawGrid->selectRows(1, 1);
+        if (typed.isEmpty()) {
+            const QPoint row = f.WWWDrawGrid->cellRect(1, 1).center();
+            QTest::mouseClick(f.WWWDrawGrid->viewport(), Qt::LeftButton, {}, row);
+            QTest::mouseDClick(f.WWWDrawGrid->viewport(), Qt::LeftButton, {}, row);
+        } else {
+            // As pasted: the text arrives in one piece, line break included.
+            QTimer::singleShot(0, NewKeywordForm, [typed] {
+                NewKeywordForm->NewKeyword()->insert(typed);
+                QTest::keyClick(NewKeywordForm->NewKeyword(), Qt::Key_Return);
+            });
+            f.NewKeyword2->trigger();
+        }
+        QCOMPARE(fixture.starts.size(), 1);
+        QCOMPARE(fixture.starts[0].arguments,
+                 QStringList{QString::fromLatin1(SearchTable[1][1])
+                                 .replace(QLatin1String("SEARCH_WORD"), searched)});
+        fixture.window().close();
+        QVERIFY(fixture.errors.isEmpty());
+        QVERIFY2(ReadSettingsFile().split('\n').contains(savedLine),
+                 ReadSettingsFile().constData());
     }
 };
 

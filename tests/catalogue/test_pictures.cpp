@@ -3,6 +3,7 @@
 #include "platform/widgets/imageList.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -130,6 +131,28 @@ private Q_SLOTS:
             for (int b = a + 1; b < logos.size(); ++b)
                 QVERIFY2(MeanDifference(logos.at(a), logos.at(b)) > 2.0,
                          qPrintable(paths.at(a) + QLatin1Char(' ') + paths.at(b)));
+    }
+
+    // The picture generator draws the logos its list names: one line per
+    // service row of the catalogue, in row order, so no row goes without.
+    void generatorListsEveryServiceRowOnce()
+    {
+        QFile list(QString::fromUtf8(QT_TESTCASE_SOURCEDIR "/../../resources/pictures/logos.list"));
+        QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList listed;
+        for (const QByteArray &line : list.readAll().split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QList<QByteArray> fields = line.split('|');
+            QVERIFY2(fields.size() >= 7, line.constData());
+            listed << QStringLiteral("c%1_r%2").arg(QString::fromUtf8(fields[0]),
+                                                    QString::fromUtf8(fields[1]));
+        }
+        QStringList rows;
+        for (int c = 1; c <= CategoryCount; ++c)
+            for (int row = 1; row < CategoryRowCount[c]; ++row)
+                rows << QStringLiteral("c%1_r%2").arg(c).arg(row, 2, 10, QLatin1Char('0'));
+        QCOMPARE(listed, rows);
     }
 
     void toolBarPictureIsGreyLetteringAndColouredWhenHot_data()

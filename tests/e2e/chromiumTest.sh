@@ -11,10 +11,7 @@ source "$(dirname "$0")/desktop.sh"
 
 [ $# -eq 5 ] || fail "usage: $0 ORVANTA HELPFILE REQUEST_LOGGER WORK_DIR SHOTS_DIR"
 ORVANTA=$1 HELP_FILE=$2 REQUEST_LOGGER=$3
-TEST_NAME=chromium
-SHOTS_DIR=$5
-mkdir -p "$SHOTS_DIR"
-rm -f "$SHOTS_DIR/e2e-$TEST_NAME-"*.png
+begin_test chromium "$5"
 require_programs Xvfb openbox xdotool xwininfo xprop import convert chromium timeout python3
 new_work_dir "$4"
 

@@ -6,6 +6,7 @@
 # shellcheck disable=SC2034 # constants and results here are read by the tests
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtualDisplay.sh"
 
 # Processes started by the test, ended in reverse order on exit.
 STARTED_PIDS=()
@@ -82,6 +83,15 @@ require_programs() {
     [ ${#missing[@]} -eq 0 ] || fail "missing programs: ${missing[*]} (scripts/test installs them)"
 }
 
+# begin_test NAME SHOTS_DIR: names the test's screenshots and clears the ones
+# an earlier run of it left.
+begin_test() {
+    TEST_NAME=$1
+    SHOTS_DIR=$2
+    mkdir -p "$SHOTS_DIR"
+    rm -f "$SHOTS_DIR/e2e-$TEST_NAME-"*.png
+}
+
 # new_work_dir DIR: an empty folder for this run; kept afterwards to look into.
 new_work_dir() {
     rm -rf "$1"
@@ -93,16 +103,8 @@ new_work_dir() {
 # a window manager (minimising means something only with one), and, asked for,
 # trayer, which gives the display a system tray. Exports DISPLAY.
 start_desktop() {
-    local displayFile=$WORK/display
-    : >"$displayFile"
-    # -noreset: an X server resets when its last client leaves, and refuses
-    # connections while it does.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$displayFile" \
-        >"$WORK/xvfb.log" 2>&1 &
-    STARTED_PIDS+=($!)
-    wait_for 30 "the X display to start" test -s "$displayFile"
-    DISPLAY=:$(head -n1 "$displayFile")
-    export DISPLAY
+    start_virtual_display 1024x768x24 "$WORK/xvfb.log" || fail "no virtual X display"
+    STARTED_PIDS+=("$VIRTUAL_DISPLAY_PID")
     DESKTOP_UP=yes
     note "X display $DISPLAY"
     wait_for 30 "the X display to answer" display_answers

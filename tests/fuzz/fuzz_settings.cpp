@@ -1,6 +1,7 @@
 // The input is a settings file. Loading it must leave every category's keyword
-// in use at a real slot or none, searches must carry only that keyword, and
-// what is saved must load back as the same state.
+// in use at a real slot or none, searches must carry only that keyword, saving
+// must keep every line that is not the program's byte for byte and in its
+// order, and what is saved must load back as the same state.
 #include "fuzzSupport.h"
 
 #include "catalogue/catalogue.h"
@@ -15,8 +16,8 @@
 #include "tests/reliability/settingsState.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -65,8 +66,9 @@ void CheckSearches(int c)
     }
 }
 
-// A value is kept up to its first line break; a NUL ends it as well, since
-// the file layer hands values over as C strings.
+// A value is kept up to its first line break (the keyword history has made
+// them blanks already); a NUL ends it as well, as the profile functions hand
+// values over as C strings.
 QString AsSaved(const QString &value)
 {
     for (qsizetype i = 0; i < value.size(); ++i)
@@ -108,19 +110,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const AppError &error) {
         FUZZ_CHECK(false, error.message());
     }
-    // A clean file: UTF-8, every line a section, a key=value or a comment,
-    // each of our keys once.
     QFile saved(path);
     FUZZ_CHECK(saved.open(QIODevice::ReadOnly), path);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(saved.readAll());
-    FUZZ_CHECK(!utf8.hasError(), QString());
-    const QStringList malformed = MalformedLines(text);
-    FUZZ_CHECK(malformed.isEmpty(), Shown(malformed));
-    const QHash<QString, int> counts = KeyCounts(text);
-    for (const QString &key : OurKeys())
-        FUZZ_CHECK(counts.value(key) == 1,
-                   key + QStringLiteral(" %1 times").arg(counts.value(key)));
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray output = saved.readAll();
+    const QStringList before = OtherLines(input);
+    const QStringList after = OtherLines(output);
+    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
+        FUZZ_CHECK(before.value(i) == after.value(i),
+                   QStringLiteral("line %1: ").arg(i) + Shown(after.value(i)) +
+                       QStringLiteral(" expected ") + Shown(before.value(i)));
+    FUZZ_CHECK(output.startsWith("\xFF\xFE") == input.startsWith("\xFF\xFE") &&
+                   output.startsWith("\xFE\xFF") == input.startsWith("\xFE\xFF"),
+               QStringLiteral("encoding"));
 
     ClearKeywordHistory();
     BannerOn = !expected.banner;

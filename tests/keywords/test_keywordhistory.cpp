@@ -53,6 +53,25 @@ private Q_SLOTS:
         QCOMPARE(KeywordTable[1][1], QStringLiteral("  two words  "));
     }
 
+    void lineBreaksBecomeBlanks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("LF") << QStringLiteral("line1\nline2") << QStringLiteral("line1 line2");
+        QTest::newRow("CR LF is one break")
+            << QStringLiteral("line1\r\nline2") << QStringLiteral("line1 line2");
+        QTest::newRow("CR") << QStringLiteral("a\rb") << QStringLiteral("a b");
+        QTest::newRow("each break of several")
+            << QStringLiteral("\na\n\nb\n") << QStringLiteral(" a  b ");
+    }
+    void lineBreaksBecomeBlanks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        PushKeyword(3, text);
+        QCOMPARE(KeywordTable[3][1], kept);
+    }
+
     void slotInUse_data()
     {
         QTest::addColumn<int>("stored");

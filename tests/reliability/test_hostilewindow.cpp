@@ -106,35 +106,42 @@ private Q_SLOTS:
     void hostileKeywordReachesTheBrowserIntact_data()
     {
         QTest::addColumn<QString>("keyword");
-        QTest::newRow("double quotes") << QStringLiteral("say \"hi\" now");
-        QTest::newRow("a keyword in quotes") << QStringLiteral("\"tide tables\"");
-        QTest::newRow("backslashes") << QStringLiteral("C:\\dir\\file");
-        QTest::newRow("a trailing backslash") << QStringLiteral("end\\");
-        QTest::newRow("backslashes before a quote") << QStringLiteral("a\\\\\"b\\\"");
-        QTest::newRow("blanks only") << QStringLiteral("   ");
-        QTest::newRow("leading and trailing blanks") << QStringLiteral("  cats  ");
-        QTest::newRow("%1 placeholders") << QStringLiteral("%1 %2 %u");
-        QTest::newRow("a leading -") << QStringLiteral("-v");
-        QTest::newRow("an option of its own") << QStringLiteral("--flag --new-window");
-        QTest::newRow("a tab") << QStringLiteral("a\tb");
+        // What the history keeps, when it differs from what was pasted.
+        QTest::addColumn<QString>("held");
+        QTest::newRow("double quotes") << QStringLiteral("say \"hi\" now") << QString();
+        QTest::newRow("a keyword in quotes") << QStringLiteral("\"tide tables\"") << QString();
+        QTest::newRow("backslashes") << QStringLiteral("C:\\dir\\file") << QString();
+        QTest::newRow("a trailing backslash") << QStringLiteral("end\\") << QString();
+        QTest::newRow("backslashes before a quote") << QStringLiteral("a\\\\\"b\\\"") << QString();
+        QTest::newRow("blanks only") << QStringLiteral("   ") << QString();
+        QTest::newRow("leading and trailing blanks") << QStringLiteral("  cats  ") << QString();
+        QTest::newRow("%1 placeholders") << QStringLiteral("%1 %2 %u") << QString();
+        QTest::newRow("a leading -") << QStringLiteral("-v") << QString();
+        QTest::newRow("an option of its own") << QStringLiteral("--flag --new-window") << QString();
+        QTest::newRow("a tab") << QStringLiteral("a\tb") << QString();
         QTest::newRow("a control character") << QStringLiteral("a\x01"
-                                                               "b");
-        QTest::newRow("a line break") << QStringLiteral("a\nb");
-        QTest::newRow("the placeholder itself") << QStringLiteral("SEARCH_WORD");
-        QTest::newRow("address characters") << QStringLiteral("a&b=c#d?e+f%20g/h");
-        QTest::newRow("non-ASCII") << QStringLiteral("東京 café ü 🙂");
-        QTest::newRow("100 000 characters") << QStringLiteral("ab c\"\\").repeated(20000);
+                                                               "b")
+                                             << QString();
+        QTest::newRow("a line break becomes a blank")
+            << QStringLiteral("a\nb") << QStringLiteral("a b");
+        QTest::newRow("the placeholder itself") << QStringLiteral("SEARCH_WORD") << QString();
+        QTest::newRow("address characters") << QStringLiteral("a&b=c#d?e+f%20g/h") << QString();
+        QTest::newRow("non-ASCII") << QStringLiteral("東京 café ü 🙂") << QString();
+        QTest::newRow("100 000 characters")
+            << QStringLiteral("ab c\"\\").repeated(20000) << QString();
     }
 
     void hostileKeywordReachesTheBrowserIntact()
     {
         QFETCH(QString, keyword);
+        QFETCH(QString, held);
         WindowFixture fixture(BrowserCommand);
         fixture.ui().WWWDrawGrid->selectRows(FirstRow, LastRow);
         PasteIntoNextKeywordDialog(keyword);
         fixture.ui().NewKeyword2->trigger();
 
-        const QString kept = keyword.left(NewKeywordForm->NewKeyword()->maxLength());
+        const QString kept =
+            held.isEmpty() ? keyword.left(NewKeywordForm->NewKeyword()->maxLength()) : held;
         QCOMPARE(KeywordTable[1][1], kept);
         QList<QStringList> argumentLists;
         for (const RecordedStart &start : fixture.starts) {

@@ -119,10 +119,14 @@ private Q_SLOTS:
             sawOld += bytes == oldBytes;
         }
         // A killed save may leave its temporary file beside the settings file;
-        // it is never read, but say how many there are.
+        // it is never read, and the next save takes it away.
         const int leftovers = int(QDir(dir.path()).entryList(QDir::Files).size()) - 3;
         qInfo("%d kills: %d left the old state, %d the new one; %d temporary files left over",
               kills, sawOld, kills - sawOld, leftovers);
+        BytesSavedFor(path, OldState);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{QStringLiteral("new.ini"), QStringLiteral("old.ini"),
+                              QStringLiteral("orvanta.ini")}));
     }
 };
 

@@ -12,6 +12,22 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+
+QByteArray Utf16(QStringView text, bool bigEndFirst)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += bigEndFirst ? QByteArray{&high, 1} + low : QByteArray{&low, 1} + high;
+    }
+    return bytes;
+}
+
+} // namespace
+
 class TestIni : public QObject
 {
     Q_OBJECT
@@ -169,12 +185,27 @@ private Q_SLOTS:
             ini.WriteString(u"Type2"_s, u"Search1"_s, u"y"_s);
             ini.UpdateFile();
         }
-        QCOMPARE(
-            textLines(path),
-            QList<QByteArray>({"; file notes", "#second", "[Extra]", "Colour=blue", "; about Type1",
-                               "[Type1]", "Search1=new", "# about the next key", "Unknown=keep me",
-                               "Search2=x", "[Option]", "Banner=0", "[Type2]", "Search1=y",
-                               "; closing note", "#   and its second line"}));
+        // Only the two key lines change; the new key goes after the last
+        // line of its section that is neither blank nor a comment, the new
+        // section to the end of the file.
+        QCOMPARE(readBytes(path), QByteArray("; file notes\n"
+                                             "#second\n"
+                                             "[Extra]\n"
+                                             "Colour=blue\n"
+                                             "\n"
+                                             "; about Type1\n"
+                                             "[Type1]\n"
+                                             "Search1=new\n"
+                                             "# about the next key\n"
+                                             "Unknown=keep me\n"
+                                             "Search2=x\n"
+                                             "[Option]\n"
+                                             "Banner=0\n"
+                                             "\n"
+                                             "; closing note\n"
+                                             "#   and its second line\n"
+                                             "[Type2]\n"
+                                             "Search1=y\n"));
     }
 
     void fileOfCommentsOnlyKeepsThemFirst()
@@ -186,8 +217,7 @@ private Q_SLOTS:
             ini.WriteString(u"Type1"_s, u"Search1"_s, u"a"_s);
             ini.UpdateFile();
         }
-        QCOMPARE(textLines(path),
-                 QList<QByteArray>({"; first", "# second", "[Type1]", "Search1=a"}));
+        QCOMPARE(readBytes(path), QByteArray("; first\n\n# second\n[Type1]\nSearch1=a\n"));
     }
 
     void namesMatchRegardlessOfCase()
@@ -207,28 +237,159 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("value");
-        QTest::newRow("CRLF lines")
-            << QByteArray("[Type1]\r\nSearch1=a b\r\nDefault=3\r\n") << u"a b"_s;
-        QTest::newRow("UTF-8") << QString(u"[Type1]\nSearch1=café €\n"_s).toUtf8() << u"café €"_s;
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("CRLF stays CRLF")
+            << QByteArray("[Type1]\r\nSearch1=a b\r\nDefault=3\r\n") << u"a b"_s
+            << QByteArray("[Type1]\r\nSearch1=a b\r\nDefault=4\r\n");
+        QTest::newRow("CR alone stays CR") << QByteArray("[Type1]\rSearch1=a b\r") << u"a b"_s
+                                           << QByteArray("[Type1]\rSearch1=a b\rDefault=4\r");
+        QTest::newRow("no line end after the last line: one is added before new lines")
+            << QByteArray("[Type1]\r\nSearch1=a b") << u"a b"_s
+            << QByteArray("[Type1]\r\nSearch1=a b\r\nDefault=4\r\n");
+        QTest::newRow("UTF-8") << QString(u"[Type1]\nSearch1=café €\n"_s).toUtf8() << u"café €"_s
+                               << QString(u"[Type1]\nSearch1=café €\nDefault=4\n"_s).toUtf8();
         QTest::newRow("UTF-8 with byte-order mark")
-            << "\xEF\xBB\xBF" + QString(u"[Type1]\nSearch1=café €\n"_s).toUtf8() << u"café €"_s;
-        QTest::newRow("Windows-1252 when not UTF-8")
-            << QByteArray("[Type1]\nSearch1=caf\xE9 \x80 \x93q\x94\n") << u"café € “q”"_s;
+            << "\xEF\xBB\xBF" + QString(u"[Type1]\nSearch1=café €\n"_s).toUtf8() << u"café €"_s
+            << "\xEF\xBB\xBF" + QString(u"[Type1]\nSearch1=café €\nDefault=4\n"_s).toUtf8();
+        QTest::newRow("Windows-1252 when not UTF-8, its bytes kept")
+            << QByteArray("[Type1]\nSearch1=caf\xE9 \x80 \x93q\x94\n") << u"café € “q”"_s
+            << QByteArray("[Type1]\nSearch1=caf\xE9 \x80 \x93q\x94\nDefault=4\n");
+        QTest::newRow("encoding decided per line")
+            << QByteArray("[Mine]\nnote=na\xEFve\n[Type1]\nSearch1=caf\xC3\xA9\n") << u"café"_s
+            << QByteArray("[Mine]\nnote=na\xEFve\n[Type1]\nSearch1=caf\xC3\xA9\nDefault=4\n");
+        QTest::newRow("UTF-16 with byte-order mark, little end first")
+            << Utf16(u"\uFEFF[Type1]\r\nSearch1=café\r\n", false) << u"café"_s
+            << Utf16(u"\uFEFF[Type1]\r\nSearch1=café\r\nDefault=4\r\n", false);
+        QTest::newRow("UTF-16 with byte-order mark, big end first")
+            << Utf16(u"\uFEFF[Type1]\nSearch1=café\n", true) << u"café"_s
+            << Utf16(u"\uFEFF[Type1]\nSearch1=café\nDefault=4\n", true);
     }
     void encodingsAndLineEndings()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, value);
+        QFETCH(QByteArray, saved);
         const QString path = filePath(u"encoded.ini"_s);
         writeBytes(path, bytes);
         {
             IniFile ini(path);
             QCOMPARE(ini.ReadString(u"Type1"_s, u"Search1"_s, QString()), value);
+            ini.WriteString(u"Type1"_s, u"Search1"_s, value);
             ini.WriteInteger(u"Type1"_s, u"Default"_s, 4);
             ini.UpdateFile();
         }
-        // Written back as UTF-8 with LF line ends, without a byte-order mark.
-        QCOMPARE(readBytes(path), "[Type1]\nSearch1=" + value.toUtf8() + "\nDefault=4\n");
+        QCOMPARE(readBytes(path), saved);
+    }
+
+    void writingChangesOneLine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("of duplicated keys the first changes")
+            << QByteArray("[S]\nK=1\nk=2\n") << u"S"_s << u"3"_s << QByteArray("[S]\nK=3\nk=2\n");
+        QTest::newRow("of duplicated sections the first gets the key")
+            << QByteArray("[S]\nA=1\n[s]\nK=2\n") << u"S"_s << u"3"_s
+            << QByteArray("[S]\nA=1\nK=3\n[s]\nK=2\n");
+        QTest::newRow("a missing key ends its section, before blank lines and comments")
+            << QByteArray("[S]\nA=1\nodd line\n\n; about T\n[T]\n") << u"S"_s << u"3"_s
+            << QByteArray("[S]\nA=1\nodd line\nK=3\n\n; about T\n[T]\n");
+        QTest::newRow("a missing key in a section of comments only follows its name")
+            << QByteArray("[S]\n; note\n") << u"S"_s << u"3"_s << QByteArray("[S]\nK=3\n; note\n");
+        QTest::newRow("mixed line ends: a new key ends as the line before it")
+            << QByteArray("[T]\r[S]\nA=1\n\n") << u"S"_s << u"3"_s
+            << QByteArray("[T]\r[S]\nA=1\nK=3\n\n");
+        QTest::newRow("a missing section ends the file")
+            << QByteArray("K=1\n[T]\n") << u"S"_s << u"3"_s << QByteArray("K=1\n[T]\n[S]\nK=3\n");
+        QTest::newRow("the key keeps its spelling and the blanks before the value")
+            << QByteArray("[S]\n  k = 1  \n") << u"S"_s << u"3"_s << QByteArray("[S]\n  k =3\n");
+        QTest::newRow("a value that reads the same keeps its quotes and blanks")
+            << QByteArray("[S]\nK = \"a\" \n") << u"S"_s << u"a"_s
+            << QByteArray("[S]\nK = \"a\" \n");
+        QTest::newRow("a Windows-1252 line that reads the same keeps its bytes")
+            << QByteArray("[S]\nK=caf\xE9\n") << u"S"_s << u"café"_s
+            << QByteArray("[S]\nK=caf\xE9\n");
+        QTest::newRow("a Windows-1252 line that changes is written in UTF-8")
+            << QByteArray("[S]\nK=caf\xE9\n") << u"S"_s << u"thé"_s
+            << QByteArray("[S]\nK=th\xC3\xA9\n");
+        QTest::newRow("NUL bytes and a broken section line stay")
+            << QByteArray("[S\nX=a\0b\n[S]\nK=1\n", 17) << u"S"_s << u"2"_s
+            << QByteArray("[S\nX=a\0b\n[S]\nK=2\n", 17);
+    }
+    void writingChangesOneLine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, section);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, saved);
+        const QString path = filePath(u"edit.ini"_s);
+        writeBytes(path, bytes);
+        {
+            IniFile ini(path);
+            ini.WriteString(section, u"K"_s, value);
+            QCOMPARE(ini.ReadString(section, u"K"_s, QString()), value);
+            ini.UpdateFile();
+        }
+        QCOMPARE(readBytes(path), saved);
+    }
+
+    void readingFollowsTheProfileFunctions_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("the first key of a name") << QByteArray("[S]\nK=a\nk=b\n") << u"a"_s;
+        QTest::newRow("in the first section of a name")
+            << QByteArray("[S]\nA=1\n[ s ]\nK=b\n") << u"missing"_s;
+        QTest::newRow("blanks around names") << QByteArray(" [ S ] \n\t K \t= a\n") << u"a"_s;
+        QTest::newRow("a key with an empty name is none") << QByteArray("[S]\n=a\nK=b\n") << u"b"_s;
+        QTest::newRow("a section line without ] opens none")
+            << QByteArray("[S]\n[T\nK=a\n") << u"a"_s;
+        QTest::newRow("keys before any section are not in one")
+            << QByteArray("K=a\n[S]\n") << u"missing"_s;
+        QTest::newRow("NUL bytes are not part of the value")
+            << QByteArray("[S]\nK=a\0b\n", 10) << u"ab"_s;
+        QTest::newRow("a UTF-8 line beside a Windows-1252 one")
+            << QByteArray("[S]\nnote=na\xEFve\nK=caf\xC3\xA9\n") << u"café"_s;
+    }
+    void readingFollowsTheProfileFunctions()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, value);
+        const QString path = filePath(u"read.ini"_s);
+        writeBytes(path, bytes);
+        IniFile ini(path);
+        QCOMPARE(ini.ReadString(u"S"_s, u"K"_s, u"missing"_s), value);
+    }
+
+    void sectionsAndKeysAreListedAndRemoved()
+    {
+        const QString path = filePath(u"own.ini"_s);
+        writeBytes(path, "; services\n"
+                         "[Mine]\nName=a\nname=b\nUrl=x\n"
+                         "[Other]\nK=1\n"
+                         "[mine]\nExtra=2\n"
+                         "[Last]\nK=2\n");
+        {
+            IniFile ini(path);
+            QCOMPARE(ini.ReadSections(), QStringList({u"Mine"_s, u"Other"_s, u"Last"_s}));
+            QCOMPARE(ini.ReadSection(u"MINE"_s), QStringList({u"Name"_s, u"Url"_s}));
+            QCOMPARE(ini.ReadSection(u"None"_s), QStringList());
+            ini.DeleteKey(u"Mine"_s, u"NAME"_s);
+            ini.EraseSection(u"other"_s);
+            ini.WriteString(u"Other"_s, u"K"_s, u"3"_s);
+            ini.EraseSection(u"Last"_s);
+            QCOMPARE(ini.ReadSections(), QStringList({u"Mine"_s, u"Other"_s}));
+            ini.UpdateFile();
+        }
+        QCOMPARE(readBytes(path), QByteArray("; services\n"
+                                             "[Mine]\nUrl=x\n"
+                                             "[mine]\nExtra=2\n"
+                                             "[Other]\nK=3\n"));
+        IniFile again(path);
+        again.EraseSection(u"mine"_s);
+        again.UpdateFile();
+        QCOMPARE(readBytes(path), QByteArray("; services\n[Other]\nK=3\n"));
     }
 
     void updateFileFailsWhenTheFolderIsAFile()

@@ -1,9 +1,11 @@
 #include "keywords/keywordHistory.h"
 #include "platform/desktop/error.h"
+#include "platform/desktop/xdgDirectories.h"
 #include "settings/settings.h"
 #include "tests/support/fileSizeLimit.h"
 #include "tests/support/testFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,31 @@ QList<QByteArray> emptyTypeSection(int c)
         lines.append("Search" + QByteArray::number(n) + "=");
     lines.append("Default=0");
     return lines;
+}
+
+// The file the worked example leaves, one line a list item.
+QList<QByteArray> workedExampleLines()
+{
+    QList<QByteArray> lines{"[Option]", "Banner=0", "[Type1]", "Search1=weather radar",
+                            "Search2=tide tables"};
+    for (int n = 3; n <= 9; ++n)
+        lines.append("Search" + QByteArray::number(n) + "=");
+    lines.append("Default=2");
+    lines += emptyTypeSection(2) + emptyTypeSection(3) + emptyTypeSection(4);
+    lines += {"[Type5]", "Search1=jazz"};
+    for (int n = 2; n <= 9; ++n)
+        lines.append("Search" + QByteArray::number(n) + "=");
+    lines.append("Default=1");
+    lines += emptyTypeSection(6);
+    return lines;
+}
+
+QByteArray joined(const QList<QByteArray> &lines, const QByteArray &end = "\n")
+{
+    QByteArray text;
+    for (const QByteArray &line : lines)
+        text += line + end;
+    return text;
 }
 
 struct KeywordState {
@@ -80,19 +107,10 @@ private Q_SLOTS:
         const QString path = filePath(u"Search.ini"_s);
         SaveSettingsTo(path);
 
-        QList<QByteArray> expected{"[Option]", "Banner=0", "[Type1]", "Search1=weather radar",
-                                   "Search2=tide tables"};
-        for (int n = 3; n <= 9; ++n)
-            expected.append("Search" + QByteArray::number(n) + "=");
-        expected.append("Default=2");
-        expected += emptyTypeSection(2) + emptyTypeSection(3) + emptyTypeSection(4);
-        expected += {"[Type5]", "Search1=jazz"};
-        for (int n = 2; n <= 9; ++n)
-            expected.append("Search" + QByteArray::number(n) + "=");
-        expected.append("Default=1");
-        expected += emptyTypeSection(6);
+        const QList<QByteArray> expected = workedExampleLines();
         QCOMPARE(expected.size(), 68);
         QCOMPARE(textLines(path), expected);
+        QCOMPARE(readBytes(path), joined(expected));
 
         ClearKeywordHistory();
         BannerOn = true;
@@ -192,6 +210,61 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 7 + 61 + 3);
     }
 
+    void completeFileSavedUnchangedKeepsEveryByte_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QList<QByteArray> lines = workedExampleLines();
+        QTest::newRow("as the program writes it") << joined(lines);
+        QTest::newRow("CRLF line ends") << joined(lines, "\r\n");
+        QList<QByteArray> spaced;
+        for (const QByteArray &line : lines)
+            spaced << "  " + QByteArray(line).replace("=", " =\t") + " ";
+        QTest::newRow("blanks around names and values") << joined(spaced);
+        QTest::newRow("names in other letter case") << joined(lines).toLower();
+        QList<QByteArray> noted;
+        for (const QByteArray &line : lines)
+            noted << line << (line.startsWith('[') ? "; " + line : QByteArray());
+        QTest::newRow("comments and blank lines between") << joined(noted);
+        QTest::newRow("quoted values")
+            << joined(lines).replace("=weather radar", "=\"weather radar\"");
+        QTest::newRow("a Windows-1252 keyword") << joined(lines).replace("=jazz", "=caf\xE9");
+        QByteArray utf16("\xFF\xFE");
+        for (const QChar c : QString::fromUtf8(joined(lines, "\r\n").replace("jazz", "café")))
+            utf16 += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+        QTest::newRow("UTF-16") << utf16;
+        QTest::newRow("no line end after the last line") << joined(lines).chopped(1);
+    }
+    void completeFileSavedUnchangedKeepsEveryByte()
+    {
+        QFETCH(QByteArray, file);
+        const QString path = filePath(u"Search.ini"_s);
+        writeBytes(path, file);
+        LoadSettingsFrom(path);
+        const KeywordState loaded = currentState();
+        QCOMPARE(KeywordTable[1][1], u"weather radar"_s);
+        SaveSettingsTo(path);
+        QCOMPARE(readBytes(path), file);
+        ClearKeywordHistory();
+        LoadSettingsFrom(path);
+        QCOMPARE(currentState(), loaded);
+    }
+
+    void oddLinesDuplicatesAndOtherSectionsStay()
+    {
+        const QByteArray type1("[Type1]\nSearch1=a\ngarbage line\n=blankkey\nSearch1=dup\n");
+        const QByteArray mine("[Mine]\nkeyonly\ndup=1\ndup=2\n[Mine]\n");
+        loadText(type1 + mine);
+        QCOMPARE(KeywordTable[1][1], u"a"_s);
+        SaveSettingsTo(filePath(u"Search.ini"_s));
+        QByteArray expected = type1;
+        for (int n = 2; n <= 9; ++n)
+            expected += "Search" + QByteArray::number(n) + "=\n";
+        expected += "Default=0\n" + mine + "[Option]\nBanner=1\n";
+        for (int c = 2; c <= 6; ++c)
+            expected += joined(emptyTypeSection(c));
+        QCOMPARE(readBytes(filePath(u"Search.ini"_s)), expected);
+    }
+
     void settingsPathFor_data()
     {
         QTest::addColumn<QString>("executable");
@@ -209,6 +282,61 @@ private Q_SLOTS:
         QFETCH(QString, executable);
         QFETCH(QString, settings);
         QCOMPARE(SettingsPathFor(executable), settings);
+    }
+
+    void settingsLocation_data()
+    {
+        QTest::addColumn<bool>("writableFolder");
+        QTest::addColumn<bool>("fileBeside");
+        QTest::newRow("a writable folder keeps them beside the program") << true << false;
+        QTest::newRow("a read-only folder: the configuration folder") << false << false;
+        QTest::newRow("a read-only folder with a file: it is the start") << false << true;
+    }
+    void settingsLocation()
+    {
+        QFETCH(bool, writableFolder);
+        QFETCH(bool, fileBeside);
+        QVERIFY(QDir(m_dir->path()).mkdir(u"prog"_s));
+        const QString program = filePath(u"prog/orvanta"_s);
+        const QString beside = filePath(u"prog/orvanta.ini"_s);
+        const QByteArray seed("; shipped\n[Type1]\nSearch1=seed\n");
+        if (fileBeside)
+            writeBytes(beside, seed);
+        const QString home = filePath(u"home"_s);
+        const QString config = home + u"/.config/orvanta/orvanta.ini"_s;
+        qunsetenv("XDG_CONFIG_HOME");
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home));
+        const QString configHome = XdgDirectoriesFromEnvironment().configHome;
+        qputenv("HOME", oldHome);
+        // Root writes anywhere; the folder's permission bits decide.
+        if (!writableFolder)
+            QVERIFY(QFile::setPermissions(filePath(u"prog"_s), QFile::ReadOwner | QFile::ExeOwner |
+                                                                   QFile::ReadOther |
+                                                                   QFile::ExeOther));
+
+        const SettingsLocation location = SettingsLocationFor(program, configHome);
+        QCOMPARE(location.path, writableFolder ? beside : config);
+        QCOMPARE(location.startingFile, writableFolder ? QString() : beside);
+
+        // Saved there and read back on the next start.
+        LoadSettingsIn(location);
+        QCOMPARE(KeywordTable[1][1], fileBeside ? u"seed"_s : QString());
+        PushKeyword(1, u"new"_s);
+        SaveSettingsIn(location);
+        ClearKeywordHistory();
+        LoadSettingsIn(location);
+        QCOMPARE(KeywordTable[1][1], u"new"_s);
+        if (!writableFolder) {
+            const QByteArray saved = readBytes(config);
+            QVERIFY2(saved.startsWith(fileBeside ? "; shipped\n[Type1]\nSearch1=new\nSearch2=seed\n"
+                                                 : "[Option]\nBanner=1\n[Type1]\nSearch1=new\n"),
+                     saved.constData());
+            // The file beside the program stays as shipped.
+            QCOMPARE(readBytes(beside), fileBeside ? seed : QByteArray());
+        }
+        QVERIFY(QFile::setPermissions(filePath(u"prog"_s),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
     void failedSaveChangesNothing()

@@ -1,17 +1,23 @@
 // The association registry over real desktop files, in a temporary tree that
-// the XDG_* variables point at: the user's settings ("config"), the system's
-// ("sysconfig"), the user's data ("data") and the system's ("system").
+// the XDG_* variables point at.
+
+#include "desktopTree.h"
 
 #include "launch/browser.h"
 #include "platform/desktop/desktopEntry.h"
 #include "platform/desktop/desktopRegistry.h"
+#include "platform/desktop/programStarter.h"
 #include "platform/desktop/windowsCommandLine.h"
+#include "tests/support/recordedStarts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
+
+#include <chrono>
 
 #include <memory>
 
@@ -21,22 +27,7 @@ namespace
 {
 
 const QString CommandSuffix = u"\\shell\\open\\command"_s;
-
-// A file of the tree: its path below the tree's root, and its text, in which
-// "@RUN@" stands for a program that exists and "@ROOT@" for the root.
-using TreeFiles = QList<QPair<QString, QString>>;
-
-QString Entry(const QString &exec, const QString &extraLines = QString())
-{
-    return u"[Desktop Entry]\nType=Application\nName=Browser\nExec="_s + exec + u'\n' + extraLines;
-}
-
-QString Defaults(const QString &type, const QString &ids)
-{
-    return u"[Default Applications]\n"_s + type + u'=' + ids + u'\n';
-}
-
-const QString Http = u"x-scheme-handler/http"_s;
+const QString Address = u"http://www.orvanta.example/"_s;
 
 } // namespace
 
@@ -60,29 +51,18 @@ private Q_SLOTS:
     void execLineWords();
 
 private:
-    void writeFile(const QString &relativePath, const QString &text);
-    QString writeProgram(const QString &relativePath);
-    void writeTree(const TreeFiles &files);
     // The standard tree: a default browser named for web addresses, and
     // entries for each command shape.
     void writeStandardTree();
 
-    std::unique_ptr<QTemporaryDir> m_tree;
+    std::unique_ptr<DesktopTree> m_tree;
     QString m_root;
 };
 
 void TestDesktopRegistry::init()
 {
-    m_tree = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_tree->isValid());
-    m_root = m_tree->path();
-    for (const char *folder : {"config", "sysconfig", "data/applications", "system/applications"})
-        QDir().mkpath(m_root + u'/' + QLatin1String(folder));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root + u"/config"_s));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_root + u"/sysconfig"_s));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_root + u"/data"_s));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(m_root + u"/system"_s));
-    qunsetenv("XDG_CURRENT_DESKTOP");
+    m_tree = std::make_unique<DesktopTree>();
+    m_root = m_tree->root();
 }
 
 void TestDesktopRegistry::cleanup()
@@ -92,147 +72,64 @@ void TestDesktopRegistry::cleanup()
     m_tree.reset();
 }
 
-void TestDesktopRegistry::writeFile(const QString &relativePath, const QString &text)
-{
-    const QString path = m_root + u'/' + relativePath;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QString TestDesktopRegistry::writeProgram(const QString &relativePath)
-{
-    writeFile(relativePath, u"#!/bin/sh\nexit 0\n"_s);
-    const QString path = m_root + u'/' + relativePath;
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
-void TestDesktopRegistry::writeTree(const TreeFiles &files)
-{
-    const QString run = writeProgram(u"bin/run"_s);
-    for (const auto &[path, text] : files)
-        writeFile(path, QString(text).replace(u"@RUN@"_s, run).replace(u"@ROOT@"_s, m_root));
-}
-
 void TestDesktopRegistry::writeStandardTree()
 {
-    const QString browser = u'"' + writeProgram(u"My Browser/run"_s) + u'"';
-    const QString other = writeProgram(u"bin/browser"_s);
+    const QString browser = u'"' + m_tree->writeProgram(u"My Browser/run"_s) + u'"';
+    const QString other = m_tree->writeProgram(u"bin/browser"_s);
     const QString apps = u"data/applications/"_s;
-    writeFile(apps + u"test-browser.desktop"_s, Entry(browser + uR"( "--flag=a b" %u)"_s));
-    writeFile(apps + u"upper-u.desktop"_s, Entry(other + u" --new-window %U"_s));
-    writeFile(apps + u"percent.desktop"_s, Entry(other + uR"( "--label=100%%" %u)"_s));
-    writeFile(apps + u"codes.desktop"_s, Entry(other + u" %i %c %k %f %F --url=%u"_s));
+    m_tree->writeFile(apps + u"test-browser.desktop"_s, Entry(browser + uR"( "--flag=a b" %u)"_s));
+    m_tree->writeFile(apps + u"upper-u.desktop"_s, Entry(other + u" --new-window %U"_s));
+    m_tree->writeFile(apps + u"percent.desktop"_s, Entry(other + uR"( "--label=100%%" %u)"_s));
+    m_tree->writeFile(apps + u"codes.desktop"_s, Entry(other + u" %i %c %k %f %F --url=%u"_s));
     // Desktop-file escapes first (\\ is one backslash), then the quoting of
     // the Exec line: the argument is `say "hi" \`.
-    writeFile(apps + u"escapes.desktop"_s, Entry(other + uR"( "say \\"hi\\" \\\\")"_s));
-    writeFile(u"config/mimeapps.list"_s, Defaults(Http, u"test-browser.desktop"_s));
+    m_tree->writeFile(apps + u"escapes.desktop"_s, Entry(other + uR"( "say \\"hi\\" \\\\")"_s));
+    m_tree->writeFile(u"config/mimeapps.list"_s, Defaults(Http, u"test-browser.desktop"_s));
 }
 
 void TestDesktopRegistry::htmNamesTheDefaultBrowser_data()
 {
-    QTest::addColumn<TreeFiles>("files");
-    QTest::addColumn<QByteArray>("desktops");
-    QTest::addColumn<QString>("id"); // empty: ".htm" is absent
-
-    const QString a = u"data/applications/a.desktop"_s;
-    const QString b = u"data/applications/b.desktop"_s;
-    const QString runs = Entry(u"@RUN@ %u"_s);
-    const QString userList = u"config/mimeapps.list"_s;
-
-    QTest::newRow("the user's default for web addresses")
-        << TreeFiles{{a, runs}, {userList, Defaults(Http, u"a.desktop"_s)}} << QByteArray()
-        << u"a.desktop"_s;
-    QTest::newRow("the default for HTML pages when none for web addresses")
-        << TreeFiles{{a, runs}, {userList, Defaults(u"text/html"_s, u"a.desktop"_s)}}
-        << QByteArray() << u"a.desktop"_s;
-    QTest::newRow("no default, no association")
-        << TreeFiles{{a, runs}} << QByteArray() << QString();
-    QTest::newRow("the user's choice over the system's")
-        << TreeFiles{{a, runs},
-                     {b, runs},
-                     {userList, Defaults(Http, u"a.desktop"_s)},
-                     {u"sysconfig/mimeapps.list"_s, Defaults(Http, u"b.desktop"_s)}}
-        << QByteArray() << u"a.desktop"_s;
-    QTest::newRow("the system's choice when the user has none")
-        << TreeFiles{{a, runs},
-                     {b, runs},
-                     {u"system/applications/mimeapps.list"_s, Defaults(Http, u"b.desktop"_s)}}
-        << QByteArray() << u"b.desktop"_s;
-    QTest::newRow("the current desktop's own list first")
-        << TreeFiles{{a, runs},
-                     {b, runs},
-                     {userList, Defaults(Http, u"a.desktop"_s)},
-                     {u"config/toydesk-mimeapps.list"_s, Defaults(Http, u"b.desktop"_s)}}
-        << QByteArray("Other:ToyDesk") << u"b.desktop"_s;
-    QTest::newRow("another desktop's list is not read")
-        << TreeFiles{{a, runs},
-                     {b, runs},
-                     {userList, Defaults(Http, u"a.desktop"_s)},
-                     {u"config/toydesk-mimeapps.list"_s, Defaults(Http, u"b.desktop"_s)}}
-        << QByteArray("Other") << u"a.desktop"_s;
-    QTest::newRow("the older defaults.list of an applications folder")
-        << TreeFiles{{u"system/applications/b.desktop"_s, runs},
-                     {u"system/applications/defaults.list"_s, Defaults(Http, u"b.desktop"_s)}}
-        << QByteArray() << u"b.desktop"_s;
-    QTest::newRow("defaults.list after the folder's mimeapps.list")
-        << TreeFiles{{a, runs},
-                     {b, runs},
-                     {u"data/applications/defaults.list"_s, Defaults(Http, u"b.desktop"_s)},
-                     {u"data/applications/mimeapps.list"_s, Defaults(Http, u"a.desktop"_s)}}
-        << QByteArray() << u"a.desktop"_s;
-    QTest::newRow("a default not installed gives way to the next one named")
-        << TreeFiles{{b, runs}, {userList, Defaults(Http, u"gone.desktop;b.desktop;"_s)}}
-        << QByteArray() << u"b.desktop"_s;
-    QTest::newRow("a default whose program is missing gives way")
-        << TreeFiles{{a, Entry(u"@ROOT@/bin/missing %u"_s)},
-                     {b, runs},
-                     {userList, Defaults(Http, u"a.desktop;b.desktop"_s)}}
-        << QByteArray() << u"b.desktop"_s;
-    QTest::newRow("a default whose TryExec is missing gives way")
-        << TreeFiles{{a, Entry(u"@RUN@ %u"_s, u"TryExec=@ROOT@/bin/missing\n"_s)},
-                     {b, runs},
-                     {userList, Defaults(Http, u"a.desktop;b.desktop"_s)}}
-        << QByteArray() << u"b.desktop"_s;
-    QTest::newRow("the user's hidden copy of an entry hides the system's")
-        << TreeFiles{{a, Entry(u"@RUN@ %u"_s, u"Hidden=true\n"_s)},
-                     {u"system/applications/a.desktop"_s, runs},
-                     {userList, Defaults(Http, u"a.desktop"_s)}}
-        << QByteArray() << QString();
-    QTest::newRow("an entry in a subfolder, by its id with a dash")
-        << TreeFiles{{u"system/applications/vendor/browser.desktop"_s, runs},
-                     {userList, Defaults(Http, u"vendor-browser.desktop"_s)}}
-        << QByteArray() << u"vendor-browser.desktop"_s;
-    QTest::newRow("no default: the user's added association")
-        << TreeFiles{{a, runs},
-                     {userList, u"[Added Associations]\nx-scheme-handler/http=a.desktop;\n"_s}}
-        << QByteArray() << u"a.desktop"_s;
-    QTest::newRow("no default: the installed entries' cache")
-        << TreeFiles{{u"system/applications/a.desktop"_s, runs},
-                     {u"system/applications/mimeinfo.cache"_s,
-                      u"[MIME Cache]\nx-scheme-handler/http=a.desktop;\n"_s}}
-        << QByteArray() << u"a.desktop"_s;
-    QTest::newRow("an association the user removed is not used")
-        << TreeFiles{{u"system/applications/a.desktop"_s, runs},
-                     {u"system/applications/mimeinfo.cache"_s,
-                      u"[MIME Cache]\nx-scheme-handler/http=a.desktop;\n"_s},
-                     {userList, u"[Removed Associations]\nx-scheme-handler/http=a.desktop;\n"_s}}
-        << QByteArray() << QString();
+    AddDefaultBrowserRows(TreeRows::All);
 }
 
+// ".htm" names the default browser, and the discovered browser is started
+// with that entry's program and arguments. Looked for on a thread of its
+// own: one still looking after a generous bound has hung (on a named pipe, in
+// a link loop), and ends the test.
 void TestDesktopRegistry::htmNamesTheDefaultBrowser()
 {
     QFETCH(TreeFiles, files);
     QFETCH(QByteArray, desktops);
     QFETCH(QString, id);
-    writeTree(files);
+    QFETCH(QStringList, started);
+    m_tree->write(files);
     if (!desktops.isEmpty())
         qputenv("XDG_CURRENT_DESKTOP", desktops);
-    DesktopRegistry registry;
-    QCOMPARE(registry.OpenKey(u".htm"_s), !id.isEmpty());
-    QCOMPARE(registry.ReadString(QString()), id);
+
+    bool opened = false;
+    QString named;
+    QList<RecordedStart> starts;
+    const auto recorder = RecordProgramStarts([&](const QString &program, const QStringList &args) {
+        starts << RecordedStart{program, args};
+    });
+    const std::unique_ptr<QThread> lookup(QThread::create([&] {
+        DesktopRegistry registry;
+        opened = registry.OpenKey(u".htm"_s);
+        named = registry.ReadString(QString());
+        DiscoverBrowser();
+        LaunchInBrowser(Address);
+    }));
+    lookup->start();
+    if (!lookup->wait(QDeadlineTimer(std::chrono::minutes(1))))
+        qFatal("the default browser was still being looked for after a minute");
+
+    QCOMPARE(opened, !id.isEmpty());
+    QCOMPARE(named, id);
+    started = m_tree->expanded(started);
+    if (started.isEmpty())
+        QCOMPARE(starts, QList<RecordedStart>());
+    else
+        QCOMPARE(starts, (QList<RecordedStart>{{started.first(), started.mid(1) << Address}}));
 }
 
 void TestDesktopRegistry::openCommand_data()
@@ -285,6 +182,8 @@ void TestDesktopRegistry::otherKeysAreAbsent_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("entry not installed") << u"missing.desktop"_s + CommandSuffix;
     QTest::newRow("an id that climbs out of the folder") << u"../x.desktop"_s + CommandSuffix;
+    QTest::newRow("an id whose parts climb out of the folder")
+        << u"sub-..-..-x.desktop"_s + CommandSuffix;
     QTest::newRow("command key under the root") << u"\\shell\\open\\command"_s;
     QTest::newRow("the entry's own key") << u"test-browser.desktop"_s;
     QTest::newRow("another extension") << u".html"_s;
@@ -295,7 +194,8 @@ void TestDesktopRegistry::otherKeysAreAbsent()
 {
     QFETCH(QString, name);
     writeStandardTree();
-    writeFile(u"data/x.desktop"_s, Entry(u"@RUN@"_s));
+    m_tree->writeFile(u"data/x.desktop"_s, Entry(m_tree->expanded(u"@RUN@"_s)));
+    QDir().mkpath(m_root + u"/data/applications/sub"_s);
     DesktopRegistry registry;
     QVERIFY(!registry.OpenKey(name));
     QCOMPARE(registry.ReadString(QString()), QString());

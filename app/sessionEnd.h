@@ -1,0 +1,5 @@
+#pragma once
+
+// From start-up on, SIGTERM, SIGHUP and the desktop session's end save the
+// settings as closing the main window does; the signals then end the program.
+void SaveWhenTheSessionEnds();
