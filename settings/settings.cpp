@@ -1,9 +1,8 @@
 #include "settings/settings.h"
 
 #include "keywords/keywordHistory.h"
+#include "platform/desktop/programFile.h"
 #include "settings/iniFile.h"
-
-#include <QCoreApplication>
 
 bool BannerOn = true;
 
@@ -33,9 +32,9 @@ QString SettingsPathFor(const QString &executablePath)
 
 QString SettingsPath()
 {
-    // Needs the application object, which start-up creates before any form.
-    Q_ASSERT(QCoreApplication::instance());
-    return SettingsPathFor(QCoreApplication::applicationFilePath());
+    // Also asked before the application object exists, by a start that
+    // hands its request to the program running on these settings.
+    return SettingsPathFor(ProgramFilePath());
 }
 
 void LoadSettingsFrom(const QString &path)

@@ -1,0 +1,44 @@
+// The window module's entry: the application object, its title, the three
+// forms, the message loop, and the requests of this start and later ones.
+#include "app/application.h"
+#include "app/main.h"
+#include "app/windowStart.h"
+#include "commandline/requestMessage.h"
+#include "platform/desktop/requestChannel.h"
+#include "platform/session/fontConfiguration.h"
+
+#include <memory>
+
+extern "C" Q_DECL_EXPORT int OrvantaRunWindow(const WindowStart &start)
+{
+    StartReadingFontConfiguration();
+    // The application object keeps a reference to the count.
+    int argc = start.argc;
+    Application application(argc, start.argv);
+    std::unique_ptr<RequestServer> server;
+    if (start.listening >= 0)
+        server = std::make_unique<RequestServer>(
+            start.listening, start.socketPath, MaxRequestBytes, [](const QByteArray &bytes) {
+                // Anything that is not a request of ours is let go unanswered.
+                if (const std::optional<CommandLineRequest> request = DecodeRequest(bytes);
+                    request && OVForm)
+                    OVForm->ActOnRequest(*request);
+            });
+    try {
+        SetUpApplication(application);
+        CreateForms(application);
+        OVForm->show();
+        // Once the message loop runs, where an error is shown and the
+        // program goes on, as with any command.
+        if (!start.request.isEmpty())
+            QMetaObject::invokeMethod(
+                OVForm, [request = start.request] { OVForm->ActOnRequest(request); },
+                Qt::QueuedConnection);
+        Application::exec();
+    } catch (...) {
+        ShowCurrentError();
+    }
+    server.reset();
+    delete OVForm;
+    return 0;
+}
