@@ -170,10 +170,12 @@ tray_icon_centre() {
         END { exit !found }'
 }
 
-# install_program DIR ORVANTA HELPFILE: the program folder a user unpacks.
+# install_program DIR ORVANTA HELPFILE: the program folder a user unpacks
+# (the program, its window module beside it, the help file).
 install_program() {
     mkdir -p "$1"
     cp "$2" "$1/orvanta"
+    cp "$(dirname "$2")/orvanta-window.so" "$1/orvanta-window.so"
     cp "$3" "$1/oVanta.chm"
     APP_DIR=$(cd "$1" && pwd)
 }
