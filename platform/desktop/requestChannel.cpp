@@ -120,9 +120,9 @@ ChannelClaim ClaimLocked(const QByteArray &path, const sockaddr_un &address,
         close(client);
         if (!request)
             return {ChannelClaim::Result::OtherRunning};
-        if (handedOver)
-            return {ChannelClaim::Result::HandedOver};
-        // The program ended while it was being handed the request.
+        // A program that took the connection but not the whole request is
+        // not pushed aside: this start goes on without the socket.
+        return {handedOver ? ChannelClaim::Result::HandedOver : ChannelClaim::Result::Unavailable};
     } else {
         const int error = errno;
         close(client);
