@@ -126,6 +126,10 @@ private:
 // The main window; set before its construction begins.
 extern TOVForm *OVForm;
 
+// A request a later start handed over, as bytes: the main window acts on it
+// when it is one.
+void ActOnHandedOverRequest(const QByteArray &bytes);
+
 // The outer width and height below which the window may not go.
 inline constexpr int MinimumOuterWidth = 400;
 inline constexpr int MinimumOuterHeight = 200;

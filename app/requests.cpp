@@ -2,6 +2,7 @@
 #include "app/main.h"
 
 #include "commandline/commandLine.h"
+#include "commandline/requestMessage.h"
 #include "keywords/keywordHistory.h"
 
 void TOVForm::ActOnRequest(const CommandLineRequest &request)
@@ -19,4 +20,11 @@ void TOVForm::ActOnRequest(const CommandLineRequest &request)
     // As a double click on the label row: every service of the category.
     if (request.search)
         SearchRows(0, 0);
+}
+
+void ActOnHandedOverRequest(const QByteArray &bytes)
+{
+    // Anything that is not a request of ours is let go unanswered.
+    if (const std::optional<CommandLineRequest> request = DecodeRequest(bytes); request && OVForm)
+        OVForm->ActOnRequest(*request);
 }

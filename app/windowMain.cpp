@@ -17,13 +17,8 @@ extern "C" Q_DECL_EXPORT int OrvantaRunWindow(const WindowStart &start)
     Application application(argc, start.argv);
     std::unique_ptr<RequestServer> server;
     if (start.listening >= 0)
-        server = std::make_unique<RequestServer>(
-            start.listening, start.socketPath, MaxRequestBytes, [](const QByteArray &bytes) {
-                // Anything that is not a request of ours is let go unanswered.
-                if (const std::optional<CommandLineRequest> request = DecodeRequest(bytes);
-                    request && OVForm)
-                    OVForm->ActOnRequest(*request);
-            });
+        server = std::make_unique<RequestServer>(start.listening, start.socketPath, MaxRequestBytes,
+                                                 ActOnHandedOverRequest);
     try {
         SetUpApplication(application);
         CreateForms(application);
