@@ -16,12 +16,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-struct RequestServer::Connection {
-    int descriptor;
-    QSocketNotifier *notifier;
-    QByteArray bytes;
-};
-
 namespace
 {
 
@@ -31,15 +25,19 @@ PeerUserReader &installedPeerReader()
     return instance;
 }
 
-std::optional<unsigned> PeerUser(int descriptor)
+// The sender's user id, as the system attached it to the message.
+std::optional<unsigned> SenderUser(msghdr &message)
 {
-    if (installedPeerReader())
-        return installedPeerReader()(descriptor);
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    if (getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
-        return std::nullopt;
-    return credentials.uid;
+    std::optional<unsigned> reported;
+    for (cmsghdr *part = CMSG_FIRSTHDR(&message); part; part = CMSG_NXTHDR(&message, part)) {
+        if (part->cmsg_level == SOL_SOCKET && part->cmsg_type == SCM_CREDENTIALS &&
+            part->cmsg_len == CMSG_LEN(sizeof(ucred))) {
+            ucred credentials{};
+            memcpy(&credentials, CMSG_DATA(part), sizeof credentials);
+            reported = credentials.uid;
+        }
+    }
+    return installedPeerReader() ? installedPeerReader()(reported) : reported;
 }
 
 // A folder only this user can enter, or nothing.
@@ -73,21 +71,6 @@ bool SocketAddress(const QByteArray &path, sockaddr_un &address)
     return true;
 }
 
-bool SendAll(int descriptor, const QByteArray &bytes)
-{
-    qsizetype sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n =
-            send(descriptor, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        sent += n;
-    }
-    return true;
-}
-
 // Another start holds the lock only for a connect or a bind; a start stopped
 // while holding it is not waited for long.
 bool Lock(int descriptor)
@@ -108,28 +91,31 @@ ChannelClaim ClaimLocked(const QByteArray &path, const sockaddr_un &address,
                          const std::optional<QByteArray> &request)
 {
     const auto *const socketAddress = reinterpret_cast<const sockaddr *>(&address);
-    const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int client = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (client < 0)
         return {};
-    // A program that listens but does not take connections is not waited
+    // A program whose queue is full because it does not read is not waited
     // for long.
     const timeval limit{2, 0};
     setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     if (connect(client, socketAddress, sizeof address) == 0) {
-        const bool handedOver = request && SendAll(client, *request);
-        close(client);
-        if (!request)
+        if (!request) {
+            close(client);
             return {ChannelClaim::Result::OtherRunning};
-        // A program that took the connection but not the whole request is
-        // not pushed aside: this start goes on without the socket.
-        return {handedOver ? ChannelClaim::Result::HandedOver : ChannelClaim::Result::Unavailable};
-    } else {
-        const int error = errno;
+        }
+        // One message: the running program gets all of it or nothing.
+        const bool handedOver = send(client, request->constData(), size_t(request->size()),
+                                     MSG_NOSIGNAL) == ssize_t(request->size());
         close(client);
-        // Anything but "nobody listens here" may be a program that is busy.
-        if (error != ECONNREFUSED && error != ENOENT)
-            return {};
+        // A program that did not take the request is not pushed aside: this
+        // start goes on without the socket.
+        return {handedOver ? ChannelClaim::Result::HandedOver : ChannelClaim::Result::Unavailable};
     }
+    const int error = errno;
+    close(client);
+    // Anything but "nobody reads here" may be a program that is busy.
+    if (error != ECONNREFUSED && error != ENOENT && error != EPROTOTYPE)
+        return {};
 
     struct stat status {
     };
@@ -138,10 +124,13 @@ ChannelClaim ClaimLocked(const QByteArray &path, const sockaddr_un &address,
             return {};
         unlink(path.constData());
     }
-    const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int server = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (server < 0)
         return {};
-    if (bind(server, socketAddress, sizeof address) != 0 || listen(server, 16) != 0) {
+    // The system tells who sent each message.
+    const int on = 1;
+    if (setsockopt(server, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0 ||
+        bind(server, socketAddress, sizeof address) != 0) {
         close(server);
         return {};
     }
@@ -191,13 +180,11 @@ RequestServer::RequestServer(int listening, const QString &socketPath, qsizetype
     if (lstat(m_path.constData(), &status) == 0)
         m_inode = status.st_ino;
     auto *notifier = new QSocketNotifier(m_listening, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &RequestServer::acceptPending);
+    connect(notifier, &QSocketNotifier::activated, this, &RequestServer::readPending);
 }
 
 RequestServer::~RequestServer()
 {
-    for (const auto &connection : m_connections)
-        close(connection->descriptor);
     close(m_listening);
     // Only our own socket: a later program may have taken the name since.
     struct stat status {
@@ -206,61 +193,29 @@ RequestServer::~RequestServer()
         unlink(m_path.constData());
 }
 
-void RequestServer::acceptPending()
+void RequestServer::readPending()
 {
+    // One more byte than a request may have tells one that is too long.
+    QByteArray bytes(m_maxBytes + 1, Qt::Uninitialized);
     for (;;) {
-        const int descriptor = accept4(m_listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (descriptor < 0) {
-            if (errno == EINTR)
-                continue;
+        iovec part{bytes.data(), size_t(bytes.size())};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t size = recvmsg(m_listening, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+        if (size < 0 && errno == EINTR)
+            continue;
+        if (size < 0)
             return;
-        }
-        const std::optional<unsigned> peer = PeerUser(descriptor);
-        if (!peer || *peer != geteuid()) {
-            close(descriptor);
+        const std::optional<unsigned> sender = SenderUser(message);
+        if (!sender || *sender != geteuid() || size == 0 || size > m_maxBytes ||
+            (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)))
             continue;
-        }
-        auto *notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
-        m_connections.push_back(std::make_unique<Connection>(Connection{descriptor, notifier, {}}));
-        Connection *connection = m_connections.back().get();
-        connect(notifier, &QSocketNotifier::activated, this,
-                [this, connection] { readFrom(connection); });
+        m_received(bytes.left(size));
     }
-}
-
-void RequestServer::readFrom(Connection *connection)
-{
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = read(connection->descriptor, buffer, sizeof buffer);
-        if (n > 0) {
-            connection->bytes.append(buffer, n);
-            if (connection->bytes.size() > m_maxBytes) {
-                drop(connection);
-                return;
-            }
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        // The sender has finished (or the connection broke): the request is
-        // whole only in the first case.
-        const QByteArray bytes = n == 0 ? connection->bytes : QByteArray();
-        drop(connection);
-        if (!bytes.isEmpty())
-            m_received(bytes);
-        return;
-    }
-}
-
-void RequestServer::drop(Connection *connection)
-{
-    connection->notifier->setEnabled(false);
-    connection->notifier->deleteLater();
-    close(connection->descriptor);
-    std::erase_if(m_connections, [connection](const auto &c) { return c.get() == connection; });
 }
 
 ScopedOverride<PeerUserReader> OverridePeerUser(PeerUserReader reader)

@@ -7,9 +7,7 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
-#include <vector>
 
 // A local socket through which a second start hands its request to the
 // program already running, one socket per settings file. It lives in
@@ -17,6 +15,10 @@
 // folder (mode 0700) when that is unset, and only the same user's requests
 // are taken. Plain POSIX and QtCore: a start that hands over loads nothing of
 // the window's libraries.
+//
+// A request is one datagram, which the system hands over whole or not at all,
+// with the sender's user id attached (SCM_CREDENTIALS): no half-read requests,
+// no connections to keep, and the running program wakes once per request.
 
 // The socket of the program that keeps its settings in `settingsPath`; empty
 // when there is no private folder to put it in.
@@ -40,10 +42,10 @@ struct ChannelClaim {
 ChannelClaim ClaimRequestChannel(const QString &socketPath,
                                  const std::optional<QByteArray> &request);
 
-// Takes the requests that arrive on a listening socket (from
-// ClaimRequestChannel) and gives each, once its sender has finished, to
-// `received`. Connections of another user are closed unread; one that sends
-// more than `maxBytes` is dropped. Removes its socket file when it goes.
+// Takes the requests that arrive on the socket a start has claimed
+// (ClaimRequestChannel), each one message, and gives each to `received`.
+// Messages of another user and messages longer than `maxBytes` are let go
+// unread. Removes its socket file when it goes.
 class RequestServer : public QObject
 {
 public:
@@ -53,21 +55,17 @@ public:
     ~RequestServer() override;
 
 private:
-    struct Connection;
-    void acceptPending();
-    void readFrom(Connection *connection);
-    void drop(Connection *connection);
+    void readPending();
 
     int m_listening;
     QByteArray m_path;
     unsigned long long m_inode = 0;
     qsizetype m_maxBytes;
     Receiver m_received;
-    std::vector<std::unique_ptr<Connection>> m_connections;
 };
 
-// The user id of the process at the other end of a connected socket, or
-// nothing when the system does not say.
-using PeerUserReader = std::function<std::optional<unsigned>(int descriptor)>;
-// While the guard lives, the server asks `reader` who a peer is (tests).
+// Who sent a message: given the user id the system reported with it
+// (nothing when it reported none), the id the server goes by.
+using PeerUserReader = std::function<std::optional<unsigned>(std::optional<unsigned> reported)>;
+// While the guard lives, the server asks `reader` who a sender is (tests).
 ScopedOverride<PeerUserReader> OverridePeerUser(PeerUserReader reader);

@@ -45,6 +45,14 @@ constexpr qsizetype MaxBytes = 1024;
 
 } // namespace
 
+enum class Sender { SameUser, OtherUser, Unknown };
+Q_DECLARE_METATYPE(Sender)
+
+namespace
+{
+
+} // namespace
+
 void TestRequestChannel::init()
 {
     m_runtime = std::make_unique<QTemporaryDir>();
@@ -101,13 +109,12 @@ void TestRequestChannel::plainStartOnlyLooks()
 void TestRequestChannel::socketOfAnEndedProgramIsTakenOver()
 {
     // A program killed while listening leaves its socket file behind.
-    const int stale = socket(AF_UNIX, SOCK_STREAM, 0);
+    const int stale = socket(AF_UNIX, SOCK_DGRAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray path = QFile::encodeName(m_socket);
     memcpy(address.sun_path, path.constData(), size_t(path.size()));
     QCOMPARE(bind(stale, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    QCOMPARE(::listen(stale, 1), 0);
     close(stale);
     QVERIFY(QFile::exists(m_socket));
 
@@ -120,29 +127,35 @@ void TestRequestChannel::socketOfAnEndedProgramIsTakenOver()
 void TestRequestChannel::foreignUserGarbageAndOversizedAreLetGo_data()
 {
     QTest::addColumn<QByteArray>("sent");
-    QTest::addColumn<bool>("foreignUser");
+    QTest::addColumn<Sender>("sender");
     QTest::addColumn<bool>("received");
 
-    QTest::newRow("the same user's request is received") << QByteArray("ok") << false << true;
+    QTest::newRow("the same user's request is received")
+        << QByteArray("ok") << Sender::SameUser << true;
     QTest::newRow("another user's request is closed unread")
-        << QByteArray("from another user") << true << false;
+        << QByteArray("from another user") << Sender::OtherUser << false;
+    QTest::newRow("a request whose sender the system does not name is let go")
+        << QByteArray("from nobody knows") << Sender::Unknown << false;
     QTest::newRow("more than the limit is dropped")
-        << QByteArray(MaxBytes + 1, 'x') << false << false;
-    QTest::newRow("exactly the limit is received") << QByteArray(MaxBytes, 'x') << false << true;
+        << QByteArray(MaxBytes + 1, 'x') << Sender::SameUser << false;
+    QTest::newRow("exactly the limit is received")
+        << QByteArray(MaxBytes, 'x') << Sender::SameUser << true;
 }
 
 void TestRequestChannel::foreignUserGarbageAndOversizedAreLetGo()
 {
     QFETCH(QByteArray, sent);
-    QFETCH(bool, foreignUser);
+    QFETCH(Sender, sender);
     QFETCH(bool, received);
 
     listen();
-    // The first connection comes from the user the row names, the next one
-    // from the same user.
-    int connections = 0;
-    const auto peer = OverridePeerUser([&](int) -> std::optional<unsigned> {
-        return foreignUser && connections++ == 0 ? geteuid() + 1 : geteuid();
+    // The first request comes from the user the row names, the next one from
+    // the same user.
+    int requests = 0;
+    const auto peer = OverridePeerUser([&](std::optional<unsigned> reported) {
+        if (requests++ > 0 || sender == Sender::SameUser)
+            return reported;
+        return sender == Sender::OtherUser ? std::optional<unsigned>(geteuid() + 1) : std::nullopt;
     });
     ClaimRequestChannel(m_socket, sent);
     // Taken in order: once the next request is in, the first one has been
