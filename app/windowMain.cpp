@@ -12,8 +12,10 @@
 extern "C" Q_DECL_EXPORT int OrvantaRunWindow(const WindowStart &start)
 {
     StartReadingFontConfiguration();
-    // The application object keeps a reference to the count.
-    int argc = start.argc;
+    // The command line has been read: the application object gets the
+    // program's name only, so that a keyword such as "-reverse" is not taken
+    // for one of Qt's own options. It keeps a reference to the count.
+    int argc = 1;
     Application application(argc, start.argv);
     std::unique_ptr<RequestServer> server;
     if (start.listening >= 0)

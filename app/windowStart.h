@@ -11,7 +11,7 @@
 // What the start hands to the window module.
 struct WindowStart {
     int argc = 0;
-    char **argv = nullptr;
+    char **argv = nullptr; // argv[0] is the program
     // Empty for a plain start.
     CommandLineRequest request;
     // The socket later starts hand their requests to, -1 for none.
