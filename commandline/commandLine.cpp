@@ -118,9 +118,20 @@ QString HelpText()
     return text;
 }
 
+// The refusal is one line: line breaks and other control characters of the
+// arguments it quotes are shown escaped.
 CommandLine Refused(const QString &why)
 {
-    return {CommandLine::Outcome::Refuse, {}, u"orvanta: "_s + why};
+    QString line = u"orvanta: "_s;
+    for (const QChar c : why) {
+        if (c == u'\n')
+            line += u"\\n"_s;
+        else if (c.category() == QChar::Other_Control)
+            line += u"\\x%1"_s.arg(uint(c.unicode()), 2, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    return {CommandLine::Outcome::Refuse, {}, line};
 }
 
 } // namespace

@@ -120,6 +120,10 @@ void TestCommandLine::refused_data()
     QTest::newRow("a line break would split the keyword in the settings file")
         << QStringList{u"storm\n[Option]\nBanner=0"_s}
         << u"orvanta: the keyword may not hold line breaks or other control characters"_s;
+    QTest::newRow("arguments quoted in the line show their control characters escaped")
+        << QStringList{u"--category"_s, u"news\n\x7f"_s}
+        << u"orvanta: unknown category 'news\\n\\x7f'; use Pages, Images, News, Peoples, MP3, "
+           u"Software or 1 to 6"_s;
     QTest::newRow("overlong keyword") << QStringList{QString(4097, u'x')}
                                       << u"orvanta: the keyword is longer than 4096 characters"_s;
     QTest::newRow("a bad argument spoils a good one")
