@@ -223,6 +223,38 @@ void IniFile::WriteInteger(const QString &section, const QString &key, int value
     WriteString(section, key, QString::number(value));
 }
 
+QStringList IniFile::ReadSections()
+{
+    CSimpleIniA::TNamesDepend names;
+    data().ini.GetAllSections(names);
+    names.sort(CSimpleIniA::Entry::LoadOrder());
+    QStringList sections;
+    for (const auto &name : names)
+        sections << QString::fromUtf8(name.pItem);
+    return sections;
+}
+
+QStringList IniFile::ReadSection(const QString &section)
+{
+    CSimpleIniA::TNamesDepend names;
+    data().ini.GetAllKeys(section.toUtf8().constData(), names);
+    names.sort(CSimpleIniA::Entry::LoadOrder());
+    QStringList keys;
+    for (const auto &name : names)
+        keys << QString::fromUtf8(name.pItem);
+    return keys;
+}
+
+void IniFile::EraseSection(const QString &section)
+{
+    data().ini.Delete(section.toUtf8().constData(), nullptr);
+}
+
+void IniFile::DeleteKey(const QString &section, const QString &key)
+{
+    data().ini.Delete(section.toUtf8().constData(), key.toUtf8().constData());
+}
+
 void IniFile::UpdateFile()
 {
     Data &d = data();

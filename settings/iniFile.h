@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,6 +22,15 @@ public:
     int ReadInteger(const QString &section, const QString &key, int defaultValue);
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);
+
+    // Section names in file order, each once (its first occurrence).
+    QStringList ReadSections();
+    // Key names of the first section of that name, in file order.
+    QStringList ReadSection(const QString &section);
+    // Removes every section of that name with its keys.
+    void EraseSection(const QString &section);
+    // Removes the key from the first section of that name.
+    void DeleteKey(const QString &section, const QString &key);
 
     // Writes the whole file atomically. Raises AppError "Unable to write to
     // <path>" when it cannot; the file on disk is then left as it was.

@@ -2,6 +2,7 @@
 
 #include "keywords/keywordHistory.h"
 #include "settings/iniFile.h"
+#include "settings/serviceSettings.h"
 
 #include <QCoreApplication>
 
@@ -48,6 +49,7 @@ void LoadSettingsFrom(const QString &path)
         DefaultKeyword[c] = ini.ReadInteger(typeSection(c), QStringLiteral("Default"), 0);
     }
     BannerOn = ini.ReadInteger(QStringLiteral("Option"), QStringLiteral("Banner"), 1) != 0;
+    LoadOwnServices(ini);
 }
 
 void SaveSettingsTo(const QString &path)
@@ -59,5 +61,6 @@ void SaveSettingsTo(const QString &path)
             ini.WriteString(typeSection(c), searchKey(n), KeywordTable[c][n]);
         ini.WriteInteger(typeSection(c), QStringLiteral("Default"), DefaultKeyword[c]);
     }
+    SaveOwnServices(ini);
     ini.UpdateFile();
 }
