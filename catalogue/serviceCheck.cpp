@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -52,10 +54,48 @@ bool IsWebAddress(const QString &address)
 {
     if (hasUnsafeCharacter(address))
         return false;
-    const QUrl url(withoutPlaceholders(address), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !url.host().isEmpty();
+    const qsizetype hostStart = address.indexOf(QLatin1String("://"));
+    if (hostStart < 0)
+        return false;
+    const QStringView scheme = QStringView(address).left(hostStart);
+    if (scheme.compare(u"http", Qt::CaseInsensitive) != 0 &&
+        scheme.compare(u"https", Qt::CaseInsensitive) != 0)
+        return false;
+    // The authority (user, host, port): the host is fixed, so the keyword
+    // goes into the path or the query. Checked by hand: reading every
+    // address of a long list through QUrl costs more at start-up than the
+    // rest of the settings together.
+    qsizetype at = hostStart + 3;
+    qsizetype hostBegin = at;
+    bool inBrackets = false;
+    for (; at < address.size(); ++at) {
+        const QChar c = address[at];
+        if (!inBrackets && (c == u'/' || c == u'?' || c == u'#'))
+            break;
+        if (c == u'@')
+            hostBegin = at + 1;
+        else if (c == u'[')
+            inBrackets = true;
+        else if (c == u']')
+            inBrackets = false;
+        else if (!(c.isLetterOrNumber() || QStringView(u"-._~:%!$&'()*+,;=").contains(c)))
+            return false;
+    }
+    const QStringView authority = QStringView(address).mid(hostStart + 3, at - hostStart - 3);
+    const QStringView host = QStringView(address).mid(hostBegin, at - hostBegin);
+    if (inBrackets || host.isEmpty() || host.startsWith(u':') || host.startsWith(u'.') ||
+        !KeywordPlaceholder(authority.toString()).isEmpty())
+        return false;
+    // A port is digits only.
+    const qsizetype colon =
+        host.startsWith(u'[') ? host.indexOf(u"]:") + 1 : host.lastIndexOf(u':');
+    if (colon > 0) {
+        const QStringView port = host.mid(colon + 1);
+        if (port.isEmpty() || port.size() > 5 ||
+            !std::all_of(port.begin(), port.end(), [](QChar c) { return c.isDigit(); }))
+            return false;
+    }
+    return true;
 }
 
 QString SiteRoot(const QString &address)

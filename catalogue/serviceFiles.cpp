@@ -335,11 +335,17 @@ ImportReport ImportServiceFiles(const QStringList &files, int category,
 
 QByteArray OpenSearchDocument(const OwnService &service)
 {
-    QString address = service.searchAddress;
-    const QString placeholder = KeywordPlaceholder(address);
-    if (!placeholder.isEmpty())
-        address.replace(address.indexOf(placeholder), placeholder.size(),
-                        QStringLiteral("{searchTerms}"));
+    // Braces other than the keyword's would read as parameters of the
+    // template: they go percent-encoded, as a browser would send them.
+    const QString placeholder = KeywordPlaceholder(service.searchAddress);
+    const qsizetype at = placeholder.isEmpty() ? -1 : service.searchAddress.indexOf(placeholder);
+    const auto escaped = [](QString text) {
+        return text.replace(u'{', QLatin1String("%7B")).replace(u'}', QLatin1String("%7D"));
+    };
+    const QString address =
+        at < 0 ? escaped(service.searchAddress)
+               : escaped(service.searchAddress.left(at)) + QLatin1String("{searchTerms}") +
+                     escaped(service.searchAddress.mid(at + placeholder.size()));
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);

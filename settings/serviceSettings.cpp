@@ -5,6 +5,7 @@
 #include "settings/iniFile.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -65,6 +66,8 @@ void LoadOwnServices(IniFile &ini)
         OwnService service;
     };
     QList<Found> found;
+    QSet<QString> names[CategoryCount + 1];
+    QSet<QString> addresses[CategoryCount + 1];
     for (const QString &section : ini.ReadSections()) {
         const QRegularExpressionMatch match = serviceSectionPattern().match(section);
         if (!match.hasMatch())
@@ -84,15 +87,17 @@ void LoadOwnServices(IniFile &ini)
             continue;
         }
         service = CompletedService(service);
-        // A second section of the same name, or a second service of one name,
-        // is not a service of its own.
-        const bool twice = std::any_of(found.cbegin(), found.cend(), [&](const Found &f) {
-            return f.category == c && DuplicateIndex({f.service}, service) >= 0;
-        });
-        if (twice) {
+        // A second service of one name or address is not a service of its own.
+        const QString name = service.name.toCaseFolded();
+        const QString address = service.searchAddress.isEmpty()
+                                    ? QLatin1String("home ") + service.homePage
+                                    : service.searchAddress;
+        if (names[c].contains(name) || addresses[c].contains(address)) {
             keptSections() << section.trimmed();
             continue;
         }
+        names[c].insert(name);
+        addresses[c].insert(address);
         found.append({c, match.captured(2).toLongLong(), service});
     }
     std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {

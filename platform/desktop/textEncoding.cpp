@@ -1,6 +1,7 @@
 #include "platform/desktop/textEncoding.h"
 
 #include <QList>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -91,7 +92,18 @@ bool IsKnownEncoding(const QString &encoding)
 {
     if (!isPlainName(encoding))
         return false;
-    return isUtf8(encoding) || Converter(encoding).valid();
+    if (isUtf8(encoding))
+        return true;
+    // Settings with many services name the same few encodings again and
+    // again; opening a converter loads its module each time.
+    static QSet<QString> known;
+    const QString name = encoding.toUpper();
+    if (known.contains(name))
+        return true;
+    if (!Converter(encoding).valid())
+        return false;
+    known.insert(name);
+    return true;
 }
 
 std::optional<QByteArray> EncodeText(const QString &text, const QString &encoding)

@@ -142,6 +142,9 @@ private Q_SLOTS:
             << "The search address may not contain blanks, quotes or control characters." << false;
         QTest::newRow("no host") << Service(QStringLiteral("S"), QStringLiteral("https:///?q=%s"))
                                  << "The search address is not a valid web address." << false;
+        QTest::newRow("the keyword has no place in the host")
+            << Service(QStringLiteral("S"), QStringLiteral("https://{searchTerms}.example/"))
+            << "The search address is not a valid web address." << false;
         QTest::newRow("unknown encoding")
             << Service(QStringLiteral("S"), search, QString(), QStringLiteral("klingon"))
             << "The encoding \"klingon\" is not known." << false;
