@@ -85,8 +85,9 @@ public:
     // after they changed.
     void Services1Click(QObject *sender);
     void RefreshServiceRows();
-    // Service files dropped on the window are imported.
-    void ImportDroppedFiles(const QStringList &files);
+    // Imports service files (dropped on the window, or named on the command
+    // line) into a category the user picks, then shows that category.
+    void ImportFiles(const QStringList &files);
     using Handler = void (TOVForm::*)(QObject *);
 
     void LoadSettings();

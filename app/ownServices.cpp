@@ -45,7 +45,7 @@ void TOVForm::RefreshServiceRows()
     m_ui->WWWDrawGrid->viewport()->update();
 }
 
-void TOVForm::ImportDroppedFiles(const QStringList &files)
+void TOVForm::ImportFiles(const QStringList &files)
 {
     const int c = ImportServiceFilesAsking(this, files, CurrentType);
     if (c == 0)
@@ -74,5 +74,5 @@ void TOVForm::dropEvent(QDropEvent *event)
         return;
     event->acceptProposedAction();
     // The questions are asked once the drop has finished, not inside it.
-    QTimer::singleShot(0, this, [this, files] { ImportDroppedFiles(files); });
+    QTimer::singleShot(0, this, [this, files] { ImportFiles(files); });
 }
