@@ -3,6 +3,7 @@
 #include "catalogue/ownServices.h"
 #include "catalogue/serviceCheck.h"
 
+#include <QSet>
 #include <QTest>
 
 namespace
@@ -76,6 +77,14 @@ private Q_SLOTS:
         QCOMPARE(own.placeholder, QStringLiteral("{searchTerms}"));
         // Other categories are untouched.
         QCOMPARE(RowTexts(1), CatalogueTexts(1));
+    }
+
+    void hiddenServicesAreKeptByHomePageWhichNamesOneRow()
+    {
+        for (int c = 1; c <= CategoryCount; ++c) {
+            const QStringList homes = CatalogueTexts(c).mid(1);
+            QCOMPARE(QSet<QString>(homes.cbegin(), homes.cend()).size(), homes.size());
+        }
     }
 
     void onlyServiceRowsCanBeHidden()
