@@ -4,6 +4,7 @@
 #include "platform/desktop/xdgDirectories.h"
 #include "settings/fileAccess.h"
 #include "settings/iniFile.h"
+#include "settings/serviceSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,6 +92,7 @@ void LoadSettingsFrom(const QString &path, const QString &startingFile)
         DefaultKeyword[c] = ini.ReadInteger(typeSection(c), QStringLiteral("Default"), 0);
     }
     BannerOn = ini.ReadInteger(QStringLiteral("Option"), QStringLiteral("Banner"), 1) != 0;
+    LoadOwnServices(ini);
 }
 
 void SaveSettingsTo(const QString &path, const QString &startingFile)
@@ -102,5 +104,6 @@ void SaveSettingsTo(const QString &path, const QString &startingFile)
             ini.WriteString(typeSection(c), searchKey(n), KeywordTable[c][n]);
         ini.WriteInteger(typeSection(c), QStringLiteral("Default"), DefaultKeyword[c]);
     }
+    SaveOwnServices(ini);
     ini.UpdateFile();
 }
