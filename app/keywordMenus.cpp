@@ -86,8 +86,11 @@ void TOVForm::OpenURL1Click(QObject *)
 
 void TOVForm::WWWDrawGridDblClick(QObject *)
 {
-    const int top = m_ui->WWWDrawGrid->selectionTop();
-    const int bottom = m_ui->WWWDrawGrid->selectionBottom();
+    SearchRows(m_ui->WWWDrawGrid->selectionTop(), m_ui->WWWDrawGrid->selectionBottom());
+}
+
+void TOVForm::SearchRows(int top, int bottom)
+{
     // A keyword in use outside the nine slots (a hand-edited settings file)
     // counts as none.
     if (KeywordSlotInUse(CurrentType) != 0)

@@ -27,6 +27,7 @@ class TOVForm;
 }
 class QAction;
 class QSystemTrayIcon;
+struct CommandLineRequest;
 class QToolButton;
 
 class TOVForm : public QWidget
@@ -93,6 +94,11 @@ public:
     void LoadSettings();
     void SaveSettings();
 
+    // What a start with options asks for, given on its command line or
+    // handed over by a later start: the window comes to the front, then the
+    // category, the keyword and the search, each as its control does it.
+    void ActOnRequest(const CommandLineRequest &request);
+
     Ui::TOVForm *ui() const { return m_ui.get(); }
     QSystemTrayIcon *TrayIcon1() const { return m_trayIcon; }
 
@@ -116,6 +122,9 @@ private:
     void setUpTrayIcon();
     void setUpToolBarImages();
     void restoreFromTray();
+    // Searches the rows with the keyword in use, or opens their home pages
+    // when the category has none, as a double click does.
+    void SearchRows(int top, int bottom);
     // Asks for a keyword with the new-keyword dialog; empty when none was given.
     QString AskForKeyword();
 
@@ -131,6 +140,10 @@ private:
 
 // The main window; set before its construction begins.
 extern TOVForm *OVForm;
+
+// A request a later start handed over, as bytes: the main window acts on it
+// when it is one.
+void ActOnHandedOverRequest(const QByteArray &bytes);
 
 // The outer width and height below which the window may not go.
 inline constexpr int MinimumOuterWidth = 400;

@@ -1,20 +1,61 @@
-// Start-up: the application object, its title, the three forms, the message loop.
-#include "app/application.h"
-#include "app/main.h"
-#include "platform/session/fontConfiguration.h"
+// Start-up: the command line, the hand-over to a program already running on
+// the same settings, and otherwise the window.
+#include "app/windowStart.h"
+#include "commandline/commandLine.h"
+#include "commandline/requestMessage.h"
+#include "platform/desktop/programFile.h"
+#include "platform/desktop/requestChannel.h"
+#include "settings/settings.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+#include <dlfcn.h>
+
+namespace
+{
+
+int RunWindow(const WindowStart &start)
+{
+    const QByteArray module =
+        QFile::encodeName(QFileInfo(ProgramFilePath()).absolutePath()) + '/' + WindowModuleName;
+    void *const handle = dlopen(module.constData(), RTLD_LAZY | RTLD_LOCAL);
+    const auto run =
+        handle ? reinterpret_cast<RunWindowFunction>(dlsym(handle, RunWindowSymbol)) : nullptr;
+    if (!run) {
+        std::fprintf(stderr, "orvanta: %s\n", dlerror());
+        return 1;
+    }
+    return run(start);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    StartReadingFontConfiguration();
-    Application application(argc, argv);
-    try {
-        SetUpApplication(application);
-        CreateForms(application);
-        OVForm->show();
-        Application::exec();
-    } catch (...) {
-        ShowCurrentError();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = ParseCommandLine(arguments);
+    if (line.outcome == CommandLine::Outcome::Print) {
+        std::fputs(line.text.toLocal8Bit().constData(), stdout);
+        return line.exitCode();
     }
-    delete OVForm;
-    return 0;
+    if (line.outcome == CommandLine::Outcome::Refuse) {
+        std::fprintf(stderr, "%s\n", line.text.toLocal8Bit().constData());
+        return line.exitCode();
+    }
+
+    WindowStart start{argc, argv, line.request, -1, RequestChannelPath(SettingsPath())};
+    // A plain start opens its own window, as it always has, and only takes
+    // the socket when no program has it, so that a later `orvanta --show`
+    // finds this window.
+    const ChannelClaim claim = ClaimRequestChannel(
+        start.socketPath,
+        line.request.isEmpty() ? std::nullopt : std::optional(EncodeRequest(line.request)));
+    if (claim.result == ChannelClaim::Result::HandedOver)
+        return 0;
+    start.listening = claim.listening;
+    return RunWindow(start);
 }

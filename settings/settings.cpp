@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include "keywords/keywordHistory.h"
+#include "platform/desktop/programFile.h"
 #include "platform/desktop/xdgDirectories.h"
 #include "settings/fileAccess.h"
 #include "settings/iniFile.h"
@@ -46,10 +47,11 @@ SettingsLocation SettingsLocationFor(const QString &executablePath, const QStrin
 
 const SettingsLocation &ProgramSettingsLocation()
 {
-    // Needs the application object, which start-up creates before any form.
-    Q_ASSERT(QCoreApplication::instance());
-    static const SettingsLocation location = SettingsLocationFor(
-        QCoreApplication::applicationFilePath(), XdgDirectoriesFromEnvironment().configHome);
+    // Decided once, at the first ask; also asked before the application
+    // object exists, by a start that hands its request to the program
+    // running on these settings.
+    static const SettingsLocation location =
+        SettingsLocationFor(ProgramFilePath(), XdgDirectoriesFromEnvironment().configHome);
     return location;
 }
 

@@ -172,10 +172,12 @@ tray_icon_centre() {
         END { exit !found }'
 }
 
-# install_program DIR ORVANTA HELPFILE: the program folder a user unpacks.
+# install_program DIR ORVANTA HELPFILE: the program folder a user unpacks
+# (the program, its window module beside it, the help file).
 install_program() {
     mkdir -p "$1"
     cp "$2" "$1/orvanta"
+    cp "$(dirname "$2")/orvanta-window.so" "$1/orvanta-window.so"
     cp "$3" "$1/oVanta.chm"
     APP_DIR=$(cd "$1" && pwd)
 }
@@ -206,14 +208,20 @@ EOF
 # starts it; the program reads the XDG tree when it looks for the browser. The
 # browsers it starts inherit this environment.
 start_program() {
+    in_program_folder "$@" ./orvanta >"$WORK/orvanta.log" 2>&1 &
+    PROGRAM_PID=$!
+    STARTED_PIDS+=("$PROGRAM_PID")
+}
+
+# in_program_folder [VAR=VALUE...] COMMAND...: runs COMMAND in the program's
+# folder with the environment start_program gives the program.
+in_program_folder() {
     (cd "$APP_DIR" && exec env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
         HOME="$WORK/home" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
         XDG_DATA_HOME="$XDG_TREE/data" XDG_DATA_DIRS="$XDG_TREE/system" \
         XDG_CONFIG_HOME="$XDG_TREE/config" XDG_CONFIG_DIRS="$XDG_TREE/system" \
         XDG_CACHE_HOME="$XDG_TREE/cache" XDG_RUNTIME_DIR="$XDG_TREE/runtime" \
-        XDG_CURRENT_DESKTOP= "$@" ./orvanta) >"$WORK/orvanta.log" 2>&1 &
-    PROGRAM_PID=$!
-    STARTED_PIDS+=("$PROGRAM_PID")
+        XDG_CURRENT_DESKTOP= "$@")
 }
 
 program_ended() {

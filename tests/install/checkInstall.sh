@@ -25,6 +25,7 @@ cat >"$work/expected" <<EOT
 ./bin/orvanta
 ./lib/orvanta/oVanta.chm
 ./lib/orvanta/orvanta
+./lib/orvanta/orvanta-window.so
 ./share/applications/$id.desktop
 ./share/icons/hicolor/128x128/apps/$id.png
 ./share/icons/hicolor/16x16/apps/$id.png
@@ -47,15 +48,22 @@ entry="$prefix/share/applications/$id.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
 grep -qx "Exec=\"$prefix/bin/orvanta\"" "$entry" || fail "Exec does not name the launcher: $(grep ^Exec= "$entry")"
 grep -qx "Icon=$id" "$entry" || fail "Icon is not $id"
+# One action per category, each bringing the window up on its category.
+for category in pages images news peoples mp3 software; do
+    grep -qx "Exec=\"$prefix/bin/orvanta\" --show --category $category" "$entry" \
+        || fail "no action for $category"
+done
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" \
     || fail "appstreamcli rejects the metainfo file"
 [ -x "$prefix/bin/orvanta" ] && [ -x "$prefix/lib/orvanta/orvanta" ] || fail "not executable"
 
 # The launcher, started elsewhere, runs the real program in its own folder,
 # where its help file is; a link to the launcher works the same.
-mkdir -p "$work/elsewhere" "$work/home"
+mkdir -p "$work/elsewhere" "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
 ln -s "$prefix/bin/orvanta" "$work/elsewhere/linked-orvanta"
-(cd "$work/elsewhere" && HOME="$work/home" QT_QPA_PLATFORM=offscreen exec ./linked-orvanta) >"$work/run.log" 2>&1 &
+(cd "$work/elsewhere" && HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
+    exec ./linked-orvanta) >"$work/run.log" 2>&1 &
 program=$!
 i=0
 while [ "$(readlink "/proc/$program/exe")" != "$prefix/lib/orvanta/orvanta" ] && [ $i -lt 100 ]; do

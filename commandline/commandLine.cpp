@@ -1,0 +1,197 @@
+#include "commandline/commandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace
+{
+
+using namespace Qt::StringLiterals;
+
+// The longest keyword taken: long enough for any search, short enough that a
+// request always fits the bytes a running program reads.
+constexpr qsizetype MaxKeywordLength = 4096;
+
+// The options that make up a request, in the order the help lists them. An
+// option reads its values (one per time it was given) into the request, and
+// answers why it cannot, or nothing.
+struct Option {
+    QStringList names;
+    QString valueName; // empty: the option takes no value
+    QString description;
+    QString (*read)(const QStringList &values, CommandLineRequest &request);
+
+    QCommandLineOption parserOption() const
+    {
+        return valueName.isEmpty() ? QCommandLineOption(names)
+                                   : QCommandLineOption(names, description, valueName);
+    }
+};
+
+const Option Options[] = {
+    {{u"category"_s},
+     u"name|n"_s,
+     u"Switch to a category: Pages, Images, News, Peoples, MP3, Software (any letter case) "
+     u"or 1 to 6."_s,
+     [](const QStringList &values, CommandLineRequest &request) {
+         // The last one given counts, as with most programs.
+         request.category = CategoryNamed(values.last());
+         if (request.category == 0)
+             return u"unknown category '%1'; use Pages, Images, News, Peoples, MP3, Software "
+                    u"or 1 to 6"_s.arg(values.last());
+         return QString();
+     }},
+    {{u"search"_s},
+     QString(),
+     u"Search every service of the category, with the keyword given or else the keyword in "
+     u"use (home pages when there is none)."_s,
+     [](const QStringList &, CommandLineRequest &request) {
+         request.search = true;
+         return QString();
+     }},
+    {{u"show"_s},
+     QString(),
+     u"Bring the window to the front, back from the tray."_s,
+     [](const QStringList &, CommandLineRequest &request) {
+         request.show = true;
+         return QString();
+     }},
+};
+
+const QCommandLineOption HelpOption(QStringList{u"h"_s, u"help"_s});
+const QCommandLineOption VersionOption(u"version"_s);
+
+QString OptionColumn(const QStringList &names, const QString &valueName)
+{
+    QStringList spelled;
+    for (const QString &name : names)
+        spelled << (name.size() == 1 ? u"-"_s : u"--"_s) + name;
+    QString column = spelled.join(u", "_s);
+    if (!valueName.isEmpty())
+        column += u" <"_s + valueName + u'>';
+    return column;
+}
+
+// One option of the help: its names, then its description in a column of
+// its own, wrapped to fit 80 columns.
+QString HelpRow(const QString &column, const QString &description)
+{
+    constexpr qsizetype Indent = 24;
+    constexpr qsizetype Width = 80;
+    QString text = u"  "_s + column.leftJustified(Indent - 3) + u' ';
+    qsizetype lineLength = qMax(text.size(), Indent);
+    text = text.leftJustified(Indent);
+    bool first = true;
+    for (const QString &word : description.split(u' ')) {
+        if (!first && lineLength + 1 + word.size() > Width) {
+            text += u'\n' + QString(Indent, u' ');
+            lineLength = Indent;
+        } else if (!first) {
+            text += u' ';
+            ++lineLength;
+        }
+        text += word;
+        lineLength += word.size();
+        first = false;
+    }
+    return text + u'\n';
+}
+
+QString HelpText()
+{
+    QList<std::pair<QString, QString>> rows;
+    rows.append({OptionColumn(HelpOption.names(), QString()), u"Show this help and end."_s});
+    rows.append({OptionColumn(VersionOption.names(), QString()), u"Show the version and end."_s});
+    for (const Option &option : Options)
+        rows.append({OptionColumn(option.names, option.valueName), option.description});
+
+    QString text = u"Usage: orvanta [options] [keyword]\n"
+                   u"Starts one web search on many search services at once.\n"
+                   u"With options, an Orvanta already running on the same settings takes the\n"
+                   u"request and comes to the front; no second window opens.\n\n"
+                   u"Options:\n"_s;
+    for (const auto &[column, description] : rows)
+        text += HelpRow(column, description);
+    text += u"\nArguments:\n"_s +
+            HelpRow(u"keyword"_s, u"Enters the category's keywords, as \"New Keyword\" does, and "
+                                  u"becomes the keyword in use."_s);
+    return text;
+}
+
+// The refusal is one line: line breaks and other control characters of the
+// arguments it quotes are shown escaped.
+CommandLine Refused(const QString &why)
+{
+    QString line = u"orvanta: "_s;
+    for (const QChar c : why) {
+        if (c == u'\n')
+            line += u"\\n"_s;
+        else if (c.category() == QChar::Other_Control)
+            line += u"\\x%1"_s.arg(uint(c.unicode()), 2, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    return {CommandLine::Outcome::Refuse, {}, line};
+}
+
+} // namespace
+
+int CategoryNamed(const QString &name)
+{
+    static const QString names[] = {u"pages"_s,   u"images"_s, u"news"_s,
+                                    u"peoples"_s, u"mp3"_s,    u"software"_s};
+    for (int c = 1; c <= 6; ++c) {
+        if (name.compare(names[c - 1], Qt::CaseInsensitive) == 0 || name == QString::number(c))
+            return c;
+    }
+    return 0;
+}
+
+QString KeywordProblem(const QString &keyword)
+{
+    if (keyword.isEmpty())
+        return u"the keyword is empty"_s;
+    if (keyword.size() > MaxKeywordLength)
+        return u"the keyword is longer than %1 characters"_s.arg(MaxKeywordLength);
+    for (const QChar c : keyword) {
+        if (c.category() == QChar::Other_Control)
+            return u"the keyword may not hold line breaks or other control characters"_s;
+    }
+    return QString();
+}
+
+CommandLine ParseCommandLine(const QStringList &arguments)
+{
+    if (arguments.size() <= 1)
+        return {};
+    QCommandLineParser parser;
+    parser.addOption(HelpOption);
+    parser.addOption(VersionOption);
+    for (const Option &option : Options)
+        parser.addOption(option.parserOption());
+    if (!parser.parse(arguments))
+        return Refused(parser.errorText() + u" See orvanta --help."_s);
+    if (parser.isSet(HelpOption))
+        return {CommandLine::Outcome::Print, {}, HelpText()};
+    if (parser.isSet(VersionOption))
+        return {CommandLine::Outcome::Print, {}, u"orvanta " ORVANTA_VERSION "\n"_s};
+
+    CommandLine line;
+    for (const Option &option : Options) {
+        if (!parser.isSet(option.names.first()))
+            continue;
+        const QString problem = option.read(parser.values(option.names.first()), line.request);
+        if (!problem.isEmpty())
+            return Refused(problem);
+    }
+    const QStringList keywords = parser.positionalArguments();
+    if (keywords.size() > 1)
+        return Refused(u"one keyword only; put a keyword of several words in quotes: \"%1\""_s.arg(
+            keywords.join(u' ')));
+    if (keywords.size() == 1) {
+        if (const QString problem = KeywordProblem(keywords.first()); !problem.isEmpty())
+            return Refused(problem);
+        line.request.keyword = keywords.first();
+    }
+    return line;
+}

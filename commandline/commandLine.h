@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What a start of the program asks for, read from its command line:
+//
+//   orvanta [KEYWORD] [--category NAME|N] [--search] [--show]
+//
+// A start with none of it is a plain start: a window of its own, as always.
+struct CommandLineRequest {
+    // Enters the history of the category, as "&New Keyword" enters it;
+    // empty when none was given.
+    QString keyword;
+    // 1..6 (Pages .. Software), switched to as by its button; 0 keeps the
+    // category shown.
+    int category = 0;
+    // Searches every service of the category, as a double click on the
+    // label row does.
+    bool search = false;
+    // Brings the window to the front, back from the tray.
+    bool show = false;
+
+    bool isEmpty() const { return *this == CommandLineRequest(); }
+    friend bool operator==(const CommandLineRequest &, const CommandLineRequest &) = default;
+};
+
+// The outcome of reading a command line.
+struct CommandLine {
+    enum class Outcome {
+        Start, // go on with `request`
+        Print, // print `text` to standard output and end with code 0 (--help, --version)
+        Refuse // print `text`, one line, to standard error and end with code 2
+    };
+    Outcome outcome = Outcome::Start;
+    CommandLineRequest request;
+    QString text;
+
+    int exitCode() const { return outcome == Outcome::Refuse ? 2 : 0; }
+};
+
+// Reads the arguments (the first is the program's own name). Pure: nothing
+// is printed, nothing read from the system.
+CommandLine ParseCommandLine(const QStringList &arguments);
+
+// Why a keyword cannot be taken, or empty when it can: a line break would
+// split it in the settings file, and no search address wants one.
+QString KeywordProblem(const QString &keyword);
+
+// The category a name or number stands for (any letter case), 0 for none.
+int CategoryNamed(const QString &name);

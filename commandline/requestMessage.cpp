@@ -1,0 +1,58 @@
+#include "commandline/requestMessage.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace
+{
+
+using namespace Qt::StringLiterals;
+
+const QString KeywordKey = u"keyword"_s;
+const QString CategoryKey = u"category"_s;
+const QString SearchKey = u"search"_s;
+const QString ShowKey = u"show"_s;
+
+} // namespace
+
+QByteArray EncodeRequest(const CommandLineRequest &request)
+{
+    QJsonObject object;
+    if (!request.keyword.isEmpty())
+        object.insert(KeywordKey, request.keyword);
+    if (request.category != 0)
+        object.insert(CategoryKey, request.category);
+    if (request.search)
+        object.insert(SearchKey, true);
+    if (request.show)
+        object.insert(ShowKey, true);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+std::optional<CommandLineRequest> DecodeRequest(const QByteArray &bytes)
+{
+    if (bytes.size() > MaxRequestBytes)
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    CommandLineRequest request;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QJsonValue value = it.value();
+        if (it.key() == KeywordKey && value.isString() &&
+            KeywordProblem(value.toString()).isEmpty())
+            request.keyword = value.toString();
+        else if (it.key() == CategoryKey && value.isDouble() && value.toDouble() >= 1 &&
+                 value.toDouble() <= 6 && value.toDouble() == value.toInt())
+            request.category = value.toInt();
+        else if (it.key() == SearchKey && value.isBool())
+            request.search = value.toBool();
+        else if (it.key() == ShowKey && value.isBool())
+            request.show = value.toBool();
+        else
+            return std::nullopt;
+    }
+    return request;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The running program's file, links resolved, as the application object
+// reports it; also before there is one, which a start that only hands its
+// request over never creates.
+QString ProgramFilePath();

@@ -1,0 +1,224 @@
+#include "platform/desktop/requestChannel.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <chrono>
+#include <thread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace
+{
+
+PeerUserReader &installedPeerReader()
+{
+    static PeerUserReader instance;
+    return instance;
+}
+
+// The sender's user id, as the system attached it to the message.
+std::optional<unsigned> SenderUser(msghdr &message)
+{
+    std::optional<unsigned> reported;
+    for (cmsghdr *part = CMSG_FIRSTHDR(&message); part; part = CMSG_NXTHDR(&message, part)) {
+        if (part->cmsg_level == SOL_SOCKET && part->cmsg_type == SCM_CREDENTIALS &&
+            part->cmsg_len == CMSG_LEN(sizeof(ucred))) {
+            ucred credentials{};
+            memcpy(&credentials, CMSG_DATA(part), sizeof credentials);
+            reported = credentials.uid;
+        }
+    }
+    return installedPeerReader() ? installedPeerReader()(reported) : reported;
+}
+
+// A folder only this user can enter, or nothing.
+bool IsPrivateFolder(const QByteArray &folder)
+{
+    struct stat status {
+    };
+    return lstat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == geteuid() && (status.st_mode & 077) == 0;
+}
+
+QByteArray PrivateFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && IsPrivateFolder(runtime))
+        return runtime;
+    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/orvanta-" +
+                           QByteArray::number(static_cast<qulonglong>(geteuid()));
+    mkdir(own.constData(), 0700);
+    // Someone else's folder of that name, or one open to others, is not used.
+    return IsPrivateFolder(own) ? own : QByteArray();
+}
+
+bool SocketAddress(const QByteArray &path, sockaddr_un &address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// Another start holds the lock only for a connect or a bind; a start stopped
+// while holding it is not waited for long.
+bool Lock(int descriptor)
+{
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+ChannelClaim ClaimLocked(const QByteArray &path, const sockaddr_un &address,
+                         const std::optional<QByteArray> &request)
+{
+    const auto *const socketAddress = reinterpret_cast<const sockaddr *>(&address);
+    const int client = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (client < 0)
+        return {};
+    // A program whose queue is full because it does not read is not waited
+    // for long.
+    const timeval limit{2, 0};
+    setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    if (connect(client, socketAddress, sizeof address) == 0) {
+        if (!request) {
+            close(client);
+            return {ChannelClaim::Result::OtherRunning};
+        }
+        // One message: the running program gets all of it or nothing.
+        const bool handedOver = send(client, request->constData(), size_t(request->size()),
+                                     MSG_NOSIGNAL) == ssize_t(request->size());
+        close(client);
+        // A program that did not take the request is not pushed aside: this
+        // start goes on without the socket.
+        return {handedOver ? ChannelClaim::Result::HandedOver : ChannelClaim::Result::Unavailable};
+    }
+    const int error = errno;
+    close(client);
+    // Anything but "nobody reads here" may be a program that is busy.
+    if (error != ECONNREFUSED && error != ENOENT && error != EPROTOTYPE)
+        return {};
+
+    struct stat status {
+    };
+    if (lstat(path.constData(), &status) == 0) {
+        if (!S_ISSOCK(status.st_mode))
+            return {};
+        unlink(path.constData());
+    }
+    const int server = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (server < 0)
+        return {};
+    // The system tells who sent each message.
+    const int on = 1;
+    if (setsockopt(server, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0 ||
+        bind(server, socketAddress, sizeof address) != 0) {
+        close(server);
+        return {};
+    }
+    return {ChannelClaim::Result::Listening, server};
+}
+
+} // namespace
+
+QString RequestChannelPath(const QString &settingsPath)
+{
+    const QByteArray folder = PrivateFolder();
+    if (folder.isEmpty())
+        return QString();
+    const QByteArray key =
+        QCryptographicHash::hash(settingsPath.toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    return QFile::decodeName(folder + "/orvanta-" + key + ".socket");
+}
+
+ChannelClaim ClaimRequestChannel(const QString &socketPath,
+                                 const std::optional<QByteArray> &request)
+{
+    const QByteArray path = QFile::encodeName(socketPath);
+    sockaddr_un address;
+    if (!SocketAddress(path, address))
+        return {};
+    const int lock =
+        open((path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock < 0)
+        return {};
+    ChannelClaim claim;
+    if (Lock(lock))
+        claim = ClaimLocked(path, address, request);
+    close(lock);
+    return claim;
+}
+
+RequestServer::RequestServer(int listening, const QString &socketPath, qsizetype maxBytes,
+                             Receiver received, QObject *parent)
+    : QObject(parent), m_listening(listening), m_path(QFile::encodeName(socketPath)),
+      m_maxBytes(maxBytes), m_received(std::move(received))
+{
+    fcntl(m_listening, F_SETFL, fcntl(m_listening, F_GETFL) | O_NONBLOCK);
+    struct stat status {
+    };
+    if (lstat(m_path.constData(), &status) == 0)
+        m_inode = status.st_ino;
+    auto *notifier = new QSocketNotifier(m_listening, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &RequestServer::readPending);
+}
+
+RequestServer::~RequestServer()
+{
+    close(m_listening);
+    // Only our own socket: a later program may have taken the name since.
+    struct stat status {
+    };
+    if (m_inode != 0 && lstat(m_path.constData(), &status) == 0 && status.st_ino == m_inode)
+        unlink(m_path.constData());
+}
+
+void RequestServer::readPending()
+{
+    // One more byte than a request may have tells one that is too long.
+    QByteArray bytes(m_maxBytes + 1, Qt::Uninitialized);
+    for (;;) {
+        iovec part{bytes.data(), size_t(bytes.size())};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t size = recvmsg(m_listening, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+        if (size < 0 && errno == EINTR)
+            continue;
+        if (size < 0)
+            return;
+        const std::optional<unsigned> sender = SenderUser(message);
+        if (!sender || *sender != geteuid() || size == 0 || size > m_maxBytes ||
+            (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)))
+            continue;
+        m_received(bytes.left(size));
+    }
+}
+
+ScopedOverride<PeerUserReader> OverridePeerUser(PeerUserReader reader)
+{
+    return ScopedOverride<PeerUserReader>(installedPeerReader(), std::move(reader));
+}

@@ -1,0 +1,227 @@
+#include "commandline/commandLine.h"
+#include "commandline/requestMessage.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(CommandLineRequest)
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void understood_data();
+    void understood();
+    void refused_data();
+    void refused();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void handedOverRequestReadsBack_data();
+    void handedOverRequestReadsBack();
+    void malformedRequestIsRefusedWhole_data();
+    void malformedRequestIsRefusedWhole();
+};
+
+namespace
+{
+
+CommandLineRequest Request(const QString &keyword, int category, bool search, bool show)
+{
+    return {keyword, category, search, show};
+}
+
+QStringList Arguments(const QStringList &options)
+{
+    return QStringList{u"/opt/orvanta/orvanta"_s} + options;
+}
+
+} // namespace
+
+void TestCommandLine::understood_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLineRequest>("request");
+
+    QTest::newRow("no arguments: a plain start") << QStringList() << CommandLineRequest();
+    QTest::newRow("a keyword alone")
+        << QStringList{u"tide tables"_s} << Request(u"tide tables"_s, 0, false, false);
+    QTest::newRow("category by name, any letter case, with a search")
+        << QStringList{u"--category"_s, u"nEwS"_s, u"--search"_s, u"storm surge"_s}
+        << Request(u"storm surge"_s, 3, true, false);
+    QTest::newRow("category by number")
+        << QStringList{u"--category=6"_s} << Request(QString(), 6, false, false);
+    QTest::newRow("MP3 by name") << QStringList{u"--category"_s, u"mp3"_s}
+                                 << Request(QString(), 5, false, false);
+    QTest::newRow("the last category given counts")
+        << QStringList{u"--category"_s, u"pages"_s, u"--category"_s, u"images"_s}
+        << Request(QString(), 2, false, false);
+    QTest::newRow("search without a keyword uses the keyword in use")
+        << QStringList{u"--search"_s} << Request(QString(), 0, true, false);
+    QTest::newRow("show alone") << QStringList{u"--show"_s} << Request(QString(), 0, false, true);
+    QTest::newRow("options after the keyword count too")
+        << QStringList{u"northern lights"_s, u"--show"_s, u"--category"_s, u"images"_s}
+        << Request(u"northern lights"_s, 2, false, true);
+    QTest::newRow("after -- a keyword may begin with a dash")
+        << QStringList{u"--search"_s, u"--"_s, u"-40 degrees"_s}
+        << Request(u"-40 degrees"_s, 0, true, false);
+    QTest::newRow("a keyword is taken as typed, symbols and all")
+        << QStringList{u"tide & \"tables\" 100%+ café"_s}
+        << Request(u"tide & \"tables\" 100%+ café"_s, 0, false, false);
+    QTest::newRow("-- alone asks for nothing: a plain start")
+        << QStringList{u"--"_s} << CommandLineRequest();
+}
+
+void TestCommandLine::understood()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLineRequest, request);
+
+    const CommandLine line = ParseCommandLine(Arguments(arguments));
+    QCOMPARE(line.outcome, CommandLine::Outcome::Start);
+    QCOMPARE(line.request.keyword, request.keyword);
+    QCOMPARE(line.request.category, request.category);
+    QCOMPARE(line.request.search, request.search);
+    QCOMPARE(line.request.show, request.show);
+    QCOMPARE(line.exitCode(), 0);
+}
+
+void TestCommandLine::refused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("unknown option")
+        << QStringList{u"--bogus"_s} << u"orvanta: Unknown option 'bogus'. See orvanta --help."_s;
+    QTest::newRow("Qt's own options are not the program's")
+        << QStringList{u"-style"_s, u"fusion"_s}
+        << u"orvanta: Unknown options: s, t, y, l, e. See orvanta --help."_s;
+    QTest::newRow("unknown category")
+        << QStringList{u"--category"_s, u"weather"_s}
+        << u"orvanta: unknown category 'weather'; use Pages, Images, News, Peoples, MP3, Software "
+           u"or 1 to 6"_s;
+    QTest::newRow("category number beyond six")
+        << QStringList{u"--category"_s, u"7"_s}
+        << u"orvanta: unknown category '7'; use Pages, Images, News, Peoples, MP3, Software or 1 "
+           u"to 6"_s;
+    QTest::newRow("category without its value")
+        << QStringList{u"--category"_s}
+        << u"orvanta: Missing value after '--category'. See orvanta --help."_s;
+    QTest::newRow("search with two keywords")
+        << QStringList{u"--search"_s, u"storm"_s, u"surge"_s}
+        << u"orvanta: one keyword only; put a keyword of several words in quotes: \"storm "
+           u"surge\""_s;
+    QTest::newRow("a flag given a value")
+        << QStringList{u"--show=yes"_s}
+        << u"orvanta: Unexpected value after '--show'. See orvanta --help."_s;
+    QTest::newRow("empty keyword")
+        << QStringList{u"--search"_s, QString()} << u"orvanta: the keyword is empty"_s;
+    QTest::newRow("a line break would split the keyword in the settings file")
+        << QStringList{u"storm\n[Option]\nBanner=0"_s}
+        << u"orvanta: the keyword may not hold line breaks or other control characters"_s;
+    QTest::newRow("arguments quoted in the line show their control characters escaped")
+        << QStringList{u"--category"_s, u"news\n\x7f"_s}
+        << u"orvanta: unknown category 'news\\n\\x7f'; use Pages, Images, News, Peoples, MP3, "
+           u"Software or 1 to 6"_s;
+    QTest::newRow("overlong keyword") << QStringList{QString(4097, u'x')}
+                                      << u"orvanta: the keyword is longer than 4096 characters"_s;
+    QTest::newRow("a bad argument spoils a good one")
+        << QStringList{u"--show"_s, u"--category"_s, u"0"_s}
+        << u"orvanta: unknown category '0'; use Pages, Images, News, Peoples, MP3, Software or 1 "
+           u"to 6"_s;
+}
+
+void TestCommandLine::refused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+
+    const CommandLine parsed = ParseCommandLine(Arguments(arguments));
+    QCOMPARE(parsed.outcome, CommandLine::Outcome::Refuse);
+    QCOMPARE(parsed.text, line);
+    QVERIFY(!parsed.text.contains(u'\n'));
+    QCOMPARE(parsed.exitCode(), 2);
+    QVERIFY(parsed.request.isEmpty());
+}
+
+void TestCommandLine::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("begins");
+
+    QTest::newRow("--help") << QStringList{u"--help"_s}
+                            << u"Usage: orvanta [options] [keyword]\n"_s;
+    QTest::newRow("-h") << QStringList{u"-h"_s} << u"Usage: orvanta [options] [keyword]\n"_s;
+    QTest::newRow("help wins over a request")
+        << QStringList{u"--search"_s, u"--help"_s} << u"Usage: orvanta [options] [keyword]\n"_s;
+    QTest::newRow("--version") << QStringList{u"--version"_s} << u"orvanta 1.1\n"_s;
+}
+
+void TestCommandLine::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, begins);
+
+    const CommandLine line = ParseCommandLine(Arguments(arguments));
+    QCOMPARE(line.outcome, CommandLine::Outcome::Print);
+    QCOMPARE(line.exitCode(), 0);
+    QVERIFY2(line.text.startsWith(begins), qPrintable(line.text));
+    for (const QString &row : line.text.split(u'\n'))
+        QVERIFY2(row.size() <= 80, qPrintable(row));
+    if (arguments.contains(u"--help"_s)) {
+        for (const QString &option : {u"--category <name|n>"_s, u"--search"_s, u"--show"_s})
+            QVERIFY2(line.text.contains(option), qPrintable(option));
+    }
+}
+
+void TestCommandLine::handedOverRequestReadsBack_data()
+{
+    QTest::addColumn<CommandLineRequest>("request");
+
+    QTest::newRow("everything") << Request(u"storm surge"_s, 3, true, true);
+    QTest::newRow("show alone") << Request(QString(), 0, false, true);
+    QTest::newRow("keyword with quotes, backslashes and letters beyond ASCII")
+        << Request(uR"(say "hi" \n café 東京 😀)"_s, 0, false, false);
+    QTest::newRow("longest keyword, every character escaped")
+        << Request(QString(4096, u'"'), 6, true, false);
+}
+
+void TestCommandLine::handedOverRequestReadsBack()
+{
+    QFETCH(CommandLineRequest, request);
+
+    const QByteArray bytes = EncodeRequest(request);
+    QVERIFY(bytes.size() <= MaxRequestBytes);
+    const std::optional<CommandLineRequest> read = DecodeRequest(bytes);
+    QVERIFY(read);
+    QVERIFY(*read == request);
+}
+
+void TestCommandLine::malformedRequestIsRefusedWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("not JSON") << QByteArray("GET / HTTP/1.0\r\n\r\n");
+    QTest::newRow("an array") << QByteArray(R"(["--show"])");
+    QTest::newRow("unknown key") << QByteArray(R"({"show":true,"delete":true})");
+    QTest::newRow("category as text") << QByteArray(R"({"category":"news"})");
+    QTest::newRow("category beyond six") << QByteArray(R"({"category":7})");
+    QTest::newRow("category not whole") << QByteArray(R"({"category":2.5})");
+    QTest::newRow("flag as number") << QByteArray(R"({"search":1})");
+    QTest::newRow("keyword with a line break")
+        << QByteArray(R"({"keyword":"a\n[Option]\nBanner=0"})");
+    QTest::newRow("empty keyword") << QByteArray(R"({"keyword":""})");
+    QTest::newRow("too long, though well formed")
+        << QByteArray(R"({"keyword":")") + QByteArray(MaxRequestBytes, 'x') + QByteArray(R"("})");
+}
+
+void TestCommandLine::malformedRequestIsRefusedWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!DecodeRequest(bytes));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_commandline.moc"

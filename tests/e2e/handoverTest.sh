@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Starts with options while Orvanta runs, as from a terminal or a desktop
+# shortcut: the request goes to the running window and no second window
+# opens. Then two starts at the same moment with none running: one window.
+# Checked: the argument lists the registered browser received, the windows on
+# the screen, how the second starts ended, the settings file.
+#
+# Usage: handoverTest.sh ORVANTA HELPFILE RECORDING_BROWSER WORK_DIR SHOTS_DIR
+set -euo pipefail
+source "$(dirname "$0")/desktop.sh"
+
+[ $# -eq 5 ] || fail "usage: $0 ORVANTA HELPFILE RECORDING_BROWSER WORK_DIR SHOTS_DIR"
+ORVANTA=$1 HELP_FILE=$2 RECORDING_BROWSER=$3
+TEST_NAME=handover
+SHOTS_DIR=$5
+mkdir -p "$SHOTS_DIR"
+rm -f "$SHOTS_DIR/e2e-$TEST_NAME-"*.png
+require_programs Xvfb openbox trayer xdotool xwininfo xprop import convert timeout
+new_work_dir "$4"
+RECORD=$WORK/browser-starts.jsonl
+
+start_desktop withtray
+install_program "$WORK/Orvanta" "$ORVANTA" "$HELP_FILE"
+register_browser "\"$RECORDING_BROWSER\" %u"
+
+main_windows() {
+    xdotool search --onlyvisible --name "$MAIN_TITLE" 2>/dev/null | wc -l
+}
+
+# second_start ARGS...: orvanta ARGS from a terminal, in the program's
+# environment; sets SECOND_RC and SECOND_MS, its output in $WORK/second.*
+# (the bound of 10 s only ends a start that hangs).
+second_start() {
+    local began
+    began=$(now_ms)
+    SECOND_RC=0
+    in_program_folder ORVANTA_RECORD="$RECORD" timeout 10 ./orvanta "$@" \
+        >"$WORK/second.out" 2>"$WORK/second.err" || SECOND_RC=$?
+    SECOND_MS=$(($(now_ms) - began))
+    note "orvanta $* ended with $SECOND_RC after $SECOND_MS ms"
+}
+
+note "a plain start"
+start_program ORVANTA_RECORD="$RECORD"
+wait_for 30 "the main window" visible_window "$MAIN_TITLE" >/dev/null
+MAIN=$(visible_window "$MAIN_TITLE")
+wait_for 30 "the tray icon" tray_icon_centre >/dev/null
+screenshot start
+
+second_start --category news --search "storm surge"
+[ "$SECOND_RC" -eq 0 ] || fail "the second start ended with $SECOND_RC: $(cat "$WORK/second.err")"
+[ "$SECOND_MS" -le 1000 ] || fail "the second start took $SECOND_MS ms to hand over"
+wait_for 30 "a browser start for each News service" has_lines "$RECORD" 7
+sleep 0.5
+screenshot news-searched
+[ "$(main_windows)" -eq 1 ] || fail "$(main_windows) main windows after the second start"
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the running program ended"
+
+mapfile -t starts < <(sort "$RECORD")
+printf '   %s\n' "${starts[@]}"
+mapfile -t expected < <(sort <<'EOT'
+["http://news.search.yahoo.com/search/news?c=&p=storm+surge"]
+["http://search.abcnews.go.com/query.html?qm=0&ct=0&rq=1&qt=storm+surge"]
+["http://news.altavista.com/search?q=storm+surge&nc=0&avkw=tgz"]
+["http://msxml.excite.com/_1_4U3TTS2033RNN4Y__info.xcite/dog/results?otmpl=dog/webresults.htm&qkw=storm+surge&qcat=news&start=&ver=12990"]
+["http://search.bbc.co.uk/cgi-bin/results.pl?scope=newsifs&tab=news&q=storm+surge&x=11&y=9"]
+["http://cnn.looksmart.com/r_search?sites=cnn&qp=&comefrom=izch&isp=zch&key=vemk&search=0&qt=storm+surge"]
+["http://search.news.cnet.com/search?version=x&tag=ex.ne.fd.srch.ne&q=storm+surge"]
+EOT
+)
+[ "${starts[*]}" = "${expected[*]}" ] || fail "the browser did not get every News search, once each"
+
+note "a bad argument changes nothing"
+second_start --category weather --search
+[ "$SECOND_RC" -eq 2 ] || fail "a bad argument ended with $SECOND_RC"
+[ "$(cat "$WORK/second.err")" = "orvanta: unknown category 'weather'; use Pages, Images, News, Peoples, MP3, Software or 1 to 6" ] ||
+    fail "a bad argument said: $(cat "$WORK/second.err")"
+sleep 0.5
+[ "$(line_count "$RECORD")" -eq 7 ] || fail "a bad argument started the browser"
+
+note "minimise to the tray, then orvanta --show"
+xdotool windowminimize "$MAIN"
+hidden_from_task_bar() {
+    is_not_viewable "$MAIN" && ! is_managed "$MAIN"
+}
+wait_for 20 "the window to leave the screen and the task bar" hidden_from_task_bar
+screenshot in-tray
+second_start --show
+[ "$SECOND_RC" -eq 0 ] || fail "orvanta --show ended with $SECOND_RC: $(cat "$WORK/second.err")"
+back_on_screen() {
+    is_viewable "$MAIN" && is_managed "$MAIN"
+}
+wait_for 20 "the window to come back from the tray" back_on_screen
+screenshot shown
+[ "$(main_windows)" -eq 1 ] || fail "$(main_windows) main windows after orvanta --show"
+
+note "Options, Exit"
+before=$(program_windows)
+click_in "$MAIN" 30 "$MENU_BAR_Y" 1
+wait_for 20 "the Options menu" new_popup "$before" >/dev/null
+menu=$(new_popup "$before")
+window_geometry "$menu"
+click_in "$menu" 40 $((WIN_H - 12)) 1
+wait_for_program_end 30
+
+INI=$APP_DIR/orvanta.ini
+expect_ini "$INI" Type3 Search1 "storm surge"
+expect_ini "$INI" Type3 Default 1
+[ -z "$(ls "$XDG_TREE/runtime"/*.socket 2>/dev/null)" ] || fail "the socket outlived the program"
+
+note "two starts at the same moment, none running"
+in_program_folder ORVANTA_RECORD="$RECORD" ./orvanta --show >"$WORK/first.log" 2>&1 &
+first=$!
+in_program_folder ORVANTA_RECORD="$RECORD" ./orvanta --show >"$WORK/second.log" 2>&1 &
+second=$!
+STARTED_PIDS+=("$first" "$second")
+wait_for 30 "a main window" visible_window "$MAIN_TITLE" >/dev/null
+one_of_them_ended() {
+    ! kill -0 "$first" 2>/dev/null || ! kill -0 "$second" 2>/dev/null
+}
+wait_for 10 "one of the two starts to hand over and end" one_of_them_ended
+sleep 1
+screenshot two-starts
+[ "$(main_windows)" -eq 1 ] || fail "$(main_windows) main windows after two starts"
+if kill -0 "$first" 2>/dev/null; then
+    PROGRAM_PID=$first ended=$second
+else
+    PROGRAM_PID=$second ended=$first
+fi
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "neither start kept a window"
+rc=0
+wait "$ended" || rc=$?
+[ "$rc" -eq 0 ] || fail "the start that handed over ended with $rc"
+
+MAIN=$(visible_window "$MAIN_TITLE")
+before=$(program_windows)
+click_in "$MAIN" 30 "$MENU_BAR_Y" 1
+wait_for 20 "the Options menu" new_popup "$before" >/dev/null
+menu=$(new_popup "$before")
+window_geometry "$menu"
+click_in "$menu" 40 $((WIN_H - 12)) 1
+wait_for_program_end 30
+[ "$(line_count "$RECORD")" -eq 7 ] || fail "--show started the browser"
+
+note "passed; screenshots in $SHOTS_DIR/e2e-$TEST_NAME-*.png"

@@ -1,0 +1,203 @@
+#include "platform/desktop/requestChannel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+class TestRequestChannel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void firstStartListensLaterOnesHandOver();
+    void plainStartOnlyLooks();
+    void socketOfAnEndedProgramIsTakenOver();
+    void foreignUserGarbageAndOversizedAreLetGo_data();
+    void foreignUserGarbageAndOversizedAreLetGo();
+    void socketIsPrivateAndPerSettingsFile();
+
+private:
+    // A running program: claims the socket and collects what it receives.
+    void listen();
+
+    std::unique_ptr<QTemporaryDir> m_runtime;
+    QString m_socket;
+    std::unique_ptr<RequestServer> m_server;
+    QList<QByteArray> m_received;
+};
+
+namespace
+{
+
+constexpr qsizetype MaxBytes = 1024;
+
+} // namespace
+
+enum class Sender { SameUser, OtherUser, Unknown };
+Q_DECLARE_METATYPE(Sender)
+
+namespace
+{
+
+} // namespace
+
+void TestRequestChannel::init()
+{
+    m_runtime = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_runtime->isValid());
+    QVERIFY(QFile::setPermissions(m_runtime->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()));
+    m_socket = RequestChannelPath(u"/opt/orvanta/orvanta.ini"_s);
+    m_received.clear();
+}
+
+void TestRequestChannel::cleanup()
+{
+    m_server.reset();
+    m_runtime.reset();
+}
+
+void TestRequestChannel::listen()
+{
+    const ChannelClaim claim = ClaimRequestChannel(m_socket, QByteArray("first"));
+    QCOMPARE(claim.result, ChannelClaim::Result::Listening);
+    m_server = std::make_unique<RequestServer>(
+        claim.listening, m_socket, MaxBytes,
+        [this](const QByteArray &bytes) { m_received.append(bytes); });
+}
+
+void TestRequestChannel::firstStartListensLaterOnesHandOver()
+{
+    listen();
+    QCOMPARE(ClaimRequestChannel(m_socket, QByteArray("second")).result,
+             ChannelClaim::Result::HandedOver);
+    QCOMPARE(ClaimRequestChannel(m_socket, QByteArray("third")).result,
+             ChannelClaim::Result::HandedOver);
+    QTRY_COMPARE(m_received, (QList<QByteArray>{"second", "third"}));
+
+    // The program ends: its socket goes with it, and the next start listens.
+    m_server.reset();
+    QVERIFY(!QFile::exists(m_socket));
+    listen();
+}
+
+void TestRequestChannel::plainStartOnlyLooks()
+{
+    listen();
+    const ChannelClaim look = ClaimRequestChannel(m_socket, std::nullopt);
+    QCOMPARE(look.result, ChannelClaim::Result::OtherRunning);
+    QCOMPARE(look.listening, -1);
+    // The running program still has its socket and hears the next start.
+    QCOMPARE(ClaimRequestChannel(m_socket, QByteArray("after")).result,
+             ChannelClaim::Result::HandedOver);
+    QTRY_COMPARE(m_received, QList<QByteArray>{"after"});
+}
+
+void TestRequestChannel::socketOfAnEndedProgramIsTakenOver()
+{
+    // A program killed while listening leaves its socket file behind.
+    const int stale = socket(AF_UNIX, SOCK_DGRAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(m_socket);
+    memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    QCOMPARE(bind(stale, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    close(stale);
+    QVERIFY(QFile::exists(m_socket));
+
+    listen();
+    QCOMPARE(ClaimRequestChannel(m_socket, QByteArray("heard")).result,
+             ChannelClaim::Result::HandedOver);
+    QTRY_COMPARE(m_received, QList<QByteArray>{"heard"});
+}
+
+void TestRequestChannel::foreignUserGarbageAndOversizedAreLetGo_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<Sender>("sender");
+    QTest::addColumn<bool>("received");
+
+    QTest::newRow("the same user's request is received")
+        << QByteArray("ok") << Sender::SameUser << true;
+    QTest::newRow("another user's request is closed unread")
+        << QByteArray("from another user") << Sender::OtherUser << false;
+    QTest::newRow("a request whose sender the system does not name is let go")
+        << QByteArray("from nobody knows") << Sender::Unknown << false;
+    QTest::newRow("more than the limit is dropped")
+        << QByteArray(MaxBytes + 1, 'x') << Sender::SameUser << false;
+    QTest::newRow("exactly the limit is received")
+        << QByteArray(MaxBytes, 'x') << Sender::SameUser << true;
+}
+
+void TestRequestChannel::foreignUserGarbageAndOversizedAreLetGo()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(Sender, sender);
+    QFETCH(bool, received);
+
+    listen();
+    // The first request comes from the user the row names, the next one from
+    // the same user.
+    int requests = 0;
+    const auto peer = OverridePeerUser([&](std::optional<unsigned> reported) {
+        if (requests++ > 0 || sender == Sender::SameUser)
+            return reported;
+        return sender == Sender::OtherUser ? std::optional<unsigned>(geteuid() + 1) : std::nullopt;
+    });
+    ClaimRequestChannel(m_socket, sent);
+    // Taken in order: once the next request is in, the first one has been
+    // dealt with.
+    QCOMPARE(ClaimRequestChannel(m_socket, QByteArray("next")).result,
+             ChannelClaim::Result::HandedOver);
+    QTRY_VERIFY(!m_received.isEmpty() && m_received.last() == "next");
+    QCOMPARE(m_received, received ? (QList<QByteArray>{sent, "next"}) : QList<QByteArray>{"next"});
+}
+
+void TestRequestChannel::socketIsPrivateAndPerSettingsFile()
+{
+    QVERIFY(m_socket.startsWith(m_runtime->path() + u'/'));
+    QVERIFY(m_socket.endsWith(u".socket"_s));
+    QCOMPARE(RequestChannelPath(u"/opt/orvanta/orvanta.ini"_s), m_socket);
+    QVERIFY(RequestChannelPath(u"/home/me/orvanta/orvanta.ini"_s) != m_socket);
+
+    // A runtime folder others may enter is not used: a folder of the user's
+    // own in the temporary folder takes its place.
+    QTemporaryDir temporary;
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    QVERIFY(QFile::setPermissions(m_runtime->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadOther |
+                                                         QFile::ExeOther));
+    const QString fallback = RequestChannelPath(u"/opt/orvanta/orvanta.ini"_s);
+    const QString own = temporary.path() + u"/orvanta-"_s + QString::number(geteuid());
+    QVERIFY2(fallback.startsWith(own + u'/'), qPrintable(fallback));
+    struct stat status {
+    };
+    QCOMPARE(lstat(QFile::encodeName(own).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0700u);
+
+    // Without XDG_RUNTIME_DIR, the same.
+    qunsetenv("XDG_RUNTIME_DIR");
+    QCOMPARE(RequestChannelPath(u"/opt/orvanta/orvanta.ini"_s), fallback);
+
+    // A folder of that name open to others is not used at all.
+    QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::WriteOther | QFile::ExeOther));
+    QCOMPARE(RequestChannelPath(u"/opt/orvanta/orvanta.ini"_s), QString());
+    qunsetenv("TMPDIR");
+}
+
+QTEST_GUILESS_MAIN(TestRequestChannel)
+#include "test_request_channel.moc"
