@@ -3,7 +3,7 @@
 
 #include "ui_TOVForm.h"
 
-#include "catalogue/catalogue.h"
+#include "catalogue/ownServices.h"
 #include "keywords/keywordHistory.h"
 
 #include <QToolButton>
@@ -90,7 +90,7 @@ void TOVForm::ResetCategoryControls()
 void TOVForm::SelectCategory(int c)
 {
     const Ui::TOVForm &f = *m_ui;
-    f.WWWDrawGrid->setRowCount(CategoryRowCount[c]);
+    f.WWWDrawGrid->setRowCount(ServiceRowCount(c));
 
     QToolButton *const buttons[] = {nullptr,         f.WWWButton, f.ImagesButton, f.NewsButton,
                                     f.PeoplesButton, f.MP3Button, f.SoftButton};

@@ -3,7 +3,7 @@
 
 #include "ui_TOVForm.h"
 
-#include "catalogue/catalogue.h"
+#include "catalogue/ownServices.h"
 #include "catalogue/logoLists.h"
 #include "platform/session/systemColours.h"
 
@@ -15,6 +15,7 @@ void TOVForm::WWWDrawGridDrawCell(QObject *, int ACol, int ARow, const QRect &Re
     if (CurrentType == 0) // nothing is shown before the first category switch
         return;
     QPainter &canvas = *m_ui->WWWDrawGrid->canvas();
+    const ServiceRow &row = ServiceRowAt(CurrentType, ARow);
     const QPalette &palette = m_ui->WWWDrawGrid->palette();
 
     if (ACol == 1) {
@@ -37,8 +38,7 @@ void TOVForm::WWWDrawGridDrawCell(QObject *, int ACol, int ARow, const QRect &Re
         canvas.save();
         canvas.setClipRect(Rect);
         const QPoint topLeft(Rect.left() + 10, Rect.top() + 15);
-        canvas.drawText(topLeft.x(), topLeft.y() + canvas.fontMetrics().ascent(),
-                        QLatin1String(HomeTable[CurrentType][ARow]));
+        canvas.drawText(topLeft.x(), topLeft.y() + canvas.fontMetrics().ascent(), row.text);
         canvas.restore();
 
         font.setBold(false);
@@ -51,20 +51,25 @@ void TOVForm::WWWDrawGridDrawCell(QObject *, int ACol, int ARow, const QRect &Re
     // has the pixel density of the device painted on, so that on a screen
     // with more pixels per point the sharper rendition of the logo shows
     // pixel for pixel.
-    ImageList &logos = m_logoLists[CurrentType];
-    if (logos.count() == 0)
-        logos = ImageList(LogoSize, LogoResourcePaths(CurrentType));
     const qreal ratio = canvas.device()->devicePixelRatio();
-    const QPixmap logo = logos.picture(ARow, ratio);
+    QPixmap logo;
+    if (row.builtInRow >= 0) {
+        ImageList &logos = m_logoLists[CurrentType];
+        if (logos.count() == 0)
+            logos = ImageList(LogoSize, LogoResourcePaths(CurrentType));
+        logo = logos.picture(row.builtInRow, ratio);
+    } else {
+        logo = m_ownLogos.picture(OwnServices(CurrentType).at(row.ownIndex), ratio);
+    }
     if (logo.isNull())
         return;
-    QPixmap bitmap(logos.size() * ratio);
+    QPixmap bitmap(LogoSize * ratio);
     bitmap.setDevicePixelRatio(ratio);
     bitmap.fill(Qt::white);
     {
         QPainter onBitmap(&bitmap);
         onBitmap.setRenderHint(QPainter::SmoothPixmapTransform);
-        onBitmap.drawPixmap(QRect(QPoint(0, 0), logos.size()), logo);
+        onBitmap.drawPixmap(QRect(QPoint(0, 0), LogoSize), logo);
     }
     canvas.drawPixmap(Rect.left() + 1, Rect.top(), bitmap);
 }

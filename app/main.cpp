@@ -2,7 +2,7 @@
 
 #include "ui_TOVForm.h"
 
-#include "catalogue/catalogue.h"
+#include "catalogue/ownServices.h"
 #include "launch/browser.h"
 #include "platform/session/fonts.h"
 #include "platform/widgets/imageListIcon.h"
@@ -53,11 +53,12 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
         });
     // What a screen reader reads for a row: the text the row shows.
     grid->setRowTextProvider([this](int row) {
-        return CurrentType == 0 ? QString() : QString::fromLatin1(HomeTable[CurrentType][row]);
+        return CurrentType == 0 ? QString() : ServiceRowAt(CurrentType, row).text;
     });
 
     connectHandlers();
     setUpTrayIcon();
+    setAcceptDrops(true);
     FormCreate();
 }
 

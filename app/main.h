@@ -12,9 +12,11 @@
 // Keywords live in keywords/, settings in settings/, the catalogue in
 // catalogue/; the handlers here stay short and call them.
 
+#include "catalogue/ownLogos.h"
 #include "platform/widgets/drawGrid.h"
 #include "platform/widgets/imageList.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -80,6 +82,15 @@ public:
     void About1Click(QObject *sender);
     void AboutOV2Click(QObject *sender);
 
+    // The user's own services: the dialog, and the grid brought into line
+    // after they changed.
+    void Services1Click(QObject *sender);
+    void RefreshServiceRows();
+    // Imports service files (dropped on the window, or named on the command
+    // line) into a category the user picks, then shows that category.
+    void ImportFiles(const QStringList &files);
+    using Handler = void (TOVForm::*)(QObject *);
+
     void LoadSettings();
     void SaveSettings();
 
@@ -100,6 +111,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // Keyword item n (1..9) of the "&Searches" menu and of the grid's context menu.
@@ -118,6 +131,8 @@ private:
     std::unique_ptr<Ui::TOVForm> m_ui;
     // Category c's logos, read when its cells are first drawn.
     ImageList m_logoLists[7];
+    // Logos of own services, drawn when first shown.
+    OwnLogos m_ownLogos;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QPoint m_positionBeforeTray;
     bool m_shown = false;

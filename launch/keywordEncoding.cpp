@@ -1,9 +1,13 @@
 #include "launch/keywordEncoding.h"
 
-QString EncodeKeyword(const QString &keyword)
+#include "platform/desktop/textEncoding.h"
+
+namespace
+{
+
+QString percentEncoded(const QByteArray &bytes)
 {
     static const char Hex[] = "0123456789ABCDEF";
-    const QByteArray bytes = keyword.toUtf8();
     QString encoded;
     encoded.reserve(bytes.size() * 3);
     for (const char byte : bytes) {
@@ -20,4 +24,16 @@ QString EncodeKeyword(const QString &keyword)
         }
     }
     return encoded;
+}
+
+} // namespace
+
+QString EncodeKeyword(const QString &keyword)
+{
+    return percentEncoded(keyword.toUtf8());
+}
+
+QString EncodeKeyword(const QString &keyword, const QString &encoding)
+{
+    return percentEncoded(EncodeText(keyword, encoding).value_or(keyword.toUtf8()));
 }

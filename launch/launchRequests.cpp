@@ -1,6 +1,6 @@
 #include "launch/launchRequests.h"
 
-#include "catalogue/catalogue.h"
+#include "catalogue/ownServices.h"
 #include "keywords/keywordHistory.h"
 #include "launch/browser.h"
 #include "launch/keywordEncoding.h"
@@ -18,7 +18,7 @@ QList<int> VisitedRows(int c, int t, int b)
 {
     // The label row stands for every service of the category.
     const int first = t == 0 ? 1 : t;
-    const int last = t == 0 ? CategoryRowCount[c] - 1 : b;
+    const int last = t == 0 ? ServiceRowCount(c) - 1 : b;
     QList<int> rows;
     for (int n = first; n <= last; ++n)
         rows << n;
@@ -34,10 +34,20 @@ QString BuildSearchParameters(const QString &parameters, const QString &keyword)
            parameters.mid(at + Placeholder.size(), TailLimit);
 }
 
+QString BuildSearchAddress(const QString &address, const QString &keyword,
+                           const QString &placeholder, const QString &encoding)
+{
+    const qsizetype at = placeholder.isEmpty() ? -1 : address.indexOf(placeholder);
+    if (at < 0)
+        return QString();
+    return address.left(at) + EncodeKeyword(keyword, encoding) +
+           address.mid(at + placeholder.size(), TailLimit);
+}
+
 void OpenHomePages(int c, int t, int b)
 {
     for (const int n : VisitedRows(c, t, b))
-        LaunchInBrowser(QString::fromUtf8(HomeTable[c][n]));
+        LaunchInBrowser(ServiceRowAt(c, n).homePage);
 }
 
 void RunSearch(int c, int t, int b)
@@ -46,8 +56,16 @@ void RunSearch(int c, int t, int b)
     const int slot = KeywordSlotInUse(c);
     const QString keyword = slot == 0 ? QString() : KeywordTable[c][slot];
     for (const int n : VisitedRows(c, t, b)) {
-        const QString parameters =
-            BrowserArgs + QLatin1Char(' ') + QString::fromUtf8(SearchTable[c][n]);
+        const ServiceRow &row = ServiceRowAt(c, n);
+        if (row.builtInRow < 0) {
+            // An own service's placeholder is looked for in its address only.
+            const QString address =
+                BuildSearchAddress(row.searchTemplate, keyword, row.placeholder, row.encoding);
+            if (!address.isEmpty())
+                StartBrowser(BrowserArgs + QLatin1Char(' ') + address);
+            continue;
+        }
+        const QString parameters = BrowserArgs + QLatin1Char(' ') + row.searchTemplate;
         // The parameters begin with a blank at least, so a request with a
         // placeholder is never empty.
         const QString request = BuildSearchParameters(parameters, keyword);

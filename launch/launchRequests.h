@@ -4,13 +4,18 @@
 #include <QString>
 
 // Rows visited by a request on category c with selection top t and bottom b:
-// every service when t is 0, else t..b.
+// every service row shown when t is 0, else t..b.
 QList<int> VisitedRows(int c, int t, int b);
 
 // The parameter text of one search: parameters (BrowserArgs, a blank and the
 // template) with the first "SEARCH_WORD" replaced by the encoded keyword, and
 // at most 1000 characters kept after it. Empty when there is no placeholder.
 QString BuildSearchParameters(const QString &parameters, const QString &keyword);
+// An own service's search address for the keyword: its first placeholder
+// replaced by the keyword encoded in the service's encoding, at most 1000
+// characters kept after it. Empty when the address has no such placeholder.
+QString BuildSearchAddress(const QString &address, const QString &keyword,
+                           const QString &placeholder, const QString &encoding);
 
 // One browser start per visited row, on its home page.
 void OpenHomePages(int c, int t, int b);

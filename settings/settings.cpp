@@ -5,7 +5,9 @@
 #include "platform/desktop/xdgDirectories.h"
 #include "settings/fileAccess.h"
 #include "settings/iniFile.h"
+#include "settings/serviceSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -45,8 +47,9 @@ SettingsLocation SettingsLocationFor(const QString &executablePath, const QStrin
 
 const SettingsLocation &ProgramSettingsLocation()
 {
-    // Also asked before the application object exists, by a start that
-    // hands its request to the program running on these settings.
+    // Decided once, at the first ask; also asked before the application
+    // object exists, by a start that hands its request to the program
+    // running on these settings.
     static const SettingsLocation location =
         SettingsLocationFor(ProgramFilePath(), XdgDirectoriesFromEnvironment().configHome);
     return location;
@@ -91,6 +94,7 @@ void LoadSettingsFrom(const QString &path, const QString &startingFile)
         DefaultKeyword[c] = ini.ReadInteger(typeSection(c), QStringLiteral("Default"), 0);
     }
     BannerOn = ini.ReadInteger(QStringLiteral("Option"), QStringLiteral("Banner"), 1) != 0;
+    LoadOwnServices(ini);
 }
 
 void SaveSettingsTo(const QString &path, const QString &startingFile)
@@ -102,5 +106,6 @@ void SaveSettingsTo(const QString &path, const QString &startingFile)
             ini.WriteString(typeSection(c), searchKey(n), KeywordTable[c][n]);
         ini.WriteInteger(typeSection(c), QStringLiteral("Default"), DefaultKeyword[c]);
     }
+    SaveOwnServices(ini);
     ini.UpdateFile();
 }

@@ -71,6 +71,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("items");
         QTest::newRow("Options") << QStringLiteral("Files")
                                  << QStringList{QStringLiteral("ShowBanner &Show Banner check on"),
+                                                QStringLiteral("Services1 Se&rvices..."),
                                                 QStringLiteral("-"), QStringLiteral("Exit1 E&xit")};
         QTest::newRow("Type") << QStringLiteral("ItemType")
                               << QStringList{QStringLiteral("ItemPages &Pages radio on"),

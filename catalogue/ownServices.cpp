@@ -1,0 +1,124 @@
+#include "catalogue/ownServices.h"
+
+#include <algorithm>
+
+namespace
+{
+
+struct Category {
+    QList<OwnService> own;
+    QList<int> hidden;
+    QList<ServiceRow> rows;
+    bool rowsValid = false;
+};
+
+Category &category(int c)
+{
+    static Category categories[CategoryCount + 1];
+    return categories[c];
+}
+
+ServiceRow builtInRow(int c, int n)
+{
+    ServiceRow row;
+    row.text = QString::fromLatin1(HomeTable[c][n]);
+    row.homePage = row.text;
+    row.searchTemplate = QString::fromLatin1(SearchTable[c][n]);
+    row.placeholder = QStringLiteral("SEARCH_WORD");
+    row.encoding = QStringLiteral("UTF-8");
+    row.builtInRow = n;
+    return row;
+}
+
+const QList<ServiceRow> &rowsOf(int c)
+{
+    Category &cat = category(c);
+    if (cat.rowsValid)
+        return cat.rows;
+    cat.rows.clear();
+    cat.rows.reserve(CategoryRowCount[c] + cat.own.size());
+    for (int n = 0; n < CategoryRowCount[c]; ++n)
+        if (n == 0 || !cat.hidden.contains(n))
+            cat.rows.append(builtInRow(c, n));
+    for (int i = 0; i < cat.own.size(); ++i) {
+        const OwnService &service = cat.own[i];
+        ServiceRow row;
+        row.text = service.homePage;
+        row.homePage = service.homePage;
+        row.searchTemplate = service.searchAddress;
+        row.placeholder = KeywordPlaceholder(service.searchAddress);
+        row.encoding = service.encoding;
+        row.builtInRow = -1;
+        row.ownIndex = i;
+        cat.rows.append(row);
+    }
+    cat.rowsValid = true;
+    return cat.rows;
+}
+
+} // namespace
+
+const QList<OwnService> &OwnServices(int c)
+{
+    return category(c).own;
+}
+
+void SetOwnServices(int c, const QList<OwnService> &services)
+{
+    Category &cat = category(c);
+    cat.own = services;
+    cat.rowsValid = false;
+}
+
+const QList<int> &HiddenRows(int c)
+{
+    return category(c).hidden;
+}
+
+void SetHiddenRows(int c, const QList<int> &rows)
+{
+    Category &cat = category(c);
+    cat.hidden.clear();
+    // Only service rows of the catalogue can be hidden, each once.
+    for (const int n : rows)
+        if (n >= 1 && n < CategoryRowCount[c] && !cat.hidden.contains(n))
+            cat.hidden.append(n);
+    std::sort(cat.hidden.begin(), cat.hidden.end());
+    cat.rowsValid = false;
+}
+
+void ClearOwnServices()
+{
+    for (int c = 1; c <= CategoryCount; ++c) {
+        SetOwnServices(c, {});
+        SetHiddenRows(c, {});
+    }
+}
+
+int ServiceRowCount(int c)
+{
+    const Category &cat = category(c);
+    // The common case needs no list.
+    if (cat.own.isEmpty() && cat.hidden.isEmpty())
+        return CategoryRowCount[c];
+    return int(rowsOf(c).size());
+}
+
+const ServiceRow &ServiceRowAt(int c, int n)
+{
+    return rowsOf(c).at(n);
+}
+
+QString KeywordPlaceholder(const QString &address)
+{
+    QString found;
+    qsizetype at = -1;
+    for (const char *placeholder : {"SEARCH_WORD", "{searchTerms}", "%s"}) {
+        const qsizetype i = address.indexOf(QLatin1String(placeholder));
+        if (i >= 0 && (at < 0 || i < at)) {
+            at = i;
+            found = QLatin1String(placeholder);
+        }
+    }
+    return found;
+}

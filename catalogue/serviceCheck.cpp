@@ -1,0 +1,178 @@
+#include "catalogue/serviceCheck.h"
+
+#include "platform/desktop/textEncoding.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace
+{
+
+bool hasUnsafeCharacter(const QString &text)
+{
+    // A blank or a quote would split the address into several browser
+    // arguments; control characters have no place in an address.
+    for (const QChar c : text)
+        if (c.isSpace() || c == u'"' || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return true;
+    return false;
+}
+
+// The placeholders stand for a word; they are no part of the address itself
+// ("%s" would read as a broken percent escape).
+QString withoutPlaceholders(const QString &address)
+{
+    QString probe = address;
+    probe.replace(QLatin1String("{searchTerms}"), QLatin1String("x"));
+    probe.replace(QLatin1String("%s"), QLatin1String("x"));
+    return probe;
+}
+
+QString schemeOf(const QString &address)
+{
+    const qsizetype colon = address.indexOf(u':');
+    return colon < 0 ? QString() : address.left(colon).trimmed().toLower();
+}
+
+QString addressError(const QString &what, const QString &address)
+{
+    const QString scheme = schemeOf(address);
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return QStringLiteral("The %1 must begin with http:// or https://.").arg(what);
+    if (hasUnsafeCharacter(address))
+        return QStringLiteral("The %1 may not contain blanks, quotes or control characters.")
+            .arg(what);
+    if (!IsWebAddress(address))
+        return QStringLiteral("The %1 is not a valid web address.").arg(what);
+    return QString();
+}
+
+} // namespace
+
+bool IsWebAddress(const QString &address)
+{
+    if (hasUnsafeCharacter(address))
+        return false;
+    const qsizetype hostStart = address.indexOf(QLatin1String("://"));
+    if (hostStart < 0)
+        return false;
+    const QStringView scheme = QStringView(address).left(hostStart);
+    if (scheme.compare(u"http", Qt::CaseInsensitive) != 0 &&
+        scheme.compare(u"https", Qt::CaseInsensitive) != 0)
+        return false;
+    // The authority (user, host, port): the host is fixed, so the keyword
+    // goes into the path or the query. Checked by hand: reading every
+    // address of a long list through QUrl costs more at start-up than the
+    // rest of the settings together.
+    qsizetype at = hostStart + 3;
+    qsizetype hostBegin = at;
+    bool inBrackets = false;
+    for (; at < address.size(); ++at) {
+        const QChar c = address[at];
+        if (!inBrackets && (c == u'/' || c == u'?' || c == u'#'))
+            break;
+        if (c == u'@')
+            hostBegin = at + 1;
+        else if (c == u'[')
+            inBrackets = true;
+        else if (c == u']')
+            inBrackets = false;
+        else if (!(c.isLetterOrNumber() || QStringView(u"-._~:%!$&'()*+,;=").contains(c)))
+            return false;
+    }
+    const QStringView authority = QStringView(address).mid(hostStart + 3, at - hostStart - 3);
+    const QStringView host = QStringView(address).mid(hostBegin, at - hostBegin);
+    if (inBrackets || host.isEmpty() || host.startsWith(u':') || host.startsWith(u'.') ||
+        !KeywordPlaceholder(authority.toString()).isEmpty())
+        return false;
+    // A port is digits only.
+    const qsizetype colon =
+        host.startsWith(u'[') ? host.indexOf(u"]:") + 1 : host.lastIndexOf(u':');
+    if (colon > 0) {
+        const QStringView port = host.mid(colon + 1);
+        if (port.isEmpty() || port.size() > 5 ||
+            !std::all_of(port.begin(), port.end(), [](QChar c) { return c.isDigit(); }))
+            return false;
+    }
+    return true;
+}
+
+QString SiteRoot(const QString &address)
+{
+    if (!IsWebAddress(address))
+        return QString();
+    const QUrl url(withoutPlaceholders(address));
+    QUrl root;
+    root.setScheme(url.scheme().toLower());
+    root.setHost(url.host());
+    root.setPort(url.port());
+    root.setPath(QStringLiteral("/"));
+    return root.toString(QUrl::FullyEncoded);
+}
+
+ServiceCheck CheckService(const OwnService &service)
+{
+    ServiceCheck check;
+    const QString name = service.name.trimmed();
+    const QString home = service.homePage.trimmed();
+    const QString search = service.searchAddress.trimmed();
+    if (name.isEmpty()) {
+        check.error = QStringLiteral("The service needs a name.");
+        return check;
+    }
+    if (hasUnsafeCharacter(QString(name).replace(u' ', u'_'))) {
+        check.error = QStringLiteral("The name may not contain line breaks or control characters.");
+        return check;
+    }
+    if (home.isEmpty() && search.isEmpty()) {
+        check.error = QStringLiteral("The service needs a search address or a home page.");
+        return check;
+    }
+    if (!search.isEmpty())
+        check.error = addressError(QStringLiteral("search address"), search);
+    if (check.ok() && !home.isEmpty())
+        check.error = addressError(QStringLiteral("home page"), home);
+    if (check.ok() && !IsKnownEncoding(service.encoding.trimmed()))
+        check.error = QStringLiteral("The encoding \"%1\" is not known.").arg(service.encoding);
+    if (check.ok() && !search.isEmpty() && KeywordPlaceholder(search).isEmpty())
+        check.notice = QStringLiteral(
+            "The search address has no place for the keyword (SEARCH_WORD, {searchTerms} or "
+            "%s): it will be kept as the home page only.");
+    return check;
+}
+
+OwnService CompletedService(const OwnService &service)
+{
+    OwnService done;
+    done.name = service.name.trimmed();
+    done.homePage = service.homePage.trimmed();
+    done.searchAddress = service.searchAddress.trimmed();
+    done.encoding = service.encoding.trimmed();
+    done.picture = service.picture.trimmed();
+    if (!done.searchAddress.isEmpty() && KeywordPlaceholder(done.searchAddress).isEmpty()) {
+        if (done.homePage.isEmpty())
+            done.homePage = done.searchAddress;
+        done.searchAddress.clear();
+    }
+    if (done.homePage.isEmpty())
+        done.homePage = SiteRoot(done.searchAddress);
+    return done;
+}
+
+int DuplicateIndex(const QList<OwnService> &services, const OwnService &service, int except)
+{
+    for (int i = 0; i < services.size(); ++i) {
+        if (i == except)
+            continue;
+        const OwnService &other = services[i];
+        if (other.name.compare(service.name, Qt::CaseInsensitive) == 0)
+            return i;
+        if (!service.searchAddress.isEmpty() && other.searchAddress == service.searchAddress)
+            return i;
+        if (service.searchAddress.isEmpty() && other.searchAddress.isEmpty() &&
+            other.homePage == service.homePage)
+            return i;
+    }
+    return -1;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "catalogue/ownServices.h"
+
+#include <QList>
+#include <QString>
+
+// What is wrong with a service the user gives. `error` refuses it; `notice`
+// accepts it only after the user has read it (an address without a place
+// for the keyword is kept as a home page only).
+struct ServiceCheck {
+    QString error;
+    QString notice;
+    bool ok() const { return error.isEmpty(); }
+};
+
+ServiceCheck CheckService(const OwnService &service);
+
+// The service as it is kept: blanks trimmed; a search address without a place
+// for the keyword becomes the home page when there is none and is dropped;
+// an empty home page becomes the search address's site root. Call after
+// CheckService found no error.
+OwnService CompletedService(const OwnService &service);
+
+// The site root ("https://host/") of an http or https address; empty when
+// the address is not one.
+QString SiteRoot(const QString &address);
+
+// Whether the address is an absolute http or https address with a host and
+// nothing in it that would split it into two arguments for the browser.
+bool IsWebAddress(const QString &address);
+
+// The index among `services` of one that the service would duplicate (the
+// same name, or the same search address, or, for home pages only, the same
+// home page), not counting index `except`; -1 for none.
+int DuplicateIndex(const QList<OwnService> &services, const OwnService &service, int except = -1);

@@ -1,0 +1,71 @@
+#include "platform/widgets/monogram.h"
+
+#include "platform/session/fonts.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+QString MonogramLetters(const QString &name)
+{
+    QString letters;
+    bool inWord = false;
+    for (const QChar c : name) {
+        if (c.isLetterOrNumber()) {
+            if (!inWord)
+                letters += c.toUpper();
+            inWord = true;
+            if (letters.size() == 2)
+                break;
+        } else {
+            inWord = false;
+        }
+    }
+    return letters.isEmpty() ? QStringLiteral("?") : letters;
+}
+
+QColor MonogramColour(const QString &name)
+{
+    // FNV-1a over the UTF-8 bytes: qHash is seeded per process, and a logo
+    // should keep its colour from one run to the next.
+    quint32 hash = 2166136261u;
+    for (const char byte : name.toUtf8()) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 16777619u;
+    }
+    return QColor::fromHsv(int(hash % 360), 170, 140);
+}
+
+QPixmap DrawMonogram(const QString &name, QSize size, qreal devicePixelRatio)
+{
+    QPixmap picture(size * devicePixelRatio);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(MonogramColour(name));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::white);
+    painter.setFont(PixelFont(QStringLiteral("DejaVu Sans"), size.height() / 2, true));
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, MonogramLetters(name));
+    return picture;
+}
+
+QPixmap FitPictureFile(const QString &path, QSize size, qreal devicePixelRatio, QString *error)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        if (error)
+            *error = reader.errorString();
+        return QPixmap();
+    }
+    QPixmap picture(size * devicePixelRatio);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::transparent);
+    const QSize fitted = image.size().scaled(size, Qt::KeepAspectRatio);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(
+        QRect(QPoint((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2),
+              fitted),
+        image);
+    return picture;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+class IniFile;
+
+// The user's own services and the hidden built-in services in the settings
+// file, in sections of their own that a person can read and edit:
+//
+//   [Hidden Services]
+//   Type1=http://www.teoma.com/ http://www.excite.com/
+//
+//   [Type1 Service 1]
+//   Name=Example Search
+//   HomePage=https://search.example/
+//   Search=https://search.example/?q={searchTerms}
+//   Encoding=UTF-8
+//   Picture=/home/me/example.png
+//
+// Hidden services are named by their home pages, blank-separated. Own
+// services are ordered by their number within each category. A section
+// that holds no valid service is left out of the grid and kept in the file
+// as it is. A file without these sections changes nothing.
+
+void LoadOwnServices(IniFile &ini);
+// Writes them back; with nothing own and nothing hidden, and none of these
+// sections in the file, the file stays as it was.
+void SaveOwnServices(IniFile &ini);

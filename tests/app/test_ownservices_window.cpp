@@ -1,0 +1,261 @@
+// Own services in the main window: an imported service's row in its
+// category, its logo, the browser start it gives; hidden built-in services
+// leave row 0's range; all of it kept across a restart; files dropped on the
+// window; the service dialog's checks as the user types.
+#include "tests/support/windowFixture.h"
+
+#include "ui_TOVForm.h"
+#include "ui_TServiceForm.h"
+#include "ui_TServicesForm.h"
+
+#include "app/application.h"
+#include "catalogue/ownServices.h"
+#include "catalogue/serviceFiles.h"
+#include "catalogue/servicesForm.h"
+#include "keywords/keywordHistory.h"
+#include "platform/widgets/monogram.h"
+#include "settings/settings.h"
+#include "tests/support/testFiles.h"
+
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+const QString Browser = QStringLiteral("\"/opt/Web Browser/browser\" --new-window");
+
+const QByteArray RuNews =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<OpenSearchDescription xmlns=\"http://a9.com/-/spec/opensearch/1.1/\">\n"
+    " <ShortName>Lenta</ShortName>\n"
+    " <InputEncoding>windows-1251</InputEncoding>\n"
+    " <Url type=\"text/html\" "
+    "template=\"https://lenta.example/search?query={searchTerms}&amp;p={startPage?}\"/>\n"
+    "</OpenSearchDescription>\n";
+
+// Tall enough to show every row of the News category and one more.
+void ShowTenRows(WindowFixture &fixture)
+{
+    fixture.window().resize(542, 700);
+}
+
+void DoubleClickRow(DrawGrid *grid, int row)
+{
+    const QPoint at = grid->cellRect(1, row).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+QStringList Addresses(const QList<RecordedStart> &starts)
+{
+    QStringList addresses;
+    for (const RecordedStart &start : starts)
+        addresses << start.arguments.last();
+    return addresses;
+}
+
+} // namespace
+
+class TestOwnServicesWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString WriteRuNews()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("lenta.xml"));
+        writeBytes(file, RuNews);
+        return file;
+    }
+
+private Q_SLOTS:
+    void cleanup() { ClearOwnServices(); }
+
+    void importedServiceShowsInItsCategoryAndSearches()
+    {
+        WindowFixture fixture(Browser);
+        const ImportReport report = ImportServiceFiles({WriteRuNews()}, 3);
+        QVERIFY(report.messages.isEmpty());
+        ShowTenRows(fixture);
+        fixture.window().NewsButtonClick(nullptr);
+        DrawGrid *grid = fixture.ui().WWWDrawGrid;
+        QCOMPARE(grid->rowCount(), CategoryRowCount[3] + 1);
+        const int row = grid->rowCount() - 1;
+        QCOMPARE(grid->rowText(row), QStringLiteral("https://lenta.example/"));
+
+        // Its logo is the monogram, drawn in the name's colour.
+        const QImage image = grid->viewport()->grab().toImage();
+        const QRect logo = grid->cellRect(0, row);
+        QCOMPARE(image.pixelColor(logo.left() + 4, logo.top() + 4).rgb(),
+                 MonogramColour(QStringLiteral("Lenta")).rgb());
+
+        PushKeyword(3, QStringLiteral("Москва"));
+        fixture.window().RefreshKeywordMenus(3);
+        DoubleClickRow(grid, row);
+        QCOMPARE(Addresses(fixture.starts),
+                 QStringList{
+                     QStringLiteral("https://lenta.example/search?query=%CC%EE%F1%EA%E2%E0&p=1")});
+        QCOMPARE(fixture.starts.first().program, QStringLiteral("/opt/Web Browser/browser"));
+
+        // Row 0 includes it, after the built-in services.
+        fixture.starts.clear();
+        DoubleClickRow(grid, 0);
+        QCOMPARE(fixture.starts.size(), CategoryRowCount[3]);
+        QCOMPARE(Addresses(fixture.starts).last(),
+                 QStringLiteral("https://lenta.example/search?query=%CC%EE%F1%EA%E2%E0&p=1"));
+    }
+
+    void hidingABuiltInServiceTakesItOutOfRowZero()
+    {
+        WindowFixture fixture(Browser);
+        TServicesForm form(1, &fixture.window());
+        connect(&form, &TServicesForm::changed, &fixture.window(), &TOVForm::RefreshServiceRows);
+        form.show();
+        QListWidget *list = form.ui()->ServiceList;
+        list->setCurrentRow(1); // Google, row 2 of the catalogue
+        QCOMPARE(form.ui()->HideButton->text(), QStringLiteral("&Hide"));
+        form.ui()->HideButton->click();
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("http://www.google.com/  (hidden)"));
+        QCOMPARE(form.ui()->HideButton->text(), QStringLiteral("S&how"));
+        form.close();
+
+        DrawGrid *grid = fixture.ui().WWWDrawGrid;
+        QCOMPARE(grid->rowCount(), 13);
+        QCOMPARE(grid->rowText(2), QLatin1String(HomeTable[1][3]));
+        DoubleClickRow(grid, 0);
+        QStringList expected;
+        for (int n = 1; n < 14; ++n)
+            if (n != 2)
+                expected << QLatin1String(HomeTable[1][n]);
+        QCOMPARE(Addresses(fixture.starts), expected);
+    }
+
+    void aRestartKeepsOwnAndHiddenServices()
+    {
+        QByteArray saved;
+        {
+            WindowFixture fixture(Browser);
+            ImportServiceFiles({WriteRuNews()}, 3);
+            SetHiddenRows(1, {2});
+            fixture.window().close();
+            saved = readBytes(SettingsPath());
+        }
+        QVERIFY(saved.contains("[Type3 Service 1]"));
+        ClearOwnServices();
+        WindowFixture fixture(Browser, saved);
+        QCOMPARE(fixture.ui().WWWDrawGrid->rowCount(), 13);
+        ShowTenRows(fixture);
+        fixture.window().NewsButtonClick(nullptr);
+        DrawGrid *grid = fixture.ui().WWWDrawGrid;
+        QCOMPARE(grid->rowCount(), CategoryRowCount[3] + 1);
+        DoubleClickRow(grid, grid->rowCount() - 1);
+        QCOMPARE(Addresses(fixture.starts), QStringList{QStringLiteral("https://lenta.example/")});
+    }
+
+    void filesDroppedOnTheWindowAreImportedIntoTheCategoryChosen()
+    {
+        WindowFixture fixture(Browser);
+        int offered = 0;
+        const auto answer = AnswerImportCategory([&](int current) {
+            offered = current;
+            return 5;
+        });
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(WriteRuNews())});
+        // A drop goes where the drag entered.
+        const auto dropOnWindow = [&] {
+            QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&fixture.window(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&fixture.window(), &drop);
+        };
+        dropOnWindow();
+        QTRY_COMPARE(fixture.window().CurrentType, 5);
+        QCOMPARE(offered, 1);
+        QCOMPARE(OwnServices(5).size(), 1);
+        QCOMPARE(fixture.ui().WWWDrawGrid->rowCount(), CategoryRowCount[5] + 1);
+
+        // The same file again: the user is asked, says no, nothing changes
+        // and the message box says so.
+        const auto no = AnswerServiceQuestions([](const QString &) { return false; });
+        dropOnWindow();
+        QTRY_COMPARE(fixture.errors.size(), 1);
+        QVERIFY(fixture.errors.first().endsWith(
+            QLatin1String("\"Lenta\" is already there; left as it was.")));
+        QCOMPARE(OwnServices(5).size(), 1);
+    }
+
+    void serviceFieldsAreCheckedAsTyped()
+    {
+        TServiceForm form;
+        form.show();
+        Ui::TServiceForm &f = *form.ui();
+        QVERIFY(!form.acceptable());
+        QTest::keyClicks(f.NameEdit, QStringLiteral("Mine"));
+        QTest::keyClicks(f.SearchEdit, QStringLiteral("javascript:go(%s)"));
+        QCOMPARE(form.message(),
+                 QStringLiteral("The search address must begin with http:// or https://."));
+        QVERIFY(!form.acceptable());
+        f.SearchEdit->clear();
+        QTest::keyClicks(f.SearchEdit, QStringLiteral("https://m.example/find"));
+        QVERIFY(form.acceptable());
+        QVERIFY(form.message().contains(QLatin1String("kept as the home page only")));
+        QTest::keyClicks(f.SearchEdit, QStringLiteral("?q=%s"));
+        QVERIFY(form.acceptable());
+        QCOMPARE(form.message(), QString());
+        f.EncodingBox->setCurrentText(QStringLiteral("martian"));
+        QCOMPARE(form.message(), QStringLiteral("The encoding \"martian\" is not known."));
+        f.EncodingBox->setCurrentText(QStringLiteral("GBK"));
+        const QString notAPicture = m_dir.filePath(QStringLiteral("picture.png"));
+        writeBytes(notAPicture, "not a picture");
+        f.PictureEdit->setText(notAPicture);
+        QVERIFY(!form.acceptable());
+        QVERIFY(form.message().startsWith(QLatin1String("The picture cannot be read: ")));
+        f.PictureEdit->clear();
+        QVERIFY(form.acceptable());
+        OwnService expected;
+        expected.name = QStringLiteral("Mine");
+        expected.homePage = QStringLiteral("https://m.example/");
+        expected.searchAddress = QStringLiteral("https://m.example/find?q=%s");
+        expected.encoding = QStringLiteral("GBK");
+        QCOMPARE(form.service(), expected);
+    }
+
+    void ownServicesMoveUpAndDown()
+    {
+        WindowFixture fixture(Browser);
+        OwnService a;
+        a.name = QStringLiteral("A");
+        a.homePage = QStringLiteral("https://a.example/");
+        OwnService b = a;
+        b.name = QStringLiteral("B");
+        b.homePage = QStringLiteral("https://b.example/");
+        SetOwnServices(6, {a, b});
+        TServicesForm form(6, &fixture.window());
+        form.show();
+        QListWidget *list = form.ui()->ServiceList;
+        list->setCurrentRow(list->count() - 1);
+        QVERIFY(!form.ui()->DownButton->isEnabled());
+        form.ui()->UpButton->click();
+        QCOMPARE(OwnServices(6), (QList<OwnService>{b, a}));
+        QCOMPARE(list->currentRow(), list->count() - 2);
+        form.ui()->RemoveButton->click();
+        QCOMPARE(OwnServices(6), QList<OwnService>{a});
+    }
+};
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    PrepareTestApplication();
+    TestOwnServicesWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_ownservices_window.moc"

@@ -1,0 +1,211 @@
+// The rows a category shows with own services and hidden built-in services,
+// and the checks a service the user gives must pass.
+#include "catalogue/ownServices.h"
+#include "catalogue/serviceCheck.h"
+
+#include <QSet>
+#include <QTest>
+
+namespace
+{
+
+OwnService Service(const QString &name, const QString &search, const QString &home = QString(),
+                   const QString &encoding = QStringLiteral("UTF-8"))
+{
+    OwnService s;
+    s.name = name;
+    s.searchAddress = search;
+    s.homePage = home;
+    s.encoding = encoding;
+    return s;
+}
+
+QStringList RowTexts(int c)
+{
+    QStringList texts;
+    for (int n = 0; n < ServiceRowCount(c); ++n)
+        texts << ServiceRowAt(c, n).text;
+    return texts;
+}
+
+QStringList CatalogueTexts(int c)
+{
+    QStringList texts;
+    for (int n = 0; n < CategoryRowCount[c]; ++n)
+        texts << QLatin1String(HomeTable[c][n]);
+    return texts;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(OwnService)
+
+class TestOwnServices : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { ClearOwnServices(); }
+
+    void withNothingOwnTheRowsAreTheCatalogues()
+    {
+        for (int c = 1; c <= CategoryCount; ++c) {
+            QCOMPARE(ServiceRowCount(c), CategoryRowCount[c]);
+            QCOMPARE(RowTexts(c), CatalogueTexts(c));
+            for (int n = 1; n < CategoryRowCount[c]; ++n) {
+                QCOMPARE(ServiceRowAt(c, n).searchTemplate, QLatin1String(SearchTable[c][n]));
+                QCOMPARE(ServiceRowAt(c, n).builtInRow, n);
+            }
+        }
+    }
+
+    void hiddenRowsLeaveAndOwnServicesFollowTheBuiltInOnes()
+    {
+        SetHiddenRows(3, {2, 5});
+        SetOwnServices(3, {Service(QStringLiteral("Own News"),
+                                   QStringLiteral("https://news.example/?q={searchTerms}"),
+                                   QStringLiteral("https://news.example/"))});
+        QStringList expected = CatalogueTexts(3);
+        expected.removeAt(5);
+        expected.removeAt(2);
+        expected << QStringLiteral("https://news.example/");
+        QCOMPARE(RowTexts(3), expected);
+        QCOMPARE(ServiceRowAt(3, 2).builtInRow, 3);
+        const ServiceRow &own = ServiceRowAt(3, 6);
+        QCOMPARE(own.builtInRow, -1);
+        QCOMPARE(own.ownIndex, 0);
+        QCOMPARE(own.placeholder, QStringLiteral("{searchTerms}"));
+        // Other categories are untouched.
+        QCOMPARE(RowTexts(1), CatalogueTexts(1));
+    }
+
+    void hiddenServicesAreKeptByHomePageWhichNamesOneRow()
+    {
+        for (int c = 1; c <= CategoryCount; ++c) {
+            const QStringList homes = CatalogueTexts(c).mid(1);
+            QCOMPARE(QSet<QString>(homes.cbegin(), homes.cend()).size(), homes.size());
+        }
+    }
+
+    void onlyServiceRowsCanBeHidden()
+    {
+        SetHiddenRows(5, {0, 7, -1, 3, 3});
+        QCOMPARE(HiddenRows(5), QList<int>{3});
+        QCOMPARE(ServiceRowCount(5), CategoryRowCount[5] - 1);
+        QCOMPARE(ServiceRowAt(5, 0).text, QStringLiteral("All MP3 Engines"));
+    }
+
+    void placeholder_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("catalogue form") << "http://a.example/?q=SEARCH_WORD"
+                                        << "SEARCH_WORD";
+        QTest::newRow("OpenSearch form") << "http://a.example/?q={searchTerms}"
+                                         << "{searchTerms}";
+        QTest::newRow("launcher form") << "http://a.example/?q=%s"
+                                       << "%s";
+        QTest::newRow("the earliest wins") << "http://a.example/%s?q={searchTerms}"
+                                           << "%s";
+        QTest::newRow("letter case counts") << "http://a.example/?q=search_word"
+                                            << "";
+        QTest::newRow("none") << "http://a.example/"
+                              << "";
+    }
+    void placeholder()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, placeholder);
+        QCOMPARE(KeywordPlaceholder(address), placeholder);
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<OwnService>("service");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("notice");
+        const QString search = QStringLiteral("https://s.example/?q=%s");
+        QTest::newRow("a search address with a placeholder is fine")
+            << Service(QStringLiteral("S"), search) << "" << false;
+        QTest::newRow("a home page alone is fine")
+            << Service(QStringLiteral("S"), QString(), QStringLiteral("http://s.example/")) << ""
+            << false;
+        QTest::newRow("no placeholder is said and kept as home page")
+            << Service(QStringLiteral("S"), QStringLiteral("https://s.example/find")) << "" << true;
+        QTest::newRow("no name") << Service(QStringLiteral("  "), search)
+                                 << "The service needs a name." << false;
+        QTest::newRow("no address at all")
+            << Service(QStringLiteral("S"), QString())
+            << "The service needs a search address or a home page." << false;
+        QTest::newRow("javascript refused")
+            << Service(QStringLiteral("S"), QStringLiteral("javascript:alert(%s)"))
+            << "The search address must begin with http:// or https://." << false;
+        QTest::newRow("file refused")
+            << Service(QStringLiteral("S"), QString(), QStringLiteral("file:///etc/passwd"))
+            << "The home page must begin with http:// or https://." << false;
+        QTest::newRow("data refused")
+            << Service(QStringLiteral("S"), QStringLiteral("data:text/html,%s"))
+            << "The search address must begin with http:// or https://." << false;
+        QTest::newRow("a blank would split the browser's arguments")
+            << Service(QStringLiteral("S"), QStringLiteral("https://s.example/?q=%s --x"))
+            << "The search address may not contain blanks, quotes or control characters." << false;
+        QTest::newRow("no host") << Service(QStringLiteral("S"), QStringLiteral("https:///?q=%s"))
+                                 << "The search address is not a valid web address." << false;
+        QTest::newRow("the keyword has no place in the host")
+            << Service(QStringLiteral("S"), QStringLiteral("https://{searchTerms}.example/"))
+            << "The search address is not a valid web address." << false;
+        QTest::newRow("unknown encoding")
+            << Service(QStringLiteral("S"), search, QString(), QStringLiteral("klingon"))
+            << "The encoding \"klingon\" is not known." << false;
+        QTest::newRow("converter options are no encoding")
+            << Service(QStringLiteral("S"), search, QString(), QStringLiteral("ASCII//IGNORE"))
+            << "The encoding \"ASCII//IGNORE\" is not known." << false;
+        QTest::newRow("windows-1251 is known")
+            << Service(QStringLiteral("S"), search, QString(), QStringLiteral("windows-1251")) << ""
+            << false;
+    }
+    void check()
+    {
+        QFETCH(OwnService, service);
+        QFETCH(QString, error);
+        QFETCH(bool, notice);
+        const ServiceCheck result = CheckService(service);
+        QCOMPARE(result.error, error);
+        QCOMPARE(!result.notice.isEmpty(), notice);
+    }
+
+    void completedServiceFillsTheHomePage()
+    {
+        const OwnService s = CompletedService(
+            Service(QStringLiteral(" S "), QStringLiteral("https://s.example:8080/find?q=%s")));
+        QCOMPARE(s.name, QStringLiteral("S"));
+        QCOMPARE(s.homePage, QStringLiteral("https://s.example:8080/"));
+        const OwnService homeOnly = CompletedService(
+            Service(QStringLiteral("S"), QStringLiteral("https://s.example/find")));
+        QCOMPARE(homeOnly.homePage, QStringLiteral("https://s.example/find"));
+        QVERIFY(homeOnly.searchAddress.isEmpty());
+    }
+
+    void duplicates()
+    {
+        const QList<OwnService> list{
+            Service(QStringLiteral("Alpha"), QStringLiteral("https://a.example/?q=%s")),
+            Service(QStringLiteral("Beta"), QString(), QStringLiteral("https://b.example/"))};
+        QCOMPARE(
+            DuplicateIndex(list, Service(QStringLiteral("ALPHA"), QStringLiteral("https://x/?%s"))),
+            0);
+        QCOMPARE(DuplicateIndex(list, Service(QStringLiteral("Gamma"),
+                                              QStringLiteral("https://a.example/?q=%s"))),
+                 0);
+        QCOMPARE(DuplicateIndex(list, Service(QStringLiteral("Gamma"), QString(),
+                                              QStringLiteral("https://b.example/"))),
+                 1);
+        QCOMPARE(DuplicateIndex(list, Service(QStringLiteral("Alpha"), QString()), 0), -1);
+        QCOMPARE(DuplicateIndex(list, Service(QStringLiteral("Gamma"),
+                                              QStringLiteral("https://g.example/?q=%s"))),
+                 -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOwnServices)
+#include "test_ownservices.moc"

@@ -1,0 +1,257 @@
+// Own services read from OpenSearch descriptions and web-shortcut files, and
+// written out again as OpenSearch descriptions.
+#include "catalogue/serviceFiles.h"
+#include "tests/support/testFiles.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+QByteArray Description(const QByteArray &body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<OpenSearchDescription xmlns=\"http://a9.com/-/spec/opensearch/1.1/\" "
+           "xmlns:moz=\"http://www.mozilla.org/2006/browser/search/\">\n" +
+           body + "\n</OpenSearchDescription>\n";
+}
+
+OwnService Service(QAnyStringView name, QAnyStringView home, QAnyStringView search,
+                   QAnyStringView encoding = u"UTF-8")
+{
+    OwnService s;
+    s.name = name.toString();
+    s.homePage = home.toString();
+    s.searchAddress = search.toString();
+    s.encoding = encoding.toString();
+    return s;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(OwnService)
+
+class TestServiceFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { ClearOwnServices(); }
+
+    void openSearch_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<OwnService>("service");
+        QTest::newRow("ShortName, text/html Url, site root as home page")
+            << Description(
+                   "<ShortName>Example</ShortName>"
+                   "<Url type=\"application/rss+xml\" "
+                   "template=\"https://e.example/rss?q={searchTerms}\"/>"
+                   "<Url type=\"text/html\" template=\"https://e.example/s?q={searchTerms}\"/>")
+            << Service("Example", "https://e.example/", "https://e.example/s?q={searchTerms}");
+        QTest::newRow("SearchForm is the home page")
+            << Description("<ShortName> Ex "
+                           "</ShortName><moz:SearchForm>https://e.example/start</moz:SearchForm>"
+                           "<Url type=\"text/html\" method=\"GET\" "
+                           "template=\"https://e.example/s?q={searchTerms}\"/>")
+            << Service("Ex", "https://e.example/start", "https://e.example/s?q={searchTerms}");
+        QTest::newRow("InputEncoding is the encoding and fills {inputEncoding}")
+            << Description(
+                   "<ShortName>Ru</ShortName><InputEncoding>windows-1251</InputEncoding>"
+                   "<Url type=\"text/html\" "
+                   "template=\"http://r.example/?t={searchTerms}&amp;ie={inputEncoding}\"/>")
+            << Service("Ru", "http://r.example/",
+                       "http://r.example/?t={searchTerms}&ie=windows-1251", "windows-1251");
+        QTest::newRow("defaults of count, startIndex, startPage, language; optional unknown empty")
+            << Description(
+                   "<ShortName>D</ShortName><Url type=\"text/html\" indexOffset=\"0\" "
+                   "template=\"https://d.example/?q={searchTerms}&amp;n={count}&amp;i={startIndex}"
+                   "&amp;p={startPage?}&amp;l={language}&amp;x={x:extra?}&amp;y={who?}\"/>")
+            << Service("D", "https://d.example/",
+                       "https://d.example/?q={searchTerms}&n=20&i=0&p=1&l=*&x=&y=");
+        QTest::newRow("rel results is taken, suggestions are not")
+            << Description("<ShortName>R</ShortName>"
+                           "<Url type=\"text/html\" rel=\"suggestions\" "
+                           "template=\"https://r.example/sg?q={searchTerms}\"/>"
+                           "<Url type=\"text/html\" rel=\"results\" "
+                           "template=\"https://r.example/?q={searchTerms}\"/>")
+            << Service("R", "https://r.example/", "https://r.example/?q={searchTerms}");
+        QTest::newRow("GET parameters as child elements")
+            << Description("<ShortName>P</ShortName><Url type=\"text/html\" method=\"get\" "
+                           "template=\"https://p.example/search\"><Param name=\"q\" "
+                           "value=\"{searchTerms}\"/>"
+                           "<Param name=\"src\" value=\"a b\"/></Url>")
+            << Service("P", "https://p.example/",
+                       "https://p.example/search?q={searchTerms}&src=a%20b");
+    }
+    void openSearch()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(OwnService, service);
+        const ServiceRead read = ReadServiceBytes(file);
+        QCOMPARE(read.error, QString());
+        QVERIFY(read.service);
+        QCOMPARE(*read.service, service);
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("error");
+        const QByteArray url =
+            "<Url type=\"text/html\" template=\"https://e.example/?q={searchTerms}\"/>";
+        QTest::newRow("POST only")
+            << Description("<ShortName>P</ShortName><Url type=\"text/html\" method=\"post\" "
+                           "template=\"https://p.example/\"><Param name=\"q\" "
+                           "value=\"{searchTerms}\"/></Url>")
+            << "The description searches only by POST, which cannot be handed to a browser as an "
+               "address.";
+        QTest::newRow("no text/html")
+            << Description("<ShortName>N</ShortName><Url type=\"application/rss+xml\" "
+                           "template=\"https://e.example/?q={searchTerms}\"/>")
+            << "The description has no search address for web pages (a Url of type text/html).";
+        QTest::newRow("malformed")
+            << QByteArray("<OpenSearchDescription><ShortName>x</Short>")
+            << "The file is not well-formed XML (line 1: Opening and ending tag mismatch.).";
+        QTest::newRow("a document type could expand without end")
+            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY a \"aaaa\">]>"
+                          "<OpenSearchDescription/>")
+            << "The file declares a document type, which an OpenSearch description has no use for.";
+        QTest::newRow("oversized")
+            << QByteArray(MaxServiceFileSize + 1, ' ') << "The file is larger than 256 KiB.";
+        QTest::newRow("another XML document")
+            << QByteArray("<html><body/></html>") << "The file is not an OpenSearch description.";
+        QTest::newRow("no ShortName")
+            << Description(url) << "The description gives no name (ShortName).";
+        QTest::newRow("unknown encoding")
+            << Description("<ShortName>E</ShortName><InputEncoding>x-nothing</InputEncoding>" + url)
+            << "The encoding \"x-nothing\" is not known.";
+        QTest::newRow("required unknown parameter")
+            << Description("<ShortName>U</ShortName><Url type=\"text/html\" "
+                           "template=\"https://u.example/?q={searchTerms}&amp;k={apiKey}\"/>")
+            << "The search address asks for \"{apiKey}\", which is not known.";
+        QTest::newRow("no keyword place")
+            << Description("<ShortName>K</ShortName><Url type=\"text/html\" "
+                           "template=\"https://k.example/\"/>")
+            << "The search address has no place for the keyword ({searchTerms}).";
+        QTest::newRow("javascript")
+            << Description("<ShortName>J</ShortName><Url type=\"text/html\" "
+                           "template=\"javascript:go('{searchTerms}')\"/>")
+            << "The search address must begin with http:// or https://.";
+        QTest::newRow("shortcut with a part of the query")
+            << QByteArray("[Desktop Entry]\nName=W\nQuery=https://w.example/?a=\\\\{1}&b=\\\\{2}\n")
+            << "The shortcut takes the query apart (\\{1}, \\{name} ...), which is not supported.";
+        QTest::newRow("shortcut with file address")
+            << QByteArray("[Desktop Entry]\nName=F\nQuery=file:///tmp/\\\\{@}\n")
+            << "The search address must begin with http:// or https://.";
+        QTest::newRow("shortcut with unknown charset")
+            << QByteArray(
+                   "[Desktop Entry]\nName=C\nQuery=https://c.example/?q=\\\\{@}\nCharset=nope\n")
+            << "The encoding \"nope\" is not known.";
+        QTest::newRow("neither kind") << QByteArray("hello")
+                                      << "The file is neither an OpenSearch description nor a web "
+                                         "shortcut (a desktop entry with a Query).";
+    }
+    void refused()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, error);
+        const ServiceRead read = ReadServiceBytes(file);
+        QVERIFY(!read.service);
+        QCOMPARE(read.error, error);
+    }
+
+    void webShortcut_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<OwnService>("service");
+        QTest::newRow("as KDE writes it")
+            << QByteArray("[Desktop Entry]\nCharset=\nHidden=false\nKeys=dd,ddg\nName=DuckDuckGo\n"
+                          "Name[de]=EnteEnte\nQuery=https://duckduckgo.com/?q=\\\\{@}\n"
+                          "Type=Service\nX-KDE-ServiceTypes=SearchProvider\n")
+            << Service("DuckDuckGo", "https://duckduckgo.com/",
+                       "https://duckduckgo.com/?q={searchTerms}");
+        QTest::newRow("Charset is the encoding")
+            << QByteArray(
+                   "[Desktop Entry]\nName=Yandex\nQuery=https://yandex.ru/yandsearch?text=\\\\{@}\n"
+                   "Charset=windows-1251\n")
+            << Service("Yandex", "https://yandex.ru/",
+                       "https://yandex.ru/yandsearch?text={searchTerms}", "windows-1251");
+    }
+    void webShortcut()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(OwnService, service);
+        const ServiceRead read = ReadServiceBytes(file);
+        QCOMPARE(read.error, QString());
+        QVERIFY(read.service);
+        QCOMPARE(*read.service, service);
+    }
+
+    void importAddsToTheCategoryAndDuplicatesAskFirst()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.xml"));
+        const QString b = dir.filePath(QStringLiteral("b.desktop"));
+        const QString bad = dir.filePath(QStringLiteral("bad.xml"));
+        writeBytes(a, Description("<ShortName>A</ShortName><Url type=\"text/html\" "
+                                  "template=\"https://a.example/?q={searchTerms}\"/>"));
+        writeBytes(b, "[Desktop Entry]\nName=B\nQuery=https://b.example/?q=\\\\{@}\n");
+        writeBytes(bad, "<OpenSearchDescription>");
+        ImportReport report = ImportServiceFiles({a, b, bad}, 2);
+        QCOMPARE(report.added.size(), 2);
+        QCOMPARE(report.messages.size(), 1);
+        QVERIFY(report.messages.first().startsWith(bad +
+                                                   QLatin1String(": The file is not well-formed")));
+        QCOMPARE(OwnServices(2).size(), 2);
+        QCOMPARE(OwnServices(2)[1].name, QStringLiteral("B"));
+
+        // The same name again: kept without a yes, replaced with one.
+        writeBytes(a, Description("<ShortName>a</ShortName><Url type=\"text/html\" "
+                                  "template=\"https://a2.example/?q={searchTerms}\"/>"));
+        report = ImportServiceFiles({a}, 2);
+        QCOMPARE(report.messages,
+                 QStringList{a + QLatin1String(": \"A\" is already there; left as it was.")});
+        QCOMPARE(OwnServices(2)[0].searchAddress,
+                 QStringLiteral("https://a.example/?q={searchTerms}"));
+        int asked = 0;
+        report =
+            ImportServiceFiles({a}, 2, [&](const OwnService &existing, const OwnService &incoming) {
+                ++asked;
+                return existing.name == QLatin1String("A") && incoming.name == QLatin1String("a");
+            });
+        QCOMPARE(asked, 1);
+        QCOMPARE(OwnServices(2).size(), 2);
+        QCOMPARE(OwnServices(2)[0].searchAddress,
+                 QStringLiteral("https://a2.example/?q={searchTerms}"));
+    }
+
+    void exportedDescriptionsReadBackAsTheSameService()
+    {
+        QTemporaryDir dir;
+        const QList<OwnService> services{
+            Service("Ru / News", "https://r.example/start", "https://r.example/?t=%s&x=1",
+                    "windows-1251"),
+            Service("Ru / News", "https://r2.example/", "https://r2.example/?t=SEARCH_WORD"),
+            Service("Home", "https://h.example/", QString())};
+        QStringList written;
+        const QStringList messages = ExportServices(services, dir.path(), &written);
+        QCOMPARE(messages,
+                 QStringList{QStringLiteral(
+                     "\"Home\" has no search address; an OpenSearch description needs one.")});
+        QCOMPARE(written, (QStringList{dir.filePath(QStringLiteral("Ru___News.xml")),
+                                       dir.filePath(QStringLiteral("Ru___News-2.xml"))}));
+        const ServiceRead first = ReadServiceFile(written[0]);
+        QVERIFY(first.service);
+        QCOMPARE(*first.service, Service("Ru / News", "https://r.example/start",
+                                         "https://r.example/?t={searchTerms}&x=1", "windows-1251"));
+        const ServiceRead second = ReadServiceFile(written[1]);
+        QVERIFY(second.service);
+        QCOMPARE(second.service->searchAddress,
+                 QStringLiteral("https://r2.example/?t={searchTerms}"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceFiles)
+#include "test_servicefiles.moc"

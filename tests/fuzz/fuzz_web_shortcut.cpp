@@ -1,0 +1,12 @@
+// The input is a web-shortcut desktop file as another program may write it.
+#include "serviceFileChecks.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    CheckServiceRead(ReadWebShortcut(bytes));
+    return 0;
+}

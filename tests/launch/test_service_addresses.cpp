@@ -1,0 +1,113 @@
+// The address an own service's search goes to: the keyword in the service's
+// encoding, byte for byte, and the browser starts of a search over own rows.
+#include "catalogue/ownServices.h"
+#include "keywords/keywordHistory.h"
+#include "launch/browser.h"
+#include "launch/launchRequests.h"
+#include "platform/desktop/programStarter.h"
+#include "platform/desktop/textEncoding.h"
+#include "tests/support/recordedStarts.h"
+
+#include <QTest>
+
+class TestServiceAddresses : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        ClearOwnServices();
+        ClearKeywordHistory();
+        BrowserPath.clear();
+        BrowserArgs.clear();
+    }
+
+    void address_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("UTF-8, three bytes a character")
+            << "https://s.example/?q={searchTerms}&x=1"
+            << "UTF-8" << QStringLiteral("日本 news")
+            << "https://s.example/?q=%E6%97%A5%E6%9C%AC+news&x=1";
+        QTest::newRow("windows-1251, one byte a letter")
+            << "https://s.example/?q=%s"
+            << "windows-1251" << QStringLiteral("Привет")
+            << "https://s.example/?q=%CF%F0%E8%E2%E5%F2";
+        QTest::newRow("Shift_JIS, two bytes a character")
+            << "https://s.example/?q=SEARCH_WORD"
+            << "Shift_JIS" << QStringLiteral("日本") << "https://s.example/?q=%93%FA%96%7B";
+        QTest::newRow("GBK") << "https://s.example/?q=%s"
+                             << "GBK" << QStringLiteral("中文")
+                             << "https://s.example/?q=%D6%D0%CE%C4";
+        QTest::newRow("ISO-8859-1: what it cannot hold goes as a character reference")
+            << "https://s.example/?q=%s"
+            << "ISO-8859-1" << QStringLiteral("café €")
+            << "https://s.example/?q=caf%E9+%26%238364%3B";
+        QTest::newRow("only the first placeholder is replaced")
+            << "https://s.example/?q=%s&r=%s"
+            << "UTF-8"
+            << "a&b"
+            << "https://s.example/?q=a%26b&r=%s";
+        QTest::newRow("no placeholder, no address") << "https://s.example/"
+                                                    << "UTF-8"
+                                                    << "a"
+                                                    << "";
+    }
+    void address()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, encoding);
+        QFETCH(QString, keyword);
+        QFETCH(QString, expected);
+        QCOMPARE(BuildSearchAddress(address, keyword, KeywordPlaceholder(address), encoding),
+                 expected);
+    }
+
+    void unknownEncodingsAreRefused()
+    {
+        QVERIFY(IsKnownEncoding(QStringLiteral("windows-1251")));
+        QVERIFY(IsKnownEncoding(QStringLiteral("iso-8859-5")));
+        QVERIFY(!IsKnownEncoding(QStringLiteral("no-such-encoding")));
+        QVERIFY(!IsKnownEncoding(QStringLiteral("UTF-8//TRANSLIT")));
+        QVERIFY(!EncodeText(QStringLiteral("x"), QStringLiteral("no-such-encoding")));
+    }
+
+    void searchOverOwnRowsStartsTheBrowserOnEach()
+    {
+        QList<RecordedStart> starts;
+        const auto recorder =
+            RecordProgramStarts([&](const QString &program, const QStringList &args) {
+                starts.append({program, args});
+            });
+        BrowserPath = QStringLiteral("browser");
+        BrowserArgs = QStringLiteral("--new-tab");
+        OwnService ru;
+        ru.name = QStringLiteral("Ru");
+        ru.homePage = QStringLiteral("https://ru.example/");
+        ru.searchAddress = QStringLiteral("https://ru.example/?text=%s");
+        ru.encoding = QStringLiteral("windows-1251");
+        OwnService homeOnly;
+        homeOnly.name = QStringLiteral("Home");
+        homeOnly.homePage = QStringLiteral("https://home.example/");
+        SetHiddenRows(4, {1, 2, 3, 4, 5, 6});
+        SetOwnServices(4, {ru, homeOnly});
+        PushKeyword(4, QStringLiteral("Иван"));
+        RunSearch(4, 0, 0);
+        // A home-page-only row gives no search, as a template without placeholder.
+        QCOMPARE(starts, (QList<RecordedStart>{
+                             {QStringLiteral("browser"),
+                              {QStringLiteral("--new-tab"),
+                               QStringLiteral("https://ru.example/?text=%C8%E2%E0%ED")}}}));
+        starts.clear();
+        OpenHomePages(4, 0, 0);
+        QCOMPARE(starts.size(), 2);
+        QCOMPARE(starts[1].arguments.last(), QStringLiteral("https://home.example/"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServiceAddresses)
+#include "test_service_addresses.moc"
