@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # checkPackage.sh: the Debian package, made and used as on a Debian machine.
-# scripts/package builds it and lintian checks it; apt-get installs it; a new
-# user starts /usr/bin/orvanta on a virtual X display with a keyword, closes
-# the window and finds the keyword in ~/.config/orvanta/orvanta.ini; the menu
-# entry, the metainfo, the manual page and the completion answer as installed;
-# apt-get remove leaves none of the package's files. Needs root (apt-get,
-# useradd); scripts/test runs it after the release tests.
+# scripts/package builds it and lintian checks it; apt-get installs it; the
+# menu entry, the metainfo, the manual page and the completion answer as
+# installed; a new user, then root, starts /usr/bin/orvanta on a virtual X
+# display with a keyword, closes the window and finds the keyword in
+# ~/.config/orvanta/orvanta.ini; apt-get remove leaves none of the package's
+# files. Needs root (apt-get, useradd); scripts/test runs it after the release
+# tests.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 TEST_NAME=package
@@ -68,10 +69,12 @@ mv "$log" "$WORK/package.log"
 
 note "lintian"
 # Every tag down to the pedantic level is shown; an error or a warning fails
-# the test. Only `lintian -E` adds one, the experimental executable-in-usr-lib:
-# the program has a folder of its own, /usr/lib/orvanta, beside its help file
-# and window module, as a per-user install lays it out (firefox-esr and
-# thunderbird do the same).
+# the test. One warning is overridden with its reason
+# (debian/orvanta.lintian-overrides): the program's folder has no write
+# permission. Only `lintian -E` adds a tag, the experimental
+# executable-in-usr-lib: the program has a folder of its own, /usr/lib/orvanta,
+# with its help file and window module, as a per-user install lays it out
+# (firefox-esr and thunderbird do the same).
 lintian --info --pedantic --fail-on error,warning "$changes" >"$WORK/lintian.txt" 2>&1 ||
     { cat "$WORK/lintian.txt"; fail "lintian reports errors or warnings"; }
 sed 's/^/   /' "$WORK/lintian.txt"
@@ -90,6 +93,7 @@ dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$WORK/conten
     for size in 16 32 48 64 128 256; do
         echo "./usr/share/icons/hicolor/${size}x$size/apps/$ID.png"
     done
+    echo ./usr/share/lintian/overrides/orvanta
     echo ./usr/share/man/man1/orvanta.1.gz
     echo ./usr/share/metainfo/$ID.metainfo.xml
 } | sort >"$WORK/expected"
@@ -130,12 +134,25 @@ useradd --home-dir "$home" --create-home --shell /bin/sh --user-group "$USER_NAM
 runtime=$SCRATCH/runtime
 mkdir -m 700 "$runtime"
 chown "$USER_NAME:" "$runtime"
-# as_user COMMAND...: runs COMMAND as the user, with what a session sets.
+# session HOME NAME RUNTIME: SESSION, the command that gives what follows it
+# what a login session sets and nothing else.
+session() {
+    SESSION=(env -i HOME="$1" USER="$2" LOGNAME="$2" SHELL=/bin/sh
+        PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$3")
+    if [ -n "${DISPLAY:-}" ]; then SESSION+=(DISPLAY="$DISPLAY"); fi
+}
+# as_user COMMAND...: runs COMMAND as the new user.
 as_user() {
-    setpriv --reuid "$USER_NAME" --regid "$USER_NAME" --init-groups -- \
-        env -i HOME="$home" USER="$USER_NAME" LOGNAME="$USER_NAME" SHELL=/bin/sh \
-        PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime" \
-        ${DISPLAY:+DISPLAY="$DISPLAY"} "$@"
+    session "$home" "$USER_NAME" "$runtime"
+    setpriv --reuid "$USER_NAME" --regid "$USER_NAME" --init-groups -- "${SESSION[@]}" "$@"
+}
+# as_root COMMAND...: runs COMMAND as root, with a fresh home of its own.
+root_home=$SCRATCH/root-home
+root_runtime=$SCRATCH/root-runtime
+mkdir -m 700 "$root_home" "$root_runtime"
+as_root() {
+    session "$root_home" root "$root_runtime"
+    "${SESSION[@]}" "$@"
 }
 
 note "the options: help, manual page and completion name the same"
@@ -183,31 +200,53 @@ expect_completion "" orvanta storm
 [ "$(as_user /usr/bin/orvanta --version)" = "orvanta $version" ] ||
     fail "orvanta --version: $(as_user /usr/bin/orvanta --version 2>&1)"
 
-note "a keyword from the command line, as the new user"
-start_desktop notray
-keyword='tide tables café'
-as_user /usr/bin/orvanta "$keyword" >"$WORK/orvanta.log" 2>&1 &
-PROGRAM_PID=$!
-STARTED_PIDS+=("$PROGRAM_PID")
-wait_for 60 "the window" visible_window "$MAIN_TITLE" >/dev/null
-main=$(visible_window "$MAIN_TITLE")
-# The window's own process (PROGRAM_PID is the shell that started it).
-window_pid=$(xdotool getwindowpid "$main") || fail "the window names no process"
-[ "$(readlink "/proc/$window_pid/exe")" = /usr/lib/orvanta/orvanta ] ||
-    fail "the window belongs to $(readlink "/proc/$window_pid/exe")"
-[ "$(stat -c %U "/proc/$window_pid")" = "$USER_NAME" ] || fail "the program does not run as $USER_NAME"
-[ "$(readlink "/proc/$window_pid/cwd")" = /usr/lib/orvanta ] ||
-    fail "the program runs in $(readlink "/proc/$window_pid/cwd"), not in its folder (F1 opens the help file there)"
-screenshot window
-note "close the window (Alt+F4)"
-xdotool windowactivate --sync "$main" key alt+F4
-wait_for_program_end 30
+# keyword_session AS WHO KEYWORD: starts /usr/bin/orvanta KEYWORD through AS
+# (as_user or as_root), checks that its window belongs to the installed
+# program run by WHO in its own folder, closes the window as a person does
+# (Alt+F4 to the window manager) and waits for the program to end.
+keyword_session() {
+    local as=$1 who=$2 keyword=$3 main window_pid
+    "$as" /usr/bin/orvanta "$keyword" >"$WORK/orvanta.log" 2>&1 &
+    PROGRAM_PID=$!
+    STARTED_PIDS+=("$PROGRAM_PID")
+    wait_for 60 "the window" visible_window "$MAIN_TITLE" >/dev/null
+    main=$(visible_window "$MAIN_TITLE")
+    # The window's own process (PROGRAM_PID is the shell that started it).
+    window_pid=$(xdotool getwindowpid "$main") || fail "the window names no process"
+    [ "$(readlink "/proc/$window_pid/exe")" = /usr/lib/orvanta/orvanta ] ||
+        fail "the window belongs to $(readlink "/proc/$window_pid/exe")"
+    [ "$(stat -c %U "/proc/$window_pid")" = "$who" ] || fail "the program does not run as $who"
+    [ "$(readlink "/proc/$window_pid/cwd")" = /usr/lib/orvanta ] ||
+        fail "the program runs in $(readlink "/proc/$window_pid/cwd"), not in its folder (F1 opens the help file there)"
+    screenshot "$who"
+    note "close the window (Alt+F4)"
+    xdotool windowactivate --sync "$main" key alt+F4
+    wait_for_program_end 30
+}
 
-ini=$home/.config/orvanta/orvanta.ini
-[ -f "$ini" ] || fail "no $ini; the home holds: $(cd "$home" && find . | tr '\n' ' ')"
-[ "$(stat -c %U "$ini")" = "$USER_NAME" ] || fail "$ini belongs to $(stat -c %U "$ini")"
-expect_ini "$ini" Type1 Search1 "$keyword"
-[ ! -e /usr/lib/orvanta/orvanta.ini ] || fail "the program wrote into its folder under /usr"
+# expect_keyword HOME OWNER KEYWORD: the settings file in HOME's
+# configuration folder belongs to OWNER and has KEYWORD first in Pages.
+expect_keyword() {
+    local ini=$1/.config/orvanta/orvanta.ini
+    [ -f "$ini" ] || fail "no $ini; the home holds: $(cd "$1" && find . | tr '\n' ' ')"
+    [ "$(stat -c %U "$ini")" = "$2" ] || fail "$ini belongs to $(stat -c %U "$ini")"
+    expect_ini "$ini" Type1 Search1 "$3"
+    [ ! -e /usr/lib/orvanta/orvanta.ini ] || fail "the program wrote into its folder under /usr"
+}
+
+start_desktop notray
+note "a keyword from the command line, as the new user"
+keyword='tide tables café'
+keyword_session as_user "$USER_NAME" "$keyword"
+expect_keyword "$home" "$USER_NAME" "$keyword"
+
+# Root may write any folder whose permission bits let it: the program's
+# folder has none, so root's settings too go to its configuration folder,
+# and nothing is left under /usr for dpkg to find.
+note "a keyword from the command line, as root"
+keyword='root keyword'
+keyword_session as_root root "$keyword"
+expect_keyword "$root_home" root "$keyword"
 
 note "apt-get remove orvanta"
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq orvanta >"$WORK/remove.log" 2>&1 ||
