@@ -6,10 +6,12 @@
 #include "about/supportMail.h"
 #include "launch/browser.h"
 #include "platform/session/fonts.h"
+#include "platform/widgets/dialogKeys.h"
 #include "platform/widgets/pictureFile.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 
 #include <algorithm>
 
@@ -111,19 +113,39 @@ void TAboutForm::showEvent(QShowEvent *event)
         }
         if (m_lastPosition) {
             move(*m_lastPosition);
-        } else if (const QWidget *owner = parentWidget()) {
-            // First showing: centred over the main window, never off its top or left.
-            const int left = owner->x() + (owner->width() - width()) / 2;
-            const int top = owner->y() + (owner->height() - height()) / 2;
-            move(std::max(left, 0), std::max(top, 0));
+        } else if (parentWidget()) {
+            m_centring = true;
+            centreOverOwner();
         }
     }
     QDialog::showEvent(event);
     m_ui->BtnOk->setFocus(Qt::OtherFocusReason);
 }
 
+void TAboutForm::centreOverOwner()
+{
+    // Centred over the main window with both windows' frames counted, never
+    // off the screen's top or left.
+    const QRect owner = parentWidget()->frameGeometry();
+    const QSize box = frameGeometry().size();
+    const int left = owner.x() + (owner.width() - box.width()) / 2;
+    const int top = owner.y() + (owner.height() - box.height()) / 2;
+    move(std::max(left, 0), std::max(top, 0));
+    m_centredForFrame = box - size();
+}
+
+void TAboutForm::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    // The box's frame is known only once a window manager has framed it,
+    // after it was placed: placed again then, before the user moves it.
+    if (m_centring && isVisible() && frameGeometry().size() - size() != m_centredForFrame)
+        centreOverOwner();
+}
+
 void TAboutForm::hideEvent(QHideEvent *event)
 {
+    m_centring = false;
     if (!event->spontaneous())
         m_lastPosition = pos();
     QDialog::hideEvent(event);
@@ -131,10 +153,9 @@ void TAboutForm::hideEvent(QHideEvent *event)
 
 void TAboutForm::keyPressEvent(QKeyEvent *event)
 {
-    // There is no cancel button: Esc leaves the box open.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
+    // There is no cancel button: Esc leaves the box open. Enter on "OK"
+    // presses it.
+    if (TakeDialogKey(this, event))
         return;
-    }
     QDialog::keyPressEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QSize>
 
 #include <memory>
 #include <optional>
@@ -28,16 +29,22 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void placeLabels();
+    void centreOverOwner();
 
     std::unique_ptr<Ui::TAboutForm> m_ui;
     // Where the box was when last closed; unset until the first showing.
     std::optional<QPoint> m_lastPosition;
     bool m_laidOut = false;
+    // While the first showing lasts: the box is centred anew when its frame
+    // changes from the one it was centred with.
+    bool m_centring = false;
+    QSize m_centredForFrame;
 };
 
 extern TAboutForm *AboutForm;

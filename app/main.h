@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui
 {
@@ -91,6 +92,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -103,6 +105,12 @@ private:
     void setUpTrayIcon();
     void setUpToolBarImages();
     void restoreFromTray();
+    // Keeps the outer size at or above the smallest one FormCanResize allows,
+    // for the frame the window has now.
+    void keepMinimumOuterSize();
+    // Puts the window back to its previous size when FormCanResize refuses
+    // the new one; true when it did.
+    bool refuseResize(const QResizeEvent &event);
     // Asks for a keyword with the new-keyword dialog; empty when none was given.
     QString AskForKeyword();
 
@@ -111,15 +119,32 @@ private:
     ImageList m_logoLists[7];
     QSystemTrayIcon *m_trayIcon = nullptr;
     QPoint m_positionBeforeTray;
+    // Maximised or not when minimised: restoring brings that back.
+    Qt::WindowStates m_stateBeforeTray;
+    // The frame the minimum size was set for; unset before the first show.
+    std::optional<QSize> m_minimumForFrame;
+    // The size last refused; a system that sends it again right away insists.
+    std::optional<QSize> m_refusedSize;
+    bool m_puttingBack = false;
     bool m_shown = false;
 };
 
 // The main window; set before its construction begins.
 extern TOVForm *OVForm;
 
+// Where the window's outer frame starts on the screen, as laid out.
+inline constexpr QPoint LaidOutPosition(192, 107);
+
 // The outer width and height below which the window may not go.
 inline constexpr int MinimumOuterWidth = 400;
 inline constexpr int MinimumOuterHeight = 200;
+
+// The inside size that gives the smallest outer size, for a frame that adds
+// `frame` to the inside.
+inline QSize MinimumClientSize(const QSize &frame)
+{
+    return {MinimumOuterWidth - frame.width(), MinimumOuterHeight - frame.height()};
+}
 
 // Width of the grid's text column for a given outer window width.
 inline int TextColumnWidth(int outerWidth)

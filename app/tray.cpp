@@ -5,11 +5,13 @@
 
 #include "platform/widgets/pictureFile.h"
 #include "platform/session/systemTray.h"
+#include "platform/session/trayDoubleClick.h"
 
 #include <QCursor>
 #include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QWindowStateChangeEvent>
 
 void TOVForm::setUpTrayIcon()
 {
@@ -26,20 +28,32 @@ void TOVForm::setUpTrayIcon()
                 if (reason == QSystemTrayIcon::Context) {
                     activateWindow();
                     m_ui->TrayPopupMenu->popup(QCursor::pos());
-                } else if (reason == QSystemTrayIcon::DoubleClick) {
-                    restoreFromTray();
                 }
             });
+    OnTrayDoubleClick(m_trayIcon, [this] { restoreFromTray(); });
     m_trayIcon->show();
 }
 
 void TOVForm::restoreFromTray()
 {
-    // Shown anew after being hidden, the window would be placed afresh by the
-    // window manager: bring it back where the user left it.
-    if (!isVisible())
-        move(m_positionBeforeTray);
-    showNormal();
+    // Restoring leaves the minimised state and changes nothing else: a window
+    // that is shown only comes to the front.
+    if (isVisible() && !(windowState() & Qt::WindowMinimized)) {
+        raise();
+        activateWindow();
+        return;
+    }
+    if (!isVisible()) {
+        // Shown anew after being hidden, the window would be placed afresh by
+        // the window manager: bring it back where the user left it, and as
+        // it was (maximised stays maximised).
+        if (!(m_stateBeforeTray & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            move(m_positionBeforeTray);
+        setWindowState(m_stateBeforeTray);
+        show();
+    } else {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     raise();
     activateWindow();
 }
@@ -52,15 +66,19 @@ void TOVForm::changeEvent(QEvent *event)
     // stays on the task bar.
     // Hidden once the minimising has finished, so that nothing showing the
     // window as part of it undoes the hiding.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
-        SystemTrayAvailable())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (windowState() & Qt::WindowMinimized) {
-                    m_positionBeforeTray = pos();
-                    hide();
-                }
-            },
-            Qt::QueuedConnection);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized) ||
+        !SystemTrayAvailable())
+        return;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+    if (!(before & Qt::WindowMinimized))
+        m_stateBeforeTray = before & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (windowState() & Qt::WindowMinimized) {
+                m_positionBeforeTray = pos();
+                hide();
+            }
+        },
+        Qt::QueuedConnection);
 }

@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
@@ -132,6 +133,34 @@ private Q_SLOTS:
         QTest::keyClick(fixture.ui().WWWDrawGrid, Qt::Key_A);
         QTest::keyClick(fixture.ui().WWWDrawGrid, Qt::Key_F2);
         QCOMPARE(fixture.openedDocuments.size(), 1);
+    }
+
+    // Tool-bar buttons never take the keyboard focus: the grid keeps it, and
+    // F1 pressed after any of these opens help, once.
+    void gridKeepsTheKeyboardFocus_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("Tab") << QStringLiteral("tab");
+        QTest::newRow("Shift+Tab") << QStringLiteral("backtab");
+        QTest::newRow("click on a category button") << QStringLiteral("category");
+    }
+    void gridKeepsTheKeyboardFocus()
+    {
+        QFETCH(QString, step);
+        WindowFixture fixture;
+        const Ui::TOVForm &f = fixture.ui();
+        QTRY_COMPARE(QApplication::focusWidget(), f.WWWDrawGrid);
+        if (step == QLatin1String("tab")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else if (step == QLatin1String("backtab")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            QTest::mouseClick(f.ImagesButton, Qt::LeftButton);
+            QCOMPARE(fixture.window().CurrentType, 2);
+        }
+        QCOMPARE(QApplication::focusWidget(), f.WWWDrawGrid);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(fixture.openedDocuments, QStringList{QStringLiteral("oVanta.chm")});
     }
 
     void documentCommands_data()
