@@ -6,12 +6,12 @@
 #include "about/supportMail.h"
 #include "launch/browser.h"
 #include "platform/session/fonts.h"
+#include "platform/session/windowFrame.h"
 #include "platform/widgets/dialogKeys.h"
 #include "platform/widgets/pictureFile.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QMoveEvent>
 
 #include <algorithm>
 
@@ -51,6 +51,12 @@ TAboutForm::TAboutForm(QWidget *parent)
     m_ui->BtnOk->setFocusPolicy(Qt::StrongFocus);
 
     connect(m_ui->BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(m_ui->BtnOk); });
+    // A window manager frames the box only once it is shown: the first
+    // showing is centred again with the frame known, before the user moves it.
+    OnFrameChange(this, [this] {
+        if (m_centring && isVisible())
+            centreOverOwner();
+    });
 }
 
 TAboutForm::~TAboutForm() = default;
@@ -125,22 +131,16 @@ void TAboutForm::showEvent(QShowEvent *event)
 void TAboutForm::centreOverOwner()
 {
     // Centred over the main window with both windows' frames counted, never
-    // off the screen's top or left.
-    const QRect owner = parentWidget()->frameGeometry();
-    const QSize box = frameGeometry().size();
-    const int left = owner.x() + (owner.width() - box.width()) / 2;
-    const int top = owner.y() + (owner.height() - box.height()) / 2;
-    move(std::max(left, 0), std::max(top, 0));
-    m_centredForFrame = box - size();
-}
-
-void TAboutForm::moveEvent(QMoveEvent *event)
-{
-    QDialog::moveEvent(event);
-    // The box's frame is known only once a window manager has framed it,
-    // after it was placed: placed again then, before the user moves it.
-    if (m_centring && isVisible() && frameGeometry().size() - size() != m_centredForFrame)
-        centreOverOwner();
+    // off the screen's top or left. The inside is placed: the frame goes
+    // around it.
+    const QMargins frame = WindowFrame(this);
+    const QWidget *owner = parentWidget();
+    const QRect ownerOuter = owner->geometry().marginsAdded(WindowFrame(owner));
+    const QSize box = size().grownBy(frame);
+    const int left = ownerOuter.x() + (ownerOuter.width() - box.width()) / 2;
+    const int top = ownerOuter.y() + (ownerOuter.height() - box.height()) / 2;
+    setGeometry(
+        QRect(QPoint(std::max(left, 0) + frame.left(), std::max(top, 0) + frame.top()), size()));
 }
 
 void TAboutForm::hideEvent(QHideEvent *event)

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QPoint>
-#include <QSize>
 
 #include <memory>
 #include <optional>
@@ -29,7 +28,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -41,10 +39,8 @@ private:
     // Where the box was when last closed; unset until the first showing.
     std::optional<QPoint> m_lastPosition;
     bool m_laidOut = false;
-    // While the first showing lasts: the box is centred anew when its frame
-    // changes from the one it was centred with.
+    // While the first showing lasts: centred anew when its frame changes.
     bool m_centring = false;
-    QSize m_centredForFrame;
 };
 
 extern TAboutForm *AboutForm;

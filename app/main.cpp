@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "launch/browser.h"
 #include "platform/session/fonts.h"
+#include "platform/session/windowFrame.h"
 #include "platform/widgets/imageListIcon.h"
 #include "platform/widgets/pictureFile.h"
 #include "settings/settings.h"
@@ -60,6 +61,7 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     });
 
     connectHandlers();
+    OnFrameChange(this, [this] { keepMinimumOuterSize(); });
     setUpTrayIcon();
     FormCreate();
 }
@@ -164,7 +166,7 @@ void TOVForm::keepMinimumOuterSize()
 {
     // The frame is known once a window manager has framed the shown window;
     // until then, and without one, it adds nothing.
-    const QSize frame = frameGeometry().size() - size();
+    const QMargins frame = WindowFrame(this);
     if (m_minimumForFrame == frame)
         return;
     m_minimumForFrame = frame;
@@ -179,9 +181,9 @@ bool TOVForm::refuseResize(const QResizeEvent &event)
     if (m_puttingBack || !isVisible() || !event.oldSize().isValid() ||
         (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return false;
-    const QSize frame = frameGeometry().size() - size();
-    int newWidth = event.size().width() + frame.width();
-    int newHeight = event.size().height() + frame.height();
+    const QSize outer = event.size().grownBy(WindowFrame(this));
+    int newWidth = outer.width();
+    int newHeight = outer.height();
     bool resize = true;
     FormCanResize(this, newWidth, newHeight, resize);
     if (resize || m_refusedSize == event.size()) {

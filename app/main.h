@@ -122,7 +122,7 @@ private:
     // Maximised or not when minimised: restoring brings that back.
     Qt::WindowStates m_stateBeforeTray;
     // The frame the minimum size was set for; unset before the first show.
-    std::optional<QSize> m_minimumForFrame;
+    std::optional<QMargins> m_minimumForFrame;
     // The size last refused; a system that sends it again right away insists.
     std::optional<QSize> m_refusedSize;
     bool m_puttingBack = false;
@@ -139,11 +139,10 @@ inline constexpr QPoint LaidOutPosition(192, 107);
 inline constexpr int MinimumOuterWidth = 400;
 inline constexpr int MinimumOuterHeight = 200;
 
-// The inside size that gives the smallest outer size, for a frame that adds
-// `frame` to the inside.
-inline QSize MinimumClientSize(const QSize &frame)
+// The inside size that gives the smallest outer size within a frame.
+inline QSize MinimumClientSize(const QMargins &frame)
 {
-    return {MinimumOuterWidth - frame.width(), MinimumOuterHeight - frame.height()};
+    return QSize(MinimumOuterWidth, MinimumOuterHeight).shrunkBy(frame);
 }
 
 // Width of the grid's text column for a given outer window width.

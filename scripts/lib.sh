@@ -7,7 +7,7 @@ ORVANTA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVANTA_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
-    libsimpleini-dev libfontconfig-dev
+    libsimpleini-dev libfontconfig-dev libxcb1-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-apps imagemagick trayer xdg-utils
     fp-utils desktop-file-utils appstream
