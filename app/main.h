@@ -121,6 +121,8 @@ private:
     QPoint m_positionBeforeTray;
     // Maximised or not when minimised: restoring brings that back.
     Qt::WindowStates m_stateBeforeTray;
+    // Shown again from the tray, until the window system agrees.
+    bool m_restoring = false;
     // The frame the minimum size was set for; unset before the first show.
     std::optional<QMargins> m_minimumForFrame;
     // The size last refused; a system that sends it again right away insists.

@@ -51,6 +51,7 @@ void TOVForm::restoreFromTray()
             move(m_positionBeforeTray);
         setWindowState(m_stateBeforeTray);
         show();
+        m_restoring = true;
     } else {
         setWindowState(windowState() & ~Qt::WindowMinimized);
     }
@@ -61,13 +62,21 @@ void TOVForm::restoreFromTray()
 void TOVForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    // Shown again, the window may first hear of its old minimised state from
+    // the window system before it hears it is shown: that is no minimising.
+    // The window system's next word that it is not minimised, or the window
+    // becoming active, ends the restoring.
+    if (m_restoring && ((event->type() == QEvent::ActivationChange && isActiveWindow()) ||
+                        (event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+                         !(windowState() & Qt::WindowMinimized))))
+        m_restoring = false;
     // Minimised, the window leaves the task bar and the tray icon brings it
     // back. Without a tray that would leave no way back: the window then
     // stays on the task bar.
     // Hidden once the minimising has finished, so that nothing showing the
     // window as part of it undoes the hiding.
     if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized) ||
-        !SystemTrayAvailable())
+        m_restoring || !SystemTrayAvailable())
         return;
     const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
     if (!(before & Qt::WindowMinimized))

@@ -298,6 +298,41 @@ private Q_SLOTS:
         QCOMPARE(window.CurrentType, 3);
     }
 
+    // A double click on the tray icon leaves the minimised state and changes
+    // nothing else.
+    void restoringReturnsToTheStateBefore_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("maximised, minimised to the tray: back maximised") << true << true;
+        QTest::newRow("maximised and shown: stays maximised") << true << false;
+        QTest::newRow("shown: stays where and as large as it is") << false << false;
+    }
+    void restoringReturnsToTheStateBefore()
+    {
+        QFETCH(bool, maximised);
+        QFETCH(bool, minimised);
+        const auto tray = PretendSystemTrayAvailable(true);
+        WindowFixture fixture;
+        TOVForm &window = fixture.window();
+        if (maximised) {
+            const QRect normal = window.geometry();
+            window.showMaximized();
+            QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
+            QTRY_VERIFY(window.geometry() != normal);
+        }
+        const QRect before = window.geometry();
+        if (minimised) {
+            window.showMinimized();
+            QTRY_VERIFY(!window.isVisible());
+        }
+        Q_EMIT window.TrayIcon1()->activated(QSystemTrayIcon::DoubleClick);
+        QTRY_VERIFY(window.isVisible());
+        QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+        QCOMPARE(bool(window.windowState() & Qt::WindowMaximized), maximised);
+        QTRY_COMPARE(window.geometry(), before);
+    }
+
     void trayContextOpensTheTrayMenu()
     {
         WindowFixture fixture;

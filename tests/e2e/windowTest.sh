@@ -80,10 +80,21 @@ wait_for 20 "the window to refuse 399 x 200 and keep 542 x 313" window_size_is "
 resize_window "$MAIN" 400 200
 xdotool windowsize "$MAIN" 400 199
 wait_for 20 "the window to refuse 400 x 199 and keep 400 x 200" window_size_is "$MAIN" 400 200
+
+note "a window manager starts and frames the window"
+start_window_manager
+wait_for 30 "the window's frame" frame_extents "$MAIN"
+# What the program asks of the window manager: an inside that makes the
+# framed window at least 400 x 200.
+minimum_hint_fits_frame() {
+    frame_extents "$MAIN" || return 1
+    xprop -id "$MAIN" WM_NORMAL_HINTS |
+        grep -q "minimum size: $((400 - FRAME_L - FRAME_R)) by $((200 - FRAME_T - FRAME_B))\$"
+}
+wait_for 20 "the smallest size to count the new frame" minimum_hint_fits_frame
 stop_process "$PROGRAM_PID"
 
-note "with a window manager and a tray"
-start_window_manager
+note "a new start with a window manager and a tray"
 start_tray
 start_program ORVANTA_RECORD="$RECORD"
 wait_for 30 "the main window" visible_window "$MAIN_TITLE" >/dev/null
