@@ -216,7 +216,9 @@ EOF
 # starts it; the program reads the XDG tree when it looks for the browser. The
 # browsers it starts inherit this environment.
 start_program() {
-    in_program_folder "$@" ./orvanta >"$WORK/orvanta.log" 2>&1 &
+    # The background shell becomes the program (exec), so that PROGRAM_PID
+    # is the program's own process and stopping it reaches the program.
+    exec_in_program_folder "$@" ./orvanta >"$WORK/orvanta.log" 2>&1 &
     PROGRAM_PID=$!
     STARTED_PIDS+=("$PROGRAM_PID")
 }
@@ -224,12 +226,18 @@ start_program() {
 # in_program_folder [VAR=VALUE...] COMMAND...: runs COMMAND in the program's
 # folder with the environment start_program gives the program.
 in_program_folder() {
-    (cd "$APP_DIR" && exec env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
+    (exec_in_program_folder "$@")
+}
+
+# exec_in_program_folder [VAR=VALUE...] COMMAND...: the same, replacing the
+# shell it runs in.
+exec_in_program_folder() {
+    cd "$APP_DIR" && exec env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
         HOME="$WORK/home" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
         XDG_DATA_HOME="$XDG_TREE/data" XDG_DATA_DIRS="$XDG_TREE/system" \
         XDG_CONFIG_HOME="$XDG_TREE/config" XDG_CONFIG_DIRS="$XDG_TREE/system" \
         XDG_CACHE_HOME="$XDG_TREE/cache" XDG_RUNTIME_DIR="$XDG_TREE/runtime" \
-        XDG_CURRENT_DESKTOP= "$@")
+        XDG_CURRENT_DESKTOP= "$@"
 }
 
 program_ended() {
