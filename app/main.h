@@ -89,7 +89,9 @@ public:
     void RefreshServiceRows();
     // Imports service files (dropped on the window, or named on the command
     // line) into a category the user picks, then shows that category.
-    void ImportFiles(const QStringList &files);
+    // Imports search-service files into category c (1..6), or into the one
+    // the user picks when c is 0, and shows it.
+    void ImportFiles(const QStringList &files, int c = 0);
     using Handler = void (TOVForm::*)(QObject *);
 
     void LoadSettings();
