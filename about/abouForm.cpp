@@ -6,6 +6,8 @@
 #include "about/supportMail.h"
 #include "launch/browser.h"
 #include "platform/session/fonts.h"
+#include "platform/session/windowFrame.h"
+#include "platform/widgets/dialogKeys.h"
 #include "platform/widgets/pictureFile.h"
 
 #include <QKeyEvent>
@@ -49,6 +51,12 @@ TAboutForm::TAboutForm(QWidget *parent)
     m_ui->BtnOk->setFocusPolicy(Qt::StrongFocus);
 
     connect(m_ui->BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(m_ui->BtnOk); });
+    // A window manager frames the box only once it is shown: the first
+    // showing is centred again with the frame known, before the user moves it.
+    OnFrameChange(this, [this] {
+        if (m_centring && isVisible())
+            centreOverOwner();
+    });
 }
 
 TAboutForm::~TAboutForm() = default;
@@ -111,19 +119,33 @@ void TAboutForm::showEvent(QShowEvent *event)
         }
         if (m_lastPosition) {
             move(*m_lastPosition);
-        } else if (const QWidget *owner = parentWidget()) {
-            // First showing: centred over the main window, never off its top or left.
-            const int left = owner->x() + (owner->width() - width()) / 2;
-            const int top = owner->y() + (owner->height() - height()) / 2;
-            move(std::max(left, 0), std::max(top, 0));
+        } else if (parentWidget()) {
+            m_centring = true;
+            centreOverOwner();
         }
     }
     QDialog::showEvent(event);
     m_ui->BtnOk->setFocus(Qt::OtherFocusReason);
 }
 
+void TAboutForm::centreOverOwner()
+{
+    // Centred over the main window with both windows' frames counted, never
+    // off the screen's top or left. The inside is placed: the frame goes
+    // around it.
+    const QMargins frame = WindowFrame(this);
+    const QWidget *owner = parentWidget();
+    const QRect ownerOuter = owner->geometry().marginsAdded(WindowFrame(owner));
+    const QSize box = size().grownBy(frame);
+    const int left = ownerOuter.x() + (ownerOuter.width() - box.width()) / 2;
+    const int top = ownerOuter.y() + (ownerOuter.height() - box.height()) / 2;
+    setGeometry(
+        QRect(QPoint(std::max(left, 0) + frame.left(), std::max(top, 0) + frame.top()), size()));
+}
+
 void TAboutForm::hideEvent(QHideEvent *event)
 {
+    m_centring = false;
     if (!event->spontaneous())
         m_lastPosition = pos();
     QDialog::hideEvent(event);
@@ -131,10 +153,9 @@ void TAboutForm::hideEvent(QHideEvent *event)
 
 void TAboutForm::keyPressEvent(QKeyEvent *event)
 {
-    // There is no cancel button: Esc leaves the box open.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
+    // There is no cancel button: Esc leaves the box open. Enter on "OK"
+    // presses it.
+    if (TakeDialogKey(this, event))
         return;
-    }
     QDialog::keyPressEvent(event);
 }

@@ -33,11 +33,14 @@ protected:
 
 private:
     void placeLabels();
+    void centreOverOwner();
 
     std::unique_ptr<Ui::TAboutForm> m_ui;
     // Where the box was when last closed; unset until the first showing.
     std::optional<QPoint> m_lastPosition;
     bool m_laidOut = false;
+    // While the first showing lasts: centred anew when its frame changes.
+    bool m_centring = false;
 };
 
 extern TAboutForm *AboutForm;

@@ -5,6 +5,7 @@
 #include "catalogue/ownServices.h"
 #include "launch/browser.h"
 #include "platform/session/fonts.h"
+#include "platform/session/windowFrame.h"
 #include "platform/widgets/imageListIcon.h"
 #include "platform/widgets/pictureFile.h"
 #include "settings/settings.h"
@@ -24,6 +25,9 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     // being told of a change.
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     m_ui->setupUi(this);
+    // The outer frame's top-left, kept by a window manager rather than
+    // placed by it.
+    move(LaidOutPosition);
 
     m_ui->SysPanel->setFont(PixelFont(QStringLiteral("Verdana"), 13));
     m_ui->WWWDrawGrid->setFont(PixelFont(QStringLiteral("Verdana"), 16));
@@ -57,6 +61,7 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     });
 
     connectHandlers();
+    OnFrameChange(this, [this] { keepMinimumOuterSize(); });
     setUpTrayIcon();
     setAcceptDrops(true);
     FormCreate();
@@ -132,10 +137,7 @@ void TOVForm::FormClose()
 void TOVForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // The frame is known once the window is shown: keep the outer size at
-    // or above the smallest one FormCanResize allows.
-    const QSize frame = frameGeometry().size() - size();
-    setMinimumSize(MinimumOuterWidth - frame.width(), MinimumOuterHeight - frame.height());
+    keepMinimumOuterSize();
     // Runs once, before the first paint; restoring from the tray does not
     // show the form anew.
     if (m_shown)
@@ -144,10 +146,58 @@ void TOVForm::showEvent(QShowEvent *event)
     FormShow();
 }
 
+void TOVForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // A window manager that frames the window, or gives it another frame,
+    // moves its inside.
+    keepMinimumOuterSize();
+}
+
 void TOVForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    keepMinimumOuterSize();
+    if (refuseResize(*event))
+        return;
     FormResize();
+}
+
+void TOVForm::keepMinimumOuterSize()
+{
+    // The frame is known once a window manager has framed the shown window;
+    // until then, and without one, it adds nothing.
+    const QMargins frame = WindowFrame(this);
+    if (m_minimumForFrame == frame)
+        return;
+    m_minimumForFrame = frame;
+    setMinimumSize(MinimumClientSize(frame));
+}
+
+bool TOVForm::refuseResize(const QResizeEvent &event)
+{
+    // A window manager keeps the window at its minimum by itself. Sizes that
+    // reach the window without one (another program resizing it) are
+    // proposals; a maximised or full-screen window takes what it is given.
+    if (m_puttingBack || !isVisible() || !event.oldSize().isValid() ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return false;
+    const QSize outer = event.size().grownBy(WindowFrame(this));
+    int newWidth = outer.width();
+    int newHeight = outer.height();
+    bool resize = true;
+    FormCanResize(this, newWidth, newHeight, resize);
+    if (resize || m_refusedSize == event.size()) {
+        // A system that sends a refused size straight back (a tiling window
+        // manager) has its way rather than an endless exchange.
+        m_refusedSize.reset();
+        return false;
+    }
+    m_refusedSize = event.size();
+    m_puttingBack = true;
+    QWidget::resize(event.oldSize());
+    m_puttingBack = false;
+    return true;
 }
 
 void TOVForm::closeEvent(QCloseEvent *event)

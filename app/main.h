@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui
 {
@@ -88,7 +89,9 @@ public:
     void RefreshServiceRows();
     // Imports service files (dropped on the window, or named on the command
     // line) into a category the user picks, then shows that category.
-    void ImportFiles(const QStringList &files);
+    // Imports search-service files into category c (1..6), or into the one
+    // the user picks when c is 0, and shows it.
+    void ImportFiles(const QStringList &files, int c = 0);
     using Handler = void (TOVForm::*)(QObject *);
 
     void LoadSettings();
@@ -108,6 +111,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -125,6 +129,12 @@ private:
     // Searches the rows with the keyword in use, or opens their home pages
     // when the category has none, as a double click does.
     void SearchRows(int top, int bottom);
+    // Keeps the outer size at or above the smallest one FormCanResize allows,
+    // for the frame the window has now.
+    void keepMinimumOuterSize();
+    // Puts the window back to its previous size when FormCanResize refuses
+    // the new one; true when it did.
+    bool refuseResize(const QResizeEvent &event);
     // Asks for a keyword with the new-keyword dialog; empty when none was given.
     QString AskForKeyword();
 
@@ -135,6 +145,15 @@ private:
     OwnLogos m_ownLogos;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QPoint m_positionBeforeTray;
+    // Maximised or not when minimised: restoring brings that back.
+    Qt::WindowStates m_stateBeforeTray;
+    // Shown again from the tray, until the window system agrees.
+    bool m_restoring = false;
+    // The frame the minimum size was set for; unset before the first show.
+    std::optional<QMargins> m_minimumForFrame;
+    // The size last refused; a system that sends it again right away insists.
+    std::optional<QSize> m_refusedSize;
+    bool m_puttingBack = false;
     bool m_shown = false;
 };
 
@@ -144,10 +163,18 @@ extern TOVForm *OVForm;
 // A request a later start handed over, as bytes: the main window acts on it
 // when it is one.
 void ActOnHandedOverRequest(const QByteArray &bytes);
+// Where the window's outer frame starts on the screen, as laid out.
+inline constexpr QPoint LaidOutPosition(192, 107);
 
 // The outer width and height below which the window may not go.
 inline constexpr int MinimumOuterWidth = 400;
 inline constexpr int MinimumOuterHeight = 200;
+
+// The inside size that gives the smallest outer size within a frame.
+inline QSize MinimumClientSize(const QMargins &frame)
+{
+    return QSize(MinimumOuterWidth, MinimumOuterHeight).shrunkBy(frame);
+}
 
 // Width of the grid's text column for a given outer window width.
 inline int TextColumnWidth(int outerWidth)

@@ -47,13 +47,21 @@ int main(int argc, char **argv)
         return line.exitCode();
     }
 
-    WindowStart start{argc, argv, line.request, -1, RequestChannelPath(SettingsPath())};
+    CommandLineRequest request = line.request;
+    // Files are named from this start's folder; the running program has its own.
+    for (QString &file : request.importFiles)
+        file = QFileInfo(file).absoluteFilePath();
+    if (EncodeRequest(request).size() > MaxRequestBytes) {
+        std::fprintf(stderr, "orvanta: too many files to import at once\n");
+        return 2;
+    }
+
+    WindowStart start{argc, argv, request, -1, RequestChannelPath(SettingsPath())};
     // A plain start opens its own window, as it always has, and only takes
     // the socket when no program has it, so that a later `orvanta --show`
     // finds this window.
     const ChannelClaim claim = ClaimRequestChannel(
-        start.socketPath,
-        line.request.isEmpty() ? std::nullopt : std::optional(EncodeRequest(line.request)));
+        start.socketPath, request.isEmpty() ? std::nullopt : std::optional(EncodeRequest(request)));
     if (claim.result == ChannelClaim::Result::HandedOver)
         return 0;
     start.listening = claim.listening;

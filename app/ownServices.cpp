@@ -45,9 +45,10 @@ void TOVForm::RefreshServiceRows()
     m_ui->WWWDrawGrid->viewport()->update();
 }
 
-void TOVForm::ImportFiles(const QStringList &files)
+void TOVForm::ImportFiles(const QStringList &files, int category)
 {
-    const int c = ImportServiceFilesAsking(this, files, CurrentType);
+    const int c = category == 0 ? ImportServiceFilesAsking(this, files, CurrentType)
+                                : ImportServiceFilesInto(this, files, category);
     if (c == 0)
         return;
     // The imported services show in their category.

@@ -12,6 +12,9 @@ void TOVForm::ActOnRequest(const CommandLineRequest &request)
     restoreFromTray();
     if (request.category != 0)
         ShowCategory(request.category);
+    // Into the category given, else the one the user picks.
+    if (!request.importFiles.isEmpty())
+        ImportFiles(request.importFiles, request.category);
     // As "&New Keyword" enters it.
     if (!request.keyword.isEmpty()) {
         PushKeyword(CurrentType, request.keyword);

@@ -5,11 +5,13 @@
 
 #include "platform/widgets/pictureFile.h"
 #include "platform/session/systemTray.h"
+#include "platform/session/trayDoubleClick.h"
 
 #include <QCursor>
 #include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QWindowStateChangeEvent>
 
 void TOVForm::setUpTrayIcon()
 {
@@ -26,20 +28,33 @@ void TOVForm::setUpTrayIcon()
                 if (reason == QSystemTrayIcon::Context) {
                     activateWindow();
                     m_ui->TrayPopupMenu->popup(QCursor::pos());
-                } else if (reason == QSystemTrayIcon::DoubleClick) {
-                    restoreFromTray();
                 }
             });
+    OnTrayDoubleClick(m_trayIcon, [this] { restoreFromTray(); });
     m_trayIcon->show();
 }
 
 void TOVForm::restoreFromTray()
 {
-    // Shown anew after being hidden, the window would be placed afresh by the
-    // window manager: bring it back where the user left it.
-    if (!isVisible())
-        move(m_positionBeforeTray);
-    showNormal();
+    // Restoring leaves the minimised state and changes nothing else: a window
+    // that is shown only comes to the front.
+    if (isVisible() && !(windowState() & Qt::WindowMinimized)) {
+        raise();
+        activateWindow();
+        return;
+    }
+    if (!isVisible()) {
+        // Shown anew after being hidden, the window would be placed afresh by
+        // the window manager: bring it back where the user left it, and as
+        // it was (maximised stays maximised).
+        if (!(m_stateBeforeTray & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            move(m_positionBeforeTray);
+        setWindowState(m_stateBeforeTray);
+        show();
+        m_restoring = true;
+    } else {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     raise();
     activateWindow();
 }
@@ -47,20 +62,32 @@ void TOVForm::restoreFromTray()
 void TOVForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    // Shown again, the window may first hear of its old minimised state from
+    // the window system before it hears it is shown: that is no minimising.
+    // The window system's next word that it is not minimised, or the window
+    // becoming active, ends the restoring.
+    if (m_restoring && ((event->type() == QEvent::ActivationChange && isActiveWindow()) ||
+                        (event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+                         !(windowState() & Qt::WindowMinimized))))
+        m_restoring = false;
     // Minimised, the window leaves the task bar and the tray icon brings it
     // back. Without a tray that would leave no way back: the window then
     // stays on the task bar.
     // Hidden once the minimising has finished, so that nothing showing the
     // window as part of it undoes the hiding.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
-        SystemTrayAvailable())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (windowState() & Qt::WindowMinimized) {
-                    m_positionBeforeTray = pos();
-                    hide();
-                }
-            },
-            Qt::QueuedConnection);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized) ||
+        m_restoring || !SystemTrayAvailable())
+        return;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+    if (!(before & Qt::WindowMinimized))
+        m_stateBeforeTray = before & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (windowState() & Qt::WindowMinimized) {
+                m_positionBeforeTray = pos();
+                hide();
+            }
+        },
+        Qt::QueuedConnection);
 }

@@ -89,6 +89,11 @@ int ImportServiceFilesAsking(QWidget *parent, const QStringList &files, int curr
     const int c = AskImportCategory(parent, current);
     if (c < 1 || c > CategoryCount)
         return 0;
+    return ImportServiceFilesInto(parent, files, c);
+}
+
+int ImportServiceFilesInto(QWidget *parent, const QStringList &files, int c)
+{
     const ImportReport report =
         ImportServiceFiles(files, c, [parent](const OwnService &existing, const OwnService &) {
             return AskServiceQuestion(

@@ -93,6 +93,8 @@ int AskImportCategory(QWidget *parent, int current);
 // duplicate is replaced, and shows what could not be imported. Returns the
 // category, or 0 when nothing was imported.
 int ImportServiceFilesAsking(QWidget *parent, const QStringList &files, int current);
+// The same into category c, without asking for it.
+int ImportServiceFilesInto(QWidget *parent, const QStringList &files, int c);
 
 // The names of the categories, "Pages" .. "Software", by number.
 QString CategoryName(int c);

@@ -3,6 +3,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -56,7 +58,14 @@ const Option Options[] = {
          request.show = true;
          return QString();
      }},
+    {{u"import"_s},
+     QString(),
+     u"Import search services from the files given as arguments (OpenSearch descriptions, "
+     u"web-shortcut .desktop files) into the category of --category, or the one asked for."_s,
+     [](const QStringList &, CommandLineRequest &) { return QString(); }},
 };
+
+const QString ImportName = u"import"_s;
 
 const QCommandLineOption HelpOption(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption VersionOption(u"version"_s);
@@ -106,6 +115,7 @@ QString HelpText()
         rows.append({OptionColumn(option.names, option.valueName), option.description});
 
     QString text = u"Usage: orvanta [options] [keyword]\n"
+                   u"       orvanta --import [--category <name|n>] file...\n"
                    u"Starts one web search on many search services at once.\n"
                    u"With options, an Orvanta already running on the same settings takes the\n"
                    u"request and comes to the front; no second window opens.\n\n"
@@ -183,6 +193,21 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         const QString problem = option.read(parser.values(option.names.first()), line.request);
         if (!problem.isEmpty())
             return Refused(problem);
+    }
+    if (parser.isSet(ImportName)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.isEmpty())
+            return Refused(u"--import needs at least one file"_s);
+        if (line.request.search)
+            return Refused(u"--import and --search go in two separate starts"_s);
+        for (const QString &file : files) {
+            if (file.isEmpty() || file.size() > MaxKeywordLength ||
+                std::any_of(file.begin(), file.end(),
+                            [](QChar c) { return c.category() == QChar::Other_Control; }))
+                return Refused(u"cannot import the file '%1'"_s.arg(file));
+        }
+        line.request.importFiles = files;
+        return line;
     }
     const QStringList keywords = parser.positionalArguments();
     if (keywords.size() > 1)

@@ -6,6 +6,7 @@
 // What a start of the program asks for, read from its command line:
 //
 //   orvanta [KEYWORD] [--category NAME|N] [--search] [--show]
+//   orvanta --import FILE... [--category NAME|N] [--show]
 //
 // A start with none of it is a plain start: a window of its own, as always.
 struct CommandLineRequest {
@@ -20,6 +21,10 @@ struct CommandLineRequest {
     bool search = false;
     // Brings the window to the front, back from the tray.
     bool show = false;
+    // Search-service files (OpenSearch descriptions, web shortcuts) to
+    // import into the category given, or the one the user is asked for.
+    // The start that reads them makes them absolute before handing over.
+    QStringList importFiles;
 
     bool isEmpty() const { return *this == CommandLineRequest(); }
     friend bool operator==(const CommandLineRequest &, const CommandLineRequest &) = default;

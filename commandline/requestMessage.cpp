@@ -1,7 +1,10 @@
 #include "commandline/requestMessage.h"
 
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace
 {
@@ -12,6 +15,16 @@ const QString KeywordKey = u"keyword"_s;
 const QString CategoryKey = u"category"_s;
 const QString SearchKey = u"search"_s;
 const QString ShowKey = u"show"_s;
+const QString ImportKey = u"import"_s;
+
+// A file to import as a handed-over request names it: absolute, one line.
+bool IsImportPath(const QJsonValue &value)
+{
+    const QString path = value.toString();
+    return value.isString() && path.startsWith(u'/') &&
+           std::none_of(path.begin(), path.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
 
 } // namespace
 
@@ -26,6 +39,8 @@ QByteArray EncodeRequest(const CommandLineRequest &request)
         object.insert(SearchKey, true);
     if (request.show)
         object.insert(ShowKey, true);
+    if (!request.importFiles.isEmpty())
+        object.insert(ImportKey, QJsonArray::fromStringList(request.importFiles));
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -51,7 +66,11 @@ std::optional<CommandLineRequest> DecodeRequest(const QByteArray &bytes)
             request.search = value.toBool();
         else if (it.key() == ShowKey && value.isBool())
             request.show = value.toBool();
-        else
+        else if (it.key() == ImportKey && value.isArray() && !value.toArray().isEmpty() &&
+                 std::all_of(value.toArray().begin(), value.toArray().end(), IsImportPath)) {
+            for (const QJsonValue &file : value.toArray())
+                request.importFiles << file.toString();
+        } else
             return std::nullopt;
     }
     return request;

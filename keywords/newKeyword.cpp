@@ -3,6 +3,7 @@
 #include "ui_TNewKeywordForm.h"
 
 #include "platform/session/fonts.h"
+#include "platform/widgets/dialogKeys.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -64,10 +65,9 @@ void TNewKeywordForm::showEvent(QShowEvent *event)
 
 void TNewKeywordForm::keyPressEvent(QKeyEvent *event)
 {
-    // Neither button is the cancel button: Esc leaves the dialog open.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
+    // Neither button is the cancel button: Esc leaves the dialog open. Enter
+    // in the edit has saved already; on a button it presses that button.
+    if (TakeDialogKey(this, event))
         return;
-    }
     QDialog::keyPressEvent(event);
 }

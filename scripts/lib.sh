@@ -7,7 +7,7 @@ ORVANTA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVANTA_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
-    libfontconfig-dev
+    libfontconfig-dev libxcb1-dev
     fonts-dejavu-core fp-utils
 )
 

@@ -46,4 +46,8 @@ void MenuToolBar::dropDown(QToolButton *button, QMenu *menu)
     button->setDown(true);
     menu->exec(button->mapToGlobal(QPoint(0, button->height())));
     button->setDown(false);
+    // The pointer went over to the menu without the button hearing of it:
+    // flat again at once, lit again when the pointer next comes over it.
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    button->update();
 }

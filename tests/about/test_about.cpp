@@ -301,11 +301,16 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
         TAboutForm box(&mainWindow);
         QPoint shownAt;
-        WhileShown(box, [&] { shownAt = box.pos(); });
-        // Positions count with the window frame, as move() and pos() do; the
-        // sizes are the client areas, whose difference the frames do not change.
-        const int left = mainWindow.x() + (owner.width() - box.width()) / 2;
-        const int top = mainWindow.y() + (owner.height() - box.height()) / 2;
+        QSize boxOuter;
+        WhileShown(box, [&] {
+            shownAt = box.pos();
+            boxOuter = box.frameGeometry().size();
+        });
+        // Positions and sizes count with the window frames, as move() and
+        // pos() do.
+        const QRect ownerOuter = mainWindow.frameGeometry();
+        const int left = ownerOuter.x() + (ownerOuter.width() - boxOuter.width()) / 2;
+        const int top = ownerOuter.y() + (ownerOuter.height() - boxOuter.height()) / 2;
         QCOMPARE(left < 0, clampLeft);
         QCOMPARE(top < 0, clampTop);
         QCOMPARE(shownAt, QPoint(clampLeft ? 0 : left, clampTop ? 0 : top));
@@ -338,8 +343,7 @@ private Q_SLOTS:
         QTest::newRow("OK closes") << u"ok"_s << true;
         QTest::newRow("the close box closes like OK") << u"close"_s << true;
         QTest::newRow("Esc keeps the box open: there is no cancel button") << u"esc"_s << false;
-        QTest::newRow("Enter keeps the box open: there is no default button")
-            << u"enter"_s << false;
+        QTest::newRow("Enter on the focused OK closes, as a click does") << u"enter"_s << true;
     }
     void endings()
     {

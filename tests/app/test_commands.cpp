@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
@@ -133,6 +134,34 @@ private Q_SLOTS:
         QTest::keyClick(fixture.ui().WWWDrawGrid, Qt::Key_A);
         QTest::keyClick(fixture.ui().WWWDrawGrid, Qt::Key_F2);
         QCOMPARE(fixture.openedDocuments.size(), 1);
+    }
+
+    // Tool-bar buttons never take the keyboard focus: the grid keeps it, and
+    // F1 pressed after any of these opens help, once.
+    void gridKeepsTheKeyboardFocus_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("Tab") << QStringLiteral("tab");
+        QTest::newRow("Shift+Tab") << QStringLiteral("backtab");
+        QTest::newRow("click on a category button") << QStringLiteral("category");
+    }
+    void gridKeepsTheKeyboardFocus()
+    {
+        QFETCH(QString, step);
+        WindowFixture fixture;
+        const Ui::TOVForm &f = fixture.ui();
+        QTRY_COMPARE(QApplication::focusWidget(), f.WWWDrawGrid);
+        if (step == QLatin1String("tab")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else if (step == QLatin1String("backtab")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            QTest::mouseClick(f.ImagesButton, Qt::LeftButton);
+            QCOMPARE(fixture.window().CurrentType, 2);
+        }
+        QCOMPARE(QApplication::focusWidget(), f.WWWDrawGrid);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(fixture.openedDocuments, QStringList{QStringLiteral("oVanta.chm")});
     }
 
     void documentCommands_data()
@@ -268,6 +297,41 @@ private Q_SLOTS:
                  QStringLiteral("Use this software to find the latest news"));
         // Restored, the window is the same one: the first show does not run again.
         QCOMPARE(window.CurrentType, 3);
+    }
+
+    // A double click on the tray icon leaves the minimised state and changes
+    // nothing else.
+    void restoringReturnsToTheStateBefore_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("maximised, minimised to the tray: back maximised") << true << true;
+        QTest::newRow("maximised and shown: stays maximised") << true << false;
+        QTest::newRow("shown: stays where and as large as it is") << false << false;
+    }
+    void restoringReturnsToTheStateBefore()
+    {
+        QFETCH(bool, maximised);
+        QFETCH(bool, minimised);
+        const auto tray = PretendSystemTrayAvailable(true);
+        WindowFixture fixture;
+        TOVForm &window = fixture.window();
+        if (maximised) {
+            const QRect normal = window.geometry();
+            window.showMaximized();
+            QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
+            QTRY_VERIFY(window.geometry() != normal);
+        }
+        const QRect before = window.geometry();
+        if (minimised) {
+            window.showMinimized();
+            QTRY_VERIFY(!window.isVisible());
+        }
+        Q_EMIT window.TrayIcon1()->activated(QSystemTrayIcon::DoubleClick);
+        QTRY_VERIFY(window.isVisible());
+        QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+        QCOMPARE(bool(window.windowState() & Qt::WindowMaximized), maximised);
+        QTRY_COMPARE(window.geometry(), before);
     }
 
     void trayContextOpensTheTrayMenu()

@@ -213,6 +213,21 @@ private Q_SLOTS:
         QCOMPARE(fixture.ui().WWWDrawGrid->columnWidth(0), 101);
     }
 
+    void opensWhereItWasLaidOut()
+    {
+        WindowFixture fixture;
+        QCOMPARE(fixture.window().frameGeometry().topLeft(), QPoint(192, 107));
+    }
+
+    void smallestOuterSizeIs400By200()
+    {
+        WindowFixture fixture;
+        TOVForm &w = fixture.window();
+        w.resize(1, 1);
+        QTRY_COMPARE(w.frameGeometry().size(), QSize(400, 200));
+        QCOMPARE(fixture.ui().WWWDrawGrid->columnWidth(1), 265);
+    }
+
     void keywordMenusFollowTheHistory()
     {
         WindowFixture fixture;

@@ -1,11 +1,13 @@
 // Requests from the command line, given at start or handed over by a later
 // start: each part does what its control does.
+#include "tests/support/testFiles.h"
 #include "tests/support/windowFixture.h"
 
 #include "ui_TOVForm.h"
 
 #include "app/application.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/ownServices.h"
 #include "commandline/commandLine.h"
 #include "commandline/requestMessage.h"
 #include "keywords/keywordHistory.h"
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void requestDoesWhatTheControlsDo_data();
     void requestDoesWhatTheControlsDo();
     void showBringsTheWindowBackFromTheTray();
+    void importGoesIntoTheCategoryGivenWithoutAsking();
     void handedOverGarbageIsIgnoredAndTheProgramGoesOn();
 };
 
@@ -170,6 +173,31 @@ void TestRequests::handedOverGarbageIsIgnoredAndTheProgramGoesOn()
     QVERIFY(BannerOn);
     QVERIFY(fixture.errors.isEmpty());
     qunsetenv("XDG_RUNTIME_DIR");
+}
+
+void TestRequests::importGoesIntoTheCategoryGivenWithoutAsking()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(u"tides.xml"_s);
+    writeBytes(file, "<OpenSearchDescription xmlns=\"http://a9.com/-/spec/opensearch/1.1/\">"
+                     "<ShortName>Tides</ShortName>"
+                     "<Url type=\"text/html\" template=\"https://tides.example/?q={searchTerms}\"/>"
+                     "</OpenSearchDescription>");
+    WindowFixture fixture(Browser);
+    TOVForm &window = fixture.window();
+    window.resize(542, 700);
+
+    window.ActOnRequest(CommandLineRequest{QString(), 3, false, false, {file}});
+    QCOMPARE(window.CurrentType, 3);
+    const int last = CategoryRowCount[3];
+    QCOMPARE(fixture.ui().WWWDrawGrid->rowCount(), last + 1);
+    QCOMPARE(fixture.errors, QStringList());
+    // No keyword in use: the new row opens its home page, the site's root.
+    DoubleClickRow(fixture.ui().WWWDrawGrid, last);
+    QCOMPARE(fixture.starts.size(), 1);
+    QCOMPARE(fixture.starts.first().arguments.last(), u"https://tides.example/"_s);
+    ClearOwnServices();
 }
 
 QTEST_MAIN(TestRequests)

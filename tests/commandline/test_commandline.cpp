@@ -27,9 +27,10 @@ private Q_SLOTS:
 namespace
 {
 
-CommandLineRequest Request(const QString &keyword, int category, bool search, bool show)
+CommandLineRequest Request(const QString &keyword, int category, bool search, bool show,
+                           const QStringList &importFiles = {})
 {
-    return {keyword, category, search, show};
+    return {keyword, category, search, show, importFiles};
 }
 
 QStringList Arguments(const QStringList &options)
@@ -71,6 +72,12 @@ void TestCommandLine::understood_data()
         << Request(u"tide & \"tables\" 100%+ café"_s, 0, false, false);
     QTest::newRow("-- alone asks for nothing: a plain start")
         << QStringList{u"--"_s} << CommandLineRequest();
+    QTest::newRow("with --import the arguments are files, as given")
+        << QStringList{u"--import"_s, u"engine.xml"_s, u"/home/a b/shortcut.desktop"_s}
+        << Request(QString(), 0, false, false, {u"engine.xml"_s, u"/home/a b/shortcut.desktop"_s});
+    QTest::newRow("import into a category given, and show")
+        << QStringList{u"--category"_s, u"news"_s, u"--import"_s, u"--show"_s, u"n.xml"_s}
+        << Request(QString(), 3, false, true, {u"n.xml"_s});
 }
 
 void TestCommandLine::understood()
@@ -84,6 +91,7 @@ void TestCommandLine::understood()
     QCOMPARE(line.request.category, request.category);
     QCOMPARE(line.request.search, request.search);
     QCOMPARE(line.request.show, request.show);
+    QCOMPARE(line.request.importFiles, request.importFiles);
     QCOMPARE(line.exitCode(), 0);
 }
 
@@ -126,6 +134,14 @@ void TestCommandLine::refused_data()
            u"Software or 1 to 6"_s;
     QTest::newRow("overlong keyword") << QStringList{QString(4097, u'x')}
                                       << u"orvanta: the keyword is longer than 4096 characters"_s;
+    QTest::newRow("import without a file")
+        << QStringList{u"--import"_s} << u"orvanta: --import needs at least one file"_s;
+    QTest::newRow("import and search at once")
+        << QStringList{u"--import"_s, u"--search"_s, u"a.xml"_s}
+        << u"orvanta: --import and --search go in two separate starts"_s;
+    QTest::newRow("a file name with a line break")
+        << QStringList{u"--import"_s, u"a\nb.xml"_s}
+        << u"orvanta: cannot import the file 'a\\nb.xml'"_s;
     QTest::newRow("a bad argument spoils a good one")
         << QStringList{u"--show"_s, u"--category"_s, u"0"_s}
         << u"orvanta: unknown category '0'; use Pages, Images, News, Peoples, MP3, Software or 1 "
@@ -170,7 +186,8 @@ void TestCommandLine::helpAndVersion()
     for (const QString &row : line.text.split(u'\n'))
         QVERIFY2(row.size() <= 80, qPrintable(row));
     if (arguments.contains(u"--help"_s)) {
-        for (const QString &option : {u"--category <name|n>"_s, u"--search"_s, u"--show"_s})
+        for (const QString &option :
+             {u"--category <name|n>"_s, u"--search"_s, u"--show"_s, u"--import"_s})
             QVERIFY2(line.text.contains(option), qPrintable(option));
     }
 }
@@ -185,6 +202,8 @@ void TestCommandLine::handedOverRequestReadsBack_data()
         << Request(uR"(say "hi" \n café 東京 😀)"_s, 0, false, false);
     QTest::newRow("longest keyword, every character escaped")
         << Request(QString(4096, u'"'), 6, true, false);
+    QTest::newRow("files to import")
+        << Request(QString(), 2, false, true, {u"/tmp/a b.xml"_s, u"/home/ü/k.desktop"_s});
 }
 
 void TestCommandLine::handedOverRequestReadsBack()
@@ -213,6 +232,10 @@ void TestCommandLine::malformedRequestIsRefusedWhole_data()
     QTest::newRow("keyword with a line break")
         << QByteArray(R"({"keyword":"a\n[Option]\nBanner=0"})");
     QTest::newRow("empty keyword") << QByteArray(R"({"keyword":""})");
+    QTest::newRow("a file to import named from another folder")
+        << QByteArray(R"({"import":["engine.xml"]})");
+    QTest::newRow("no file to import") << QByteArray(R"({"import":[]})");
+    QTest::newRow("a file to import that is not text") << QByteArray(R"({"import":[1]})");
     QTest::newRow("too long, though well formed")
         << QByteArray(R"({"keyword":")") + QByteArray(MaxRequestBytes, 'x') + QByteArray(R"("})");
 }

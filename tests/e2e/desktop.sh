@@ -99,9 +99,10 @@ new_work_dir() {
     WORK=$(cd "$1" && pwd)
 }
 
-# start_desktop withtray|notray: Xvfb on a display number of its own choosing,
-# a window manager (minimising means something only with one), and, asked for,
-# trayer, which gives the display a system tray. Exports DISPLAY.
+# start_desktop withtray|notray|bare: Xvfb on a display number of its own
+# choosing, a window manager (minimising means something only with one), and,
+# asked for, trayer, which gives the display a system tray; "bare" is the
+# display alone. Exports DISPLAY.
 start_desktop() {
     start_virtual_display 1024x768x24 "$WORK/xvfb.log" || fail "no virtual X display"
     STARTED_PIDS+=("$VIRTUAL_DISPLAY_PID")
@@ -109,6 +110,13 @@ start_desktop() {
     note "X display $DISPLAY"
     wait_for 30 "the X display to answer" display_answers
 
+    [ "$1" = bare ] && return 0
+    start_window_manager
+    [ "$1" = withtray ] && start_tray
+    return 0
+}
+
+start_window_manager() {
     # A window manager that could not open the display (seen once in a
     # check run, with two tests starting their displays at the same moment)
     # is started again.
@@ -122,13 +130,13 @@ start_desktop() {
         note "the window manager ended at start: $(tail -n1 "$WORK/openbox.log")"
     done
     window_manager_running || fail "no window manager after three starts"
+}
 
-    if [ "$1" = withtray ]; then
-        trayer --edge bottom --align right --widthtype request --height 24 \
-            --SetDockType true --SetPartialStrut false >"$WORK/trayer.log" 2>&1 &
-        STARTED_PIDS+=($!)
-        wait_for 30 "the tray" tray_window >/dev/null
-    fi
+start_tray() {
+    trayer --edge bottom --align right --widthtype request --height 24 \
+        --SetDockType true --SetPartialStrut false >"$WORK/trayer.log" 2>&1 &
+    STARTED_PIDS+=($!)
+    wait_for 30 "the tray" tray_window >/dev/null
 }
 
 window_manager_running() {
@@ -208,7 +216,9 @@ EOF
 # starts it; the program reads the XDG tree when it looks for the browser. The
 # browsers it starts inherit this environment.
 start_program() {
-    in_program_folder "$@" ./orvanta >"$WORK/orvanta.log" 2>&1 &
+    # The background shell becomes the program (exec), so that PROGRAM_PID
+    # is the program's own process and stopping it reaches the program.
+    exec_in_program_folder "$@" ./orvanta >"$WORK/orvanta.log" 2>&1 &
     PROGRAM_PID=$!
     STARTED_PIDS+=("$PROGRAM_PID")
 }
@@ -216,12 +226,18 @@ start_program() {
 # in_program_folder [VAR=VALUE...] COMMAND...: runs COMMAND in the program's
 # folder with the environment start_program gives the program.
 in_program_folder() {
-    (cd "$APP_DIR" && exec env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
+    (exec_in_program_folder "$@")
+}
+
+# exec_in_program_folder [VAR=VALUE...] COMMAND...: the same, replacing the
+# shell it runs in.
+exec_in_program_folder() {
+    cd "$APP_DIR" && exec env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
         HOME="$WORK/home" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
         XDG_DATA_HOME="$XDG_TREE/data" XDG_DATA_DIRS="$XDG_TREE/system" \
         XDG_CONFIG_HOME="$XDG_TREE/config" XDG_CONFIG_DIRS="$XDG_TREE/system" \
         XDG_CACHE_HOME="$XDG_TREE/cache" XDG_RUNTIME_DIR="$XDG_TREE/runtime" \
-        XDG_CURRENT_DESKTOP= "$@")
+        XDG_CURRENT_DESKTOP= "$@"
 }
 
 program_ended() {

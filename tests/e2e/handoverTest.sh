@@ -78,6 +78,23 @@ second_start --category weather --search
 sleep 0.5
 [ "$(line_count "$RECORD")" -eq 7 ] || fail "a bad argument started the browser"
 
+note "an own service imported from the command line joins the News searches"
+cat >"$WORK/tides.xml" <<'EOT'
+<?xml version="1.0" encoding="UTF-8"?>
+<OpenSearchDescription xmlns="http://a9.com/-/spec/opensearch/1.1/">
+ <ShortName>Tides</ShortName>
+ <Url type="text/html" template="http://tides.example/search?q={searchTerms}&amp;n={count}"/>
+</OpenSearchDescription>
+EOT
+second_start --category news --import "$WORK/tides.xml"
+[ "$SECOND_RC" -eq 0 ] || fail "the import ended with $SECOND_RC: $(cat "$WORK/second.err")"
+second_start --search
+[ "$SECOND_RC" -eq 0 ] || fail "the search ended with $SECOND_RC: $(cat "$WORK/second.err")"
+wait_for 30 "the News searches again, with the imported service last" has_lines "$RECORD" 15
+[ "$(tail -n 1 "$RECORD")" = '["http://tides.example/search?q=storm+surge&n=20"]' ] ||
+    fail "the imported service was searched as $(tail -n 1 "$RECORD")"
+screenshot imported
+
 note "minimise to the tray, then orvanta --show"
 xdotool windowminimize "$MAIN"
 hidden_from_task_bar() {
@@ -106,6 +123,7 @@ wait_for_program_end 30
 INI=$APP_DIR/orvanta.ini
 expect_ini "$INI" Type3 Search1 "storm surge"
 expect_ini "$INI" Type3 Default 1
+expect_ini "$INI" "Type3 Service 1" Name Tides
 [ -z "$(ls "$XDG_TREE/runtime"/*.socket 2>/dev/null)" ] || fail "the socket outlived the program"
 
 note "two starts at the same moment, none running"
@@ -140,6 +158,6 @@ menu=$(new_popup "$before")
 window_geometry "$menu"
 click_in "$menu" 40 $((WIN_H - 12)) 1
 wait_for_program_end 30
-[ "$(line_count "$RECORD")" -eq 7 ] || fail "--show started the browser"
+[ "$(line_count "$RECORD")" -eq 15 ] || fail "--show started the browser"
 
 note "passed; screenshots in $SHOTS_DIR/e2e-$TEST_NAME-*.png"

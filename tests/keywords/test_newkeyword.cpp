@@ -80,6 +80,10 @@ private Q_SLOTS:
         QTest::newRow("blanks around are kept")
             << QStringLiteral("  two words  ") << QStringLiteral("save")
             << QStringLiteral("  two words  ");
+        QTest::newRow("Enter on the focused Save accepts")
+            << QStringLiteral("jazz") << QStringLiteral("Save") << QStringLiteral("jazz");
+        QTest::newRow("Enter on the focused Cancel gives nothing")
+            << QStringLiteral("jazz") << QStringLiteral("BitBtn1") << QString();
         QTest::newRow("blanks only are a keyword")
             << QStringLiteral("   ") << QStringLiteral("enter") << QStringLiteral("   ");
     }
@@ -101,6 +105,13 @@ private Q_SLOTS:
                 QTest::mouseClick(button(form, "BitBtn1"), Qt::LeftButton);
             } else if (ending == QLatin1String("close")) {
                 form.close();
+            } else if (ending == QLatin1String("Save") || ending == QLatin1String("BitBtn1")) {
+                // Tab goes from the edit to Save, then to Cancel.
+                QPushButton *target = button(form, qPrintable(ending));
+                while (QApplication::focusWidget() != target)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(target, Qt::Key_Return);
+                QVERIFY(!form.isVisible());
             } else if (ending == QLatin1String("esc")) {
                 QTest::keyClick(form.NewKeyword(), Qt::Key_Escape);
                 QVERIFY(form.isVisible());
