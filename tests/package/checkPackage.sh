@@ -197,6 +197,10 @@ expect_completion "--category" orvanta --ca
 expect_completion "images" orvanta --category IM
 expect_completion "news" orvanta --show --category = ne
 expect_completion "" orvanta storm
+# After --import: files of search services, from the folder completion runs in.
+mkdir "$SCRATCH/services"
+touch "$SCRATCH/services/engine.xml" "$SCRATCH/services/notes.txt"
+(cd "$SCRATCH/services" && expect_completion "engine.xml" orvanta --category news --import "")
 [ "$(as_user /usr/bin/orvanta --version)" = "orvanta $version" ] ||
     fail "orvanta --version: $(as_user /usr/bin/orvanta --version 2>&1)"
 
