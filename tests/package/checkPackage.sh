@@ -122,7 +122,10 @@ done
 appstreamcli validate --no-net "/usr/share/metainfo/$ID.metainfo.xml" ||
     fail "appstreamcli rejects the metainfo"
 [ "$(man -w orvanta)" = /usr/share/man/man1/orvanta.1.gz ] || fail "man -w orvanta: $(man -w orvanta 2>&1)"
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings orvanta 2>&1 >"$WORK/man.txt") || true
+# Formatted from the installed file: man keeps formatted pages of its own,
+# which a reinstalled page with the same date would not replace.
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l /usr/share/man/man1/orvanta.1.gz \
+    2>&1 >"$WORK/man.txt") || true
 [ -z "$warnings" ] || fail "man orvanta warns: $warnings"
 
 # The user: a home of its own, nothing in it yet, and a runtime folder as a
@@ -199,18 +202,26 @@ expect_completion "news" orvanta --show --category = ne
 expect_completion "" orvanta storm
 # After --import: files of search services, from the folder completion runs in.
 mkdir "$SCRATCH/services"
-touch "$SCRATCH/services/engine.xml" "$SCRATCH/services/notes.txt"
+cat >"$SCRATCH/services/engine.xml" <<'EOT'
+<?xml version="1.0" encoding="UTF-8"?>
+<OpenSearchDescription xmlns="http://a9.com/-/spec/opensearch/1.1/">
+ <ShortName>Tides</ShortName>
+ <Url type="text/html" template="http://tides.example/search?q={searchTerms}"/>
+</OpenSearchDescription>
+EOT
+touch "$SCRATCH/services/notes.txt"
 (cd "$SCRATCH/services" && expect_completion "engine.xml" orvanta --category news --import "")
 [ "$(as_user /usr/bin/orvanta --version)" = "orvanta $version" ] ||
     fail "orvanta --version: $(as_user /usr/bin/orvanta --version 2>&1)"
 
-# keyword_session AS WHO KEYWORD: starts /usr/bin/orvanta KEYWORD through AS
-# (as_user or as_root), checks that its window belongs to the installed
-# program run by WHO in its own folder, closes the window as a person does
+# session_with AS WHO FOLDER ARGUMENTS...: starts /usr/bin/orvanta ARGUMENTS
+# through AS (as_user or as_root), checks that its window belongs to the
+# installed program run by WHO in FOLDER, closes the window as a person does
 # (Alt+F4 to the window manager) and waits for the program to end.
-keyword_session() {
-    local as=$1 who=$2 keyword=$3 main window_pid
-    "$as" /usr/bin/orvanta "$keyword" >"$WORK/orvanta.log" 2>&1 &
+session_with() {
+    local as=$1 who=$2 folder=$3 main window_pid
+    shift 3
+    "$as" /usr/bin/orvanta "$@" >"$WORK/orvanta.log" 2>&1 &
     PROGRAM_PID=$!
     STARTED_PIDS+=("$PROGRAM_PID")
     wait_for 60 "the window" visible_window "$MAIN_TITLE" >/dev/null
@@ -220,8 +231,8 @@ keyword_session() {
     [ "$(readlink "/proc/$window_pid/exe")" = /usr/lib/orvanta/orvanta ] ||
         fail "the window belongs to $(readlink "/proc/$window_pid/exe")"
     [ "$(stat -c %U "/proc/$window_pid")" = "$who" ] || fail "the program does not run as $who"
-    [ "$(readlink "/proc/$window_pid/cwd")" = /usr/lib/orvanta ] ||
-        fail "the program runs in $(readlink "/proc/$window_pid/cwd"), not in its folder (F1 opens the help file there)"
+    [ "$(readlink "/proc/$window_pid/cwd")" = "$folder" ] ||
+        fail "the program runs in $(readlink "/proc/$window_pid/cwd"), not in $folder"
     screenshot "$who"
     note "close the window (Alt+F4)"
     xdotool windowactivate --sync "$main" key alt+F4
@@ -241,15 +252,22 @@ expect_keyword() {
 start_desktop notray
 note "a keyword from the command line, as the new user"
 keyword='tide tables café'
-keyword_session as_user "$USER_NAME" "$keyword"
+# In its own folder, where F1 opens the help file from.
+session_with as_user "$USER_NAME" /usr/lib/orvanta "$keyword"
 expect_keyword "$home" "$USER_NAME" "$keyword"
+
+note "own services imported from a file named from the user's folder"
+cd "$SCRATCH/services"
+session_with as_user "$USER_NAME" "$SCRATCH/services" --category news --import engine.xml
+cd "$ROOT"
+expect_ini "$home/.config/orvanta/orvanta.ini" "Type3 Service 1" Name Tides
 
 # Root may write any folder whose permission bits let it: the program's
 # folder has none, so root's settings too go to its configuration folder,
 # and nothing is left under /usr for dpkg to find.
 note "a keyword from the command line, as root"
 keyword='root keyword'
-keyword_session as_root root "$keyword"
+session_with as_root root /usr/lib/orvanta "$keyword"
 expect_keyword "$root_home" root "$keyword"
 
 note "apt-get remove orvanta"
