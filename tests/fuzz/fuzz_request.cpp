@@ -51,16 +51,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         RunSearch(c, 0, 0);
     }
 
+    // The history keeps a keyword on one line: each line break a blank.
+    QString kept = keyword;
+    kept.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    kept.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    FUZZ_CHECK(KeywordTable[c][1] == kept, Shown(KeywordTable[c][1]));
+
     FUZZ_CHECK(starts.size() == CategoryRowCount[c] - 1, QString::number(starts.size()));
     for (int n = 1; n < CategoryRowCount[c]; ++n) {
-        const Start &start = starts[n - 1];
+        const RecordedStart &start = starts[n - 1];
         FUZZ_CHECK(start.program == QLatin1String("/opt/Web Browser/browser"), start.program);
         FUZZ_CHECK(start.arguments.size() == ownArguments.size() + 1 &&
                        start.arguments.first(ownArguments.size()) == ownArguments,
                    Shown(start.arguments) + QStringLiteral(" own ") + Shown(ownArguments));
         const auto carried =
             KeywordInAddress(QString::fromUtf8(SearchTable[c][n]), start.arguments.last());
-        FUZZ_CHECK(carried && *carried == keyword,
+        FUZZ_CHECK(carried && *carried == kept,
                    Shown(start.arguments.last()) + QStringLiteral(" keyword ") + Shown(keyword));
     }
     return 0;
