@@ -8,6 +8,7 @@
 #include "launch/browser.h"
 #include "launch/launchRequests.h"
 #include "platform/desktop/programStarter.h"
+#include "bench/recordedRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,34 +30,6 @@ namespace
 
 const QString RecordingBrowser = QStringLiteral(RECORDING_BROWSER);
 constexpr int Category = 1;
-
-qsizetype RecordCount(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return file.readAll().count('\n');
-}
-
-// Milliseconds from the first start until `expected` records exist.
-double TimeRun(const QString &record, qsizetype expected, const std::function<void()> &startAll)
-{
-    QFile::remove(record);
-    qputenv("ORVANTA_RECORD", QFile::encodeName(record));
-    QElapsedTimer timer;
-    timer.start();
-    startAll();
-    while (RecordCount(record) < expected) {
-        if (timer.elapsed() > 30000) {
-            std::fprintf(stderr, "timed out with %lld of %lld records\n",
-                         static_cast<long long>(RecordCount(record)),
-                         static_cast<long long>(expected));
-            return -1;
-        }
-        QThread::usleep(500);
-    }
-    return timer.nsecsElapsed() / 1e6;
-}
 
 double Median(QList<double> values)
 {

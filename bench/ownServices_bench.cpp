@@ -14,6 +14,7 @@
 #include "launch/launchRequests.h"
 #include "platform/desktop/programStarter.h"
 #include "settings/settings.h"
+#include "bench/recordedRun.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -84,29 +85,6 @@ void MakeServices(int category)
     }
     for (int c = 1; c <= CategoryCount; ++c)
         SetOwnServices(c, lists[c]);
-}
-
-qsizetype RecordCount(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return file.readAll().count('\n');
-}
-
-double TimeRun(const QString &record, qsizetype expected, const std::function<void()> &startAll)
-{
-    QFile::remove(record);
-    qputenv("ORVANTA_RECORD", QFile::encodeName(record));
-    QElapsedTimer timer;
-    timer.start();
-    startAll();
-    while (RecordCount(record) < expected) {
-        if (timer.elapsed() > 60000)
-            return -1;
-        QThread::usleep(500);
-    }
-    return timer.nsecsElapsed() / 1e6;
 }
 
 } // namespace

@@ -86,13 +86,7 @@ note "browser finished"
 screenshot searched
 
 note "Options, Exit"
-before=$(program_windows)
-click_in "$MAIN" 30 "$MENU_BAR_Y" 1
-wait_for 20 "the Options menu" new_popup "$before" >/dev/null
-menu=$(new_popup "$before")
-window_geometry "$menu"
-click_in "$menu" 40 $((WIN_H - 12)) 1
-wait_for_program_end 30
+exit_through_options_menu
 
 note "checks"
 [ "$(line_count "$BROWSER_PID_FILE")" -eq 1 ] ||

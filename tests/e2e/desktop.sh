@@ -83,6 +83,20 @@ require_programs() {
     [ ${#missing[@]} -eq 0 ] || fail "missing programs: ${missing[*]} (scripts/test installs them)"
 }
 
+# exit_through_options_menu: chooses "E&xit", the last item of the Options
+# menu of the window MAIN, with the mouse, and waits for the program to end
+# with code 0.
+exit_through_options_menu() {
+    local before menu
+    before=$(program_windows)
+    click_in "$MAIN" 30 "$MENU_BAR_Y" 1
+    wait_for 20 "the Options menu" new_popup "$before" >/dev/null
+    menu=$(new_popup "$before")
+    window_geometry "$menu"
+    click_in "$menu" 40 $((WIN_H - 12)) 1
+    wait_for_program_end 30
+}
+
 # begin_test NAME SHOTS_DIR: names the test's screenshots and clears the ones
 # an earlier run of it left.
 begin_test() {

@@ -11,10 +11,7 @@ source "$(dirname "$0")/desktop.sh"
 
 [ $# -eq 5 ] || fail "usage: $0 ORVANTA HELPFILE RECORDING_BROWSER WORK_DIR SHOTS_DIR"
 ORVANTA=$1 HELP_FILE=$2 RECORDING_BROWSER=$3
-TEST_NAME=handover
-SHOTS_DIR=$5
-mkdir -p "$SHOTS_DIR"
-rm -f "$SHOTS_DIR/e2e-$TEST_NAME-"*.png
+begin_test handover "$5"
 require_programs Xvfb openbox trayer xdotool xwininfo xprop import convert timeout
 new_work_dir "$4"
 RECORD=$WORK/browser-starts.jsonl
@@ -112,13 +109,7 @@ screenshot shown
 [ "$(main_windows)" -eq 1 ] || fail "$(main_windows) main windows after orvanta --show"
 
 note "Options, Exit"
-before=$(program_windows)
-click_in "$MAIN" 30 "$MENU_BAR_Y" 1
-wait_for 20 "the Options menu" new_popup "$before" >/dev/null
-menu=$(new_popup "$before")
-window_geometry "$menu"
-click_in "$menu" 40 $((WIN_H - 12)) 1
-wait_for_program_end 30
+exit_through_options_menu
 
 INI=$APP_DIR/orvanta.ini
 expect_ini "$INI" Type3 Search1 "storm surge"
@@ -151,13 +142,7 @@ wait "$ended" || rc=$?
 [ "$rc" -eq 0 ] || fail "the start that handed over ended with $rc"
 
 MAIN=$(visible_window "$MAIN_TITLE")
-before=$(program_windows)
-click_in "$MAIN" 30 "$MENU_BAR_Y" 1
-wait_for 20 "the Options menu" new_popup "$before" >/dev/null
-menu=$(new_popup "$before")
-window_geometry "$menu"
-click_in "$menu" 40 $((WIN_H - 12)) 1
-wait_for_program_end 30
+exit_through_options_menu
 [ "$(line_count "$RECORD")" -eq 15 ] || fail "--show started the browser"
 
 note "passed; screenshots in $SHOTS_DIR/e2e-$TEST_NAME-*.png"

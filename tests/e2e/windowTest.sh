@@ -14,10 +14,7 @@ source "$(dirname "$0")/desktop.sh"
 
 [ $# -eq 5 ] || fail "usage: $0 ORVANTA HELPFILE RECORDING_BROWSER WORK_DIR SHOTS_DIR"
 ORVANTA=$1 HELP_FILE=$2 RECORDING_BROWSER=$3
-TEST_NAME=window
-SHOTS_DIR=$5
-mkdir -p "$SHOTS_DIR"
-rm -f "$SHOTS_DIR/e2e-$TEST_NAME-"*.png
+begin_test window "$5"
 started=$(now_ms)
 require_programs Xvfb openbox trayer xdotool xwininfo xprop import xdg-open
 new_work_dir "$4"
