@@ -14,6 +14,7 @@
 #include "platform/desktop/programStarter.h"
 #include "platform/desktop/requestChannel.h"
 #include "settings/settings.h"
+#include "bench/measures.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,29 +43,12 @@ void Settle()
     loop.exec();
 }
 
-// Instructions a program executes from exec to its end, as callgrind counts
-// them: a measure the machine's other work does not disturb.
+// Instructions a program executes from exec to its end; it must succeed.
 std::optional<long long> Instructions(const QString &valgrind, const QString &program,
                                       const QStringList &arguments)
 {
-    QProcess process;
-    process.start(valgrind, QStringList{QStringLiteral("--tool=callgrind"),
-                                        QStringLiteral("--callgrind-out-file=/dev/null"), program} +
-                                arguments);
-    if (!process.waitForFinished(600000) || process.exitCode() != 0)
-        return std::nullopt;
-    for (const QByteArray &line : process.readAllStandardError().split('\n')) {
-        const qsizetype at = line.indexOf("Collected :");
-        if (at >= 0)
-            return line.mid(at + 11).trimmed().toLongLong();
-    }
-    return std::nullopt;
-}
-
-double Median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values[values.size() / 2];
+    return CallgrindInstructions(valgrind, program, arguments,
+                                 QProcessEnvironment::systemEnvironment(), true);
 }
 
 // Milliseconds from the start of the bare program until it has ended.

@@ -9,6 +9,7 @@
 #include "launch/launchRequests.h"
 #include "platform/desktop/programStarter.h"
 #include "bench/recordedRun.h"
+#include "bench/measures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,12 +31,6 @@ namespace
 
 const QString RecordingBrowser = QStringLiteral(RECORDING_BROWSER);
 constexpr int Category = 1;
-
-double Median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values[values.size() / 2];
-}
 
 // A desktop whose default web browser is the recording program.
 QProcessEnvironment XdgEnvironment(const QString &root, const QString &record)

@@ -15,6 +15,7 @@
 #include "platform/desktop/programStarter.h"
 #include "settings/settings.h"
 #include "bench/recordedRun.h"
+#include "bench/measures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,12 +38,6 @@ namespace
 const QString OrvantaStartup = QStringLiteral(ORVANTA_STARTUP);
 const QString RecordingBrowser = QStringLiteral(RECORDING_BROWSER);
 constexpr int Services = 300;
-
-double Median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values[values.size() / 2];
-}
 
 long long MonotonicNs()
 {

@@ -7,6 +7,8 @@
 //
 //   startup_bench [runs]     (default 9)
 
+#include "bench/measures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -73,12 +75,6 @@ std::optional<Sample> RunOnce(const Program &program, const QProcessEnvironment 
                   fields[2].toLongLong() / 1024.0};
 }
 
-double Median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values[values.size() / 2];
-}
-
 struct Medians {
     double fromStartMs, fromMainMs, peakMib;
 };
@@ -134,19 +130,7 @@ bool Compare(const QString &platform, const QProcessEnvironment &environment, in
 std::optional<long long> Instructions(const QString &valgrind, const Program &program,
                                       const QProcessEnvironment &environment)
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(valgrind, QStringList{u"--tool=callgrind"_s, u"--callgrind-out-file=/dev/null"_s,
-                                        program.path} +
-                                program.arguments);
-    if (!process.waitForFinished(600000))
-        return std::nullopt;
-    for (const QByteArray &line : process.readAllStandardError().split('\n')) {
-        const qsizetype at = line.indexOf("Collected :");
-        if (at >= 0)
-            return line.mid(at + 11).trimmed().toLongLong();
-    }
-    return std::nullopt;
+    return CallgrindInstructions(valgrind, program.path, program.arguments, environment);
 }
 
 // A virtual X display on the first free display number, or nothing.

@@ -2,6 +2,7 @@
 // and the checks a service the user gives must pass.
 #include "catalogue/ownServices.h"
 #include "catalogue/serviceCheck.h"
+#include "tests/support/ownServiceBuilder.h"
 
 #include <QSet>
 #include <QTest>
@@ -9,15 +10,11 @@
 namespace
 {
 
-OwnService Service(const QString &name, const QString &search, const QString &home = QString(),
-                   const QString &encoding = QStringLiteral("UTF-8"))
+// Most rows here are about the search address, so it comes second.
+OwnService Searching(const QString &name, const QString &search, const QString &home = QString(),
+                     const QString &encoding = QStringLiteral("UTF-8"))
 {
-    OwnService s;
-    s.name = name;
-    s.searchAddress = search;
-    s.homePage = home;
-    s.encoding = encoding;
-    return s;
+    return Service(name, home, search, encoding);
 }
 
 QStringList RowTexts(int c)
@@ -62,9 +59,9 @@ private Q_SLOTS:
     void hiddenRowsLeaveAndOwnServicesFollowTheBuiltInOnes()
     {
         SetHiddenRows(3, {2, 5});
-        SetOwnServices(3, {Service(QStringLiteral("Own News"),
-                                   QStringLiteral("https://news.example/?q={searchTerms}"),
-                                   QStringLiteral("https://news.example/"))});
+        SetOwnServices(3, {Searching(QStringLiteral("Own News"),
+                                     QStringLiteral("https://news.example/?q={searchTerms}"),
+                                     QStringLiteral("https://news.example/"))});
         QStringList expected = CatalogueTexts(3);
         expected.removeAt(5);
         expected.removeAt(2);
@@ -126,43 +123,44 @@ private Q_SLOTS:
         QTest::addColumn<bool>("notice");
         const QString search = QStringLiteral("https://s.example/?q=%s");
         QTest::newRow("a search address with a placeholder is fine")
-            << Service(QStringLiteral("S"), search) << "" << false;
+            << Searching(QStringLiteral("S"), search) << "" << false;
         QTest::newRow("a home page alone is fine")
-            << Service(QStringLiteral("S"), QString(), QStringLiteral("http://s.example/")) << ""
+            << Searching(QStringLiteral("S"), QString(), QStringLiteral("http://s.example/")) << ""
             << false;
         QTest::newRow("no placeholder is said and kept as home page")
-            << Service(QStringLiteral("S"), QStringLiteral("https://s.example/find")) << "" << true;
-        QTest::newRow("no name") << Service(QStringLiteral("  "), search)
+            << Searching(QStringLiteral("S"), QStringLiteral("https://s.example/find")) << ""
+            << true;
+        QTest::newRow("no name") << Searching(QStringLiteral("  "), search)
                                  << "The service needs a name." << false;
         QTest::newRow("no address at all")
-            << Service(QStringLiteral("S"), QString())
+            << Searching(QStringLiteral("S"), QString())
             << "The service needs a search address or a home page." << false;
         QTest::newRow("javascript refused")
-            << Service(QStringLiteral("S"), QStringLiteral("javascript:alert(%s)"))
+            << Searching(QStringLiteral("S"), QStringLiteral("javascript:alert(%s)"))
             << "The search address must begin with http:// or https://." << false;
         QTest::newRow("file refused")
-            << Service(QStringLiteral("S"), QString(), QStringLiteral("file:///etc/passwd"))
+            << Searching(QStringLiteral("S"), QString(), QStringLiteral("file:///etc/passwd"))
             << "The home page must begin with http:// or https://." << false;
         QTest::newRow("data refused")
-            << Service(QStringLiteral("S"), QStringLiteral("data:text/html,%s"))
+            << Searching(QStringLiteral("S"), QStringLiteral("data:text/html,%s"))
             << "The search address must begin with http:// or https://." << false;
         QTest::newRow("a blank would split the browser's arguments")
-            << Service(QStringLiteral("S"), QStringLiteral("https://s.example/?q=%s --x"))
+            << Searching(QStringLiteral("S"), QStringLiteral("https://s.example/?q=%s --x"))
             << "The search address may not contain blanks, quotes or control characters." << false;
-        QTest::newRow("no host") << Service(QStringLiteral("S"), QStringLiteral("https:///?q=%s"))
+        QTest::newRow("no host") << Searching(QStringLiteral("S"), QStringLiteral("https:///?q=%s"))
                                  << "The search address is not a valid web address." << false;
         QTest::newRow("the keyword has no place in the host")
-            << Service(QStringLiteral("S"), QStringLiteral("https://{searchTerms}.example/"))
+            << Searching(QStringLiteral("S"), QStringLiteral("https://{searchTerms}.example/"))
             << "The search address is not a valid web address." << false;
         QTest::newRow("unknown encoding")
-            << Service(QStringLiteral("S"), search, QString(), QStringLiteral("klingon"))
+            << Searching(QStringLiteral("S"), search, QString(), QStringLiteral("klingon"))
             << "The encoding \"klingon\" is not known." << false;
         QTest::newRow("converter options are no encoding")
-            << Service(QStringLiteral("S"), search, QString(), QStringLiteral("ASCII//IGNORE"))
+            << Searching(QStringLiteral("S"), search, QString(), QStringLiteral("ASCII//IGNORE"))
             << "The encoding \"ASCII//IGNORE\" is not known." << false;
         QTest::newRow("windows-1251 is known")
-            << Service(QStringLiteral("S"), search, QString(), QStringLiteral("windows-1251")) << ""
-            << false;
+            << Searching(QStringLiteral("S"), search, QString(), QStringLiteral("windows-1251"))
+            << "" << false;
     }
     void check()
     {
@@ -177,11 +175,11 @@ private Q_SLOTS:
     void completedServiceFillsTheHomePage()
     {
         const OwnService s = CompletedService(
-            Service(QStringLiteral(" S "), QStringLiteral("https://s.example:8080/find?q=%s")));
+            Searching(QStringLiteral(" S "), QStringLiteral("https://s.example:8080/find?q=%s")));
         QCOMPARE(s.name, QStringLiteral("S"));
         QCOMPARE(s.homePage, QStringLiteral("https://s.example:8080/"));
         const OwnService homeOnly = CompletedService(
-            Service(QStringLiteral("S"), QStringLiteral("https://s.example/find")));
+            Searching(QStringLiteral("S"), QStringLiteral("https://s.example/find")));
         QCOMPARE(homeOnly.homePage, QStringLiteral("https://s.example/find"));
         QVERIFY(homeOnly.searchAddress.isEmpty());
     }
@@ -189,20 +187,20 @@ private Q_SLOTS:
     void duplicates()
     {
         const QList<OwnService> list{
-            Service(QStringLiteral("Alpha"), QStringLiteral("https://a.example/?q=%s")),
-            Service(QStringLiteral("Beta"), QString(), QStringLiteral("https://b.example/"))};
-        QCOMPARE(
-            DuplicateIndex(list, Service(QStringLiteral("ALPHA"), QStringLiteral("https://x/?%s"))),
-            0);
-        QCOMPARE(DuplicateIndex(list, Service(QStringLiteral("Gamma"),
-                                              QStringLiteral("https://a.example/?q=%s"))),
+            Searching(QStringLiteral("Alpha"), QStringLiteral("https://a.example/?q=%s")),
+            Searching(QStringLiteral("Beta"), QString(), QStringLiteral("https://b.example/"))};
+        QCOMPARE(DuplicateIndex(
+                     list, Searching(QStringLiteral("ALPHA"), QStringLiteral("https://x/?%s"))),
                  0);
-        QCOMPARE(DuplicateIndex(list, Service(QStringLiteral("Gamma"), QString(),
-                                              QStringLiteral("https://b.example/"))),
+        QCOMPARE(DuplicateIndex(list, Searching(QStringLiteral("Gamma"),
+                                                QStringLiteral("https://a.example/?q=%s"))),
+                 0);
+        QCOMPARE(DuplicateIndex(list, Searching(QStringLiteral("Gamma"), QString(),
+                                                QStringLiteral("https://b.example/"))),
                  1);
-        QCOMPARE(DuplicateIndex(list, Service(QStringLiteral("Alpha"), QString()), 0), -1);
-        QCOMPARE(DuplicateIndex(list, Service(QStringLiteral("Gamma"),
-                                              QStringLiteral("https://g.example/?q=%s"))),
+        QCOMPARE(DuplicateIndex(list, Searching(QStringLiteral("Alpha"), QString()), 0), -1);
+        QCOMPARE(DuplicateIndex(list, Searching(QStringLiteral("Gamma"),
+                                                QStringLiteral("https://g.example/?q=%s"))),
                  -1);
     }
 };

@@ -2,6 +2,7 @@
 // written out again as OpenSearch descriptions.
 #include "catalogue/serviceFiles.h"
 #include "tests/support/testFiles.h"
+#include "tests/support/ownServiceBuilder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,17 +18,6 @@ QByteArray Description(const QByteArray &body)
            body + "\n</OpenSearchDescription>\n";
 }
 
-OwnService Service(QAnyStringView name, QAnyStringView home, QAnyStringView search,
-                   QAnyStringView encoding = u"UTF-8")
-{
-    OwnService s;
-    s.name = name.toString();
-    s.homePage = home.toString();
-    s.searchAddress = search.toString();
-    s.encoding = encoding.toString();
-    return s;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(OwnService)
@@ -39,7 +29,7 @@ class TestServiceFiles : public QObject
 private Q_SLOTS:
     void cleanup() { ClearOwnServices(); }
 
-    void openSearch_data()
+    void serviceRead_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<OwnService>("service");
@@ -84,8 +74,21 @@ private Q_SLOTS:
                            "<Param name=\"src\" value=\"a b\"/></Url>")
             << Service("P", "https://p.example/",
                        "https://p.example/search?q={searchTerms}&src=a%20b");
+        // KDE web shortcuts.
+        QTest::newRow("as KDE writes it")
+            << QByteArray("[Desktop Entry]\nCharset=\nHidden=false\nKeys=dd,ddg\nName=DuckDuckGo\n"
+                          "Name[de]=EnteEnte\nQuery=https://duckduckgo.com/?q=\\\\{@}\n"
+                          "Type=Service\nX-KDE-ServiceTypes=SearchProvider\n")
+            << Service("DuckDuckGo", "https://duckduckgo.com/",
+                       "https://duckduckgo.com/?q={searchTerms}");
+        QTest::newRow("Charset is the encoding")
+            << QByteArray(
+                   "[Desktop Entry]\nName=Yandex\nQuery=https://yandex.ru/yandsearch?text=\\\\{@}\n"
+                   "Charset=windows-1251\n")
+            << Service("Yandex", "https://yandex.ru/",
+                       "https://yandex.ru/yandsearch?text={searchTerms}", "windows-1251");
     }
-    void openSearch()
+    void serviceRead()
     {
         QFETCH(QByteArray, file);
         QFETCH(OwnService, service);
@@ -160,33 +163,6 @@ private Q_SLOTS:
         const ServiceRead read = ReadServiceBytes(file);
         QVERIFY(!read.service);
         QCOMPARE(read.error, error);
-    }
-
-    void webShortcut_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<OwnService>("service");
-        QTest::newRow("as KDE writes it")
-            << QByteArray("[Desktop Entry]\nCharset=\nHidden=false\nKeys=dd,ddg\nName=DuckDuckGo\n"
-                          "Name[de]=EnteEnte\nQuery=https://duckduckgo.com/?q=\\\\{@}\n"
-                          "Type=Service\nX-KDE-ServiceTypes=SearchProvider\n")
-            << Service("DuckDuckGo", "https://duckduckgo.com/",
-                       "https://duckduckgo.com/?q={searchTerms}");
-        QTest::newRow("Charset is the encoding")
-            << QByteArray(
-                   "[Desktop Entry]\nName=Yandex\nQuery=https://yandex.ru/yandsearch?text=\\\\{@}\n"
-                   "Charset=windows-1251\n")
-            << Service("Yandex", "https://yandex.ru/",
-                       "https://yandex.ru/yandsearch?text={searchTerms}", "windows-1251");
-    }
-    void webShortcut()
-    {
-        QFETCH(QByteArray, file);
-        QFETCH(OwnService, service);
-        const ServiceRead read = ReadServiceBytes(file);
-        QCOMPARE(read.error, QString());
-        QVERIFY(read.service);
-        QCOMPARE(*read.service, service);
     }
 
     void importAddsToTheCategoryAndDuplicatesAskFirst()

@@ -5,23 +5,13 @@
 #include "keywords/keywordHistory.h"
 #include "settings/settings.h"
 #include "tests/support/testFiles.h"
+#include "tests/support/ownServiceBuilder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace
 {
-
-OwnService Service(const QString &name, const QString &home, const QString &search,
-                   const QString &encoding = QStringLiteral("UTF-8"))
-{
-    OwnService s;
-    s.name = name;
-    s.homePage = home;
-    s.searchAddress = search;
-    s.encoding = encoding;
-    return s;
-}
 
 // The lines of the file from the first one that begins with `from` on.
 QList<QByteArray> LinesFrom(const QString &path, const QByteArray &from)
