@@ -5,7 +5,7 @@ ORVANTA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages building and running the program need.
 ORVANTA_BUILD_PACKAGES=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libfontconfig-dev libxcb1-dev
     fonts-dejavu-core fp-utils
@@ -37,6 +37,15 @@ ORVANTA_SANITIZER_LINK_FLAGS="-fsanitize=address,undefined"
 # bash-completion and man-db to try the installed completion and manual page.
 ORVANTA_PACKAGING_PACKAGES=(debhelper dpkg-dev build-essential)
 ORVANTA_PACKAGE_CHECK_PACKAGES=(lintian bash-completion man-db)
+
+# Every build goes through the compiler cache (CMakeLists.txt picks ccache up):
+# a second build folder (release, sanitizers, the package, another checkout)
+# compiles only what it has not seen. Paths under the checkout are hashed
+# relative to the build folder, so checkouts elsewhere share the cache.
+export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ORVANTA_ROOT}
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 ensure_packages() {
     local missing=() p
