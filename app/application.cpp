@@ -8,6 +8,7 @@
 #include "platform/session/errorBox.h"
 #include "platform/session/fontConfiguration.h"
 #include "platform/session/fonts.h"
+#include "platform/session/translations.h"
 #include "platform/widgets/pictureFile.h"
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
@@ -50,7 +51,10 @@ void SetUpApplication(Application &)
     // The pictures are compiled into the widget library, which only links
     // them in when asked to.
     Q_INIT_RESOURCE(orvanta);
-    SetApplicationTitle(QStringLiteral("Orvanta - Use this software to find your favorites pages"));
+    // Before any text is made: the forms and the title are read in the user's language.
+    LoadTranslations(TranslationsFolder(), PreferredLanguages());
+    SetApplicationTitle(QCoreApplication::translate(
+        "TOVForm", "Orvanta - Use this software to find your favorites pages"));
     QApplication::setApplicationName(QStringLiteral("orvanta"));
     // Ties the window to its menu entry and icon where the desktop asks.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanta.Orvanta"));

@@ -6,6 +6,7 @@
 #include "catalogue/ownServices.h"
 #include "keywords/keywordHistory.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 
 namespace
@@ -15,14 +16,14 @@ QString Slogan(int c)
 {
     static const char *const slogans[] = {
         "",
-        "Use this software to find your favorite pages",
-        "Use this software to find beautiful images",
-        "Use this software to find the latest news",
-        "Use this software to find people",
-        "Use this software to find music and MP3s",
-        "Use this software to find powerful software",
+        QT_TRANSLATE_NOOP("TOVForm", "Use this software to find your favorite pages"),
+        QT_TRANSLATE_NOOP("TOVForm", "Use this software to find beautiful images"),
+        QT_TRANSLATE_NOOP("TOVForm", "Use this software to find the latest news"),
+        QT_TRANSLATE_NOOP("TOVForm", "Use this software to find people"),
+        QT_TRANSLATE_NOOP("TOVForm", "Use this software to find music and MP3s"),
+        QT_TRANSLATE_NOOP("TOVForm", "Use this software to find powerful software"),
     };
-    return QLatin1String(slogans[c]);
+    return QCoreApplication::translate("TOVForm", slogans[c]);
 }
 
 } // namespace
@@ -78,7 +79,8 @@ void TOVForm::ResetCategoryControls()
         item->setChecked(false);
     for (int n = 1; n <= KeywordSlots; ++n) {
         QAction *item = SearchesKeywordItem(n);
-        item->setText(QLatin1Char('&') + QString::number(n) + QLatin1String(". (empty)"));
+        //: The caption of keyword slot %1 before a category's keywords are filled in.
+        item->setText(tr("&%1. (empty)").arg(n));
         item->setChecked(false);
         item->setEnabled(false);
         // The context menu's mark goes too: left standing, it would show a

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/textEncoding.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <algorithm>
@@ -35,16 +36,32 @@ QString schemeOf(const QString &address)
     return colon < 0 ? QString() : address.left(colon).trimmed().toLower();
 }
 
-QString addressError(const QString &what, const QString &address)
+// Whole sentences for each field, so that every language can word them.
+enum class AddressField { Search, Home };
+
+QString addressError(AddressField field, const QString &address)
 {
+    const bool search = field == AddressField::Search;
     const QString scheme = schemeOf(address);
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return QStringLiteral("The %1 must begin with http:// or https://.").arg(what);
+        return search
+                   ? QCoreApplication::translate(
+                         "ServiceCheck", "The search address must begin with http:// or https://.")
+                   : QCoreApplication::translate(
+                         "ServiceCheck", "The home page must begin with http:// or https://.");
     if (hasUnsafeCharacter(address))
-        return QStringLiteral("The %1 may not contain blanks, quotes or control characters.")
-            .arg(what);
+        return search
+                   ? QCoreApplication::translate(
+                         "ServiceCheck", "The search address may not contain blanks, quotes or "
+                                         "control characters.")
+                   : QCoreApplication::translate("ServiceCheck",
+                                                 "The home page may not contain blanks, quotes or "
+                                                 "control characters.");
     if (!IsWebAddress(address))
-        return QStringLiteral("The %1 is not a valid web address.").arg(what);
+        return search ? QCoreApplication::translate(
+                            "ServiceCheck", "The search address is not a valid web address.")
+                      : QCoreApplication::translate("ServiceCheck",
+                                                    "The home page is not a valid web address.");
     return QString();
 }
 
@@ -118,25 +135,30 @@ ServiceCheck CheckService(const OwnService &service)
     const QString home = service.homePage.trimmed();
     const QString search = service.searchAddress.trimmed();
     if (name.isEmpty()) {
-        check.error = QStringLiteral("The service needs a name.");
+        check.error = QCoreApplication::translate("ServiceCheck", "The service needs a name.");
         return check;
     }
     if (hasUnsafeCharacter(QString(name).replace(u' ', u'_'))) {
-        check.error = QStringLiteral("The name may not contain line breaks or control characters.");
+        check.error = QCoreApplication::translate(
+            "ServiceCheck", "The name may not contain line breaks or control characters.");
         return check;
     }
     if (home.isEmpty() && search.isEmpty()) {
-        check.error = QStringLiteral("The service needs a search address or a home page.");
+        check.error = QCoreApplication::translate(
+            "ServiceCheck", "The service needs a search address or a home page.");
         return check;
     }
     if (!search.isEmpty())
-        check.error = addressError(QStringLiteral("search address"), search);
+        check.error = addressError(AddressField::Search, search);
     if (check.ok() && !home.isEmpty())
-        check.error = addressError(QStringLiteral("home page"), home);
+        check.error = addressError(AddressField::Home, home);
     if (check.ok() && !IsKnownEncoding(service.encoding.trimmed()))
-        check.error = QStringLiteral("The encoding \"%1\" is not known.").arg(service.encoding);
+        check.error =
+            QCoreApplication::translate("ServiceCheck", "The encoding \"%1\" is not known.")
+                .arg(service.encoding);
     if (check.ok() && !search.isEmpty() && KeywordPlaceholder(search).isEmpty())
-        check.notice = QStringLiteral(
+        check.notice = QCoreApplication::translate(
+            "ServiceCheck",
             "The search address has no place for the keyword (SEARCH_WORD, {searchTerms} or "
             "%s): it will be kept as the home page only.");
     return check;

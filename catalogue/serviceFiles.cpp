@@ -4,6 +4,7 @@
 #include "platform/desktop/keyFile.h"
 #include "platform/desktop/textEncoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,8 +95,10 @@ QString expandTemplate(const QString &text, const UrlElement &url, const QString
         else if (name == QLatin1String("outputEncoding"))
             value = QStringLiteral("UTF-8");
         else if (!optional) {
-            *error = QStringLiteral("The search address asks for \"{%1}\", which is not known.")
-                         .arg(name);
+            *error =
+                QCoreApplication::translate(
+                    "ServiceFiles", "The search address asks for \"{%1}\", which is not known.")
+                    .arg(name);
             return QString();
         }
         result += value;
@@ -129,7 +132,8 @@ ServiceRead ReadOpenSearch(const QByteArray &bytes)
 {
     if (bytes.size() > MaxServiceFileSize)
         return refused(
-            QStringLiteral("The file is larger than %1 KiB.").arg(MaxServiceFileSize / 1024));
+            QCoreApplication::translate("ServiceFiles", "The file is larger than %1 KiB.")
+                .arg(MaxServiceFileSize / 1024));
     QXmlStreamReader xml(bytes);
     QString shortName;
     QString inputEncoding;
@@ -145,8 +149,9 @@ ServiceRead ReadOpenSearch(const QByteArray &bytes)
         }
         if (token == QXmlStreamReader::DTD) {
             // Entities declared in the file could make it expand without end.
-            return refused(QStringLiteral("The file declares a document type, which an "
-                                          "OpenSearch description has no use for."));
+            return refused(QCoreApplication::translate(
+                "ServiceFiles", "The file declares a document type, which an "
+                                "OpenSearch description has no use for."));
         }
         if (token != QXmlStreamReader::StartElement)
             continue;
@@ -154,7 +159,8 @@ ServiceRead ReadOpenSearch(const QByteArray &bytes)
         const QStringView name = xml.name();
         if (depth == 1) {
             if (name != QLatin1String("OpenSearchDescription"))
-                return refused(QStringLiteral("The file is not an OpenSearch description."));
+                return refused(QCoreApplication::translate(
+                    "ServiceFiles", "The file is not an OpenSearch description."));
             root = true;
             continue;
         }
@@ -190,13 +196,16 @@ ServiceRead ReadOpenSearch(const QByteArray &bytes)
         }
     }
     if (xml.hasError())
-        return refused(QStringLiteral("The file is not well-formed XML (line %1: %2).")
+        return refused(QCoreApplication::translate("ServiceFiles",
+                                                   "The file is not well-formed XML (line %1: %2).")
                            .arg(xml.lineNumber())
                            .arg(xml.errorString()));
     if (!root)
-        return refused(QStringLiteral("The file is not an OpenSearch description."));
+        return refused(QCoreApplication::translate("ServiceFiles",
+                                                   "The file is not an OpenSearch description."));
     if (shortName.isEmpty())
-        return refused(QStringLiteral("The description gives no name (ShortName)."));
+        return refused(QCoreApplication::translate("ServiceFiles",
+                                                   "The description gives no name (ShortName)."));
 
     const UrlElement *chosen = nullptr;
     bool post = false;
@@ -211,16 +220,20 @@ ServiceRead ReadOpenSearch(const QByteArray &bytes)
         break;
     }
     if (!chosen)
-        return refused(post ? QStringLiteral("The description searches only by POST, which "
-                                             "cannot be handed to a browser as an address.")
-                            : QStringLiteral("The description has no search address for web "
-                                             "pages (a Url of type text/html)."));
+        return refused(post ? QCoreApplication::translate(
+                                  "ServiceFiles", "The description searches only by POST, which "
+                                                  "cannot be handed to a browser as an address.")
+                            : QCoreApplication::translate(
+                                  "ServiceFiles", "The description has no search address for web "
+                                                  "pages (a Url of type text/html)."));
 
     OwnService service;
     service.name = shortName;
     service.encoding = inputEncoding.isEmpty() ? QStringLiteral("UTF-8") : inputEncoding;
     if (!IsKnownEncoding(service.encoding))
-        return refused(QStringLiteral("The encoding \"%1\" is not known.").arg(service.encoding));
+        return refused(
+            QCoreApplication::translate("ServiceFiles", "The encoding \"%1\" is not known.")
+                .arg(service.encoding));
     QString error;
     QString address = expandTemplate(chosen->templateText, *chosen, service.encoding, &error);
     if (!error.isEmpty())
@@ -239,8 +252,9 @@ ServiceRead ReadOpenSearch(const QByteArray &bytes)
         address += (address.contains(u'?') ? u'&' : u'?') + query.join(u'&');
     }
     if (!address.contains(QLatin1String("{searchTerms}")))
-        return refused(QStringLiteral("The search address has no place for the keyword "
-                                      "({searchTerms})."));
+        return refused(QCoreApplication::translate(
+            "ServiceFiles", "The search address has no place for the keyword "
+                            "({searchTerms})."));
     service.searchAddress = address;
     service.homePage = IsWebAddress(searchForm) ? searchForm : SiteRoot(address);
     return checked(service);
@@ -250,12 +264,14 @@ ServiceRead ReadWebShortcut(const QByteArray &bytes)
 {
     if (bytes.size() > MaxServiceFileSize)
         return refused(
-            QStringLiteral("The file is larger than %1 KiB.").arg(MaxServiceFileSize / 1024));
+            QCoreApplication::translate("ServiceFiles", "The file is larger than %1 KiB.")
+                .arg(MaxServiceFileSize / 1024));
     const KeyFile file = ParseKeyFile(bytes);
     const auto entry = file.constFind(QStringLiteral("Desktop Entry"));
     if (entry == file.cend() || !entry->contains(QStringLiteral("Query")))
-        return refused(QStringLiteral("The file is neither an OpenSearch description nor a web "
-                                      "shortcut (a desktop entry with a Query)."));
+        return refused(QCoreApplication::translate(
+            "ServiceFiles", "The file is neither an OpenSearch description nor a web "
+                            "shortcut (a desktop entry with a Query)."));
     OwnService service;
     service.name = UnescapeKeyFileString(entry->value(QStringLiteral("Name"))).trimmed();
     QString query = UnescapeKeyFileString(entry->value(QStringLiteral("Query"))).trimmed();
@@ -263,15 +279,18 @@ ServiceRead ReadWebShortcut(const QByteArray &bytes)
     query.replace(QLatin1String("\\{@}"), QLatin1String("{searchTerms}"));
     query.replace(QLatin1String("\\{0}"), QLatin1String("{searchTerms}"));
     if (query.contains(QLatin1String("\\{")))
-        return refused(QStringLiteral("The shortcut takes the query apart (\\{1}, \\{name} ...), "
-                                      "which is not supported."));
+        return refused(QCoreApplication::translate(
+            "ServiceFiles", "The shortcut takes the query apart (\\{1}, \\{name} ...), "
+                            "which is not supported."));
     if (!query.contains(QLatin1String("{searchTerms}")))
-        return refused(
-            QStringLiteral("The shortcut's Query has no place for the keyword (\\{@})."));
+        return refused(QCoreApplication::translate(
+            "ServiceFiles", "The shortcut's Query has no place for the keyword (\\{@})."));
     const QString charset = entry->value(QStringLiteral("Charset")).trimmed();
     service.encoding = charset.isEmpty() ? QStringLiteral("UTF-8") : charset;
     if (!IsKnownEncoding(service.encoding))
-        return refused(QStringLiteral("The encoding \"%1\" is not known.").arg(service.encoding));
+        return refused(
+            QCoreApplication::translate("ServiceFiles", "The encoding \"%1\" is not known.")
+                .arg(service.encoding));
     service.searchAddress = query;
     service.homePage = SiteRoot(query);
     return checked(service);
@@ -281,7 +300,8 @@ ServiceRead ReadServiceBytes(const QByteArray &bytes)
 {
     if (bytes.size() > MaxServiceFileSize)
         return refused(
-            QStringLiteral("The file is larger than %1 KiB.").arg(MaxServiceFileSize / 1024));
+            QCoreApplication::translate("ServiceFiles", "The file is larger than %1 KiB.")
+                .arg(MaxServiceFileSize / 1024));
     qsizetype at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (at < bytes.size() && QChar::isSpace(uchar(bytes[at])))
         ++at;
@@ -292,10 +312,12 @@ ServiceRead ReadServiceFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("The file cannot be read: %1.").arg(file.errorString()));
+        return refused(QCoreApplication::translate("ServiceFiles", "The file cannot be read: %1.")
+                           .arg(file.errorString()));
     if (file.size() > MaxServiceFileSize)
         return refused(
-            QStringLiteral("The file is larger than %1 KiB.").arg(MaxServiceFileSize / 1024));
+            QCoreApplication::translate("ServiceFiles", "The file is larger than %1 KiB.")
+                .arg(MaxServiceFileSize / 1024));
     return ReadServiceBytes(file.read(MaxServiceFileSize + 1));
 }
 
@@ -323,8 +345,9 @@ ImportReport ImportServiceFiles(const QStringList &files, int category,
             for (int other; (other = DuplicateIndex(services, service, duplicate)) >= 0;)
                 services.removeAt(other);
         } else {
-            report.messages << shown + QLatin1String(": \"%1\" is already there; left as it was.")
-                                           .arg(services[duplicate].name);
+            report.messages << QCoreApplication::translate(
+                                   "ServiceFiles", "%1: \"%2\" is already there; left as it was.")
+                                   .arg(shown, services[duplicate].name);
             continue;
         }
         report.added << service;
@@ -374,8 +397,10 @@ QStringList ExportServices(const QList<OwnService> &services, const QString &fol
     QStringList taken;
     for (const OwnService &service : services) {
         if (KeywordPlaceholder(service.searchAddress).isEmpty()) {
-            messages << QStringLiteral("\"%1\" has no search address; an OpenSearch description "
-                                       "needs one.")
+            messages << QCoreApplication::translate(
+                            "ServiceFiles",
+                            "\"%1\" has no search address; an OpenSearch description "
+                            "needs one.")
                             .arg(service.name);
             continue;
         }
@@ -389,7 +414,8 @@ QStringList ExportServices(const QList<OwnService> &services, const QString &fol
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
             !file.flush() || !file.commit()) {
-            messages << QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path));
+            messages << QCoreApplication::translate("ServiceFiles", "Unable to write to %1")
+                            .arg(QDir::toNativeSeparators(path));
             continue;
         }
         if (written)

@@ -8,6 +8,7 @@
 #include "platform/session/errorBox.h"
 #include "platform/widgets/monogram.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QListWidget>
@@ -48,9 +49,15 @@ void showMessages(const QStringList &messages)
 
 QString CategoryName(int c)
 {
-    static const char *const names[] = {"",        "Pages", "Images",  "News",
-                                        "Peoples", "MP3",   "Software"};
-    return c >= 1 && c <= CategoryCount ? QLatin1String(names[c]) : QString();
+    static const char *const names[] = {"",
+                                        QT_TRANSLATE_NOOP("TServicesForm", "Pages"),
+                                        QT_TRANSLATE_NOOP("TServicesForm", "Images"),
+                                        QT_TRANSLATE_NOOP("TServicesForm", "News"),
+                                        QT_TRANSLATE_NOOP("TServicesForm", "Peoples"),
+                                        QT_TRANSLATE_NOOP("TServicesForm", "MP3"),
+                                        QT_TRANSLATE_NOOP("TServicesForm", "Software")};
+    return c >= 1 && c <= CategoryCount ? QCoreApplication::translate("TServicesForm", names[c])
+                                        : QString();
 }
 
 ScopedOverride<ServiceQuestion> AnswerServiceQuestions(ServiceQuestion answer)
@@ -78,9 +85,10 @@ int AskImportCategory(QWidget *parent, int current)
     for (int c = 1; c <= CategoryCount; ++c)
         names << CategoryName(c);
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, ApplicationTitle(),
-                                                 QStringLiteral("Import into the category:"), names,
-                                                 std::max(current, 1) - 1, false, &ok);
+    const QString chosen = QInputDialog::getItem(
+        parent, ApplicationTitle(),
+        QCoreApplication::translate("TServicesForm", "Import into the category:"), names,
+        std::max(current, 1) - 1, false, &ok);
     return ok ? int(names.indexOf(chosen)) + 1 : 0;
 }
 
@@ -97,7 +105,9 @@ int ImportServiceFilesInto(QWidget *parent, const QStringList &files, int c)
     const ImportReport report =
         ImportServiceFiles(files, c, [parent](const OwnService &existing, const OwnService &) {
             return AskServiceQuestion(
-                parent, QStringLiteral("\"%1\" is already there. Replace it?").arg(existing.name));
+                parent,
+                QCoreApplication::translate("TServicesForm", "\"%1\" is already there. Replace it?")
+                    .arg(existing.name));
         });
     showMessages(report.messages);
     return report.added.isEmpty() ? 0 : c;
@@ -165,7 +175,7 @@ void TServiceForm::check()
     QString pictureError;
     if (result.ok() && !picture.isEmpty() &&
         FitPictureFile(picture, QSize(100, 50), 1, &pictureError).isNull())
-        result.error = QStringLiteral("The picture cannot be read: %1.").arg(pictureError);
+        result.error = tr("The picture cannot be read: %1.").arg(pictureError);
     m_ui->MessageLabel->setText(result.ok() ? result.notice : result.error);
     m_ui->ButtonBox->button(QDialogButtonBox::Ok)->setEnabled(result.ok());
 }
@@ -173,8 +183,8 @@ void TServiceForm::check()
 void TServiceForm::browsePicture()
 {
     const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Picture"), QString(),
-        QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)"));
+        this, tr("Picture"), QString(),
+        tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)"));
     if (!file.isEmpty())
         m_ui->PictureEdit->setText(file);
 }
@@ -238,7 +248,7 @@ void TServicesForm::fillList(int selectBuiltIn, int selectOwn)
     for (int n = 1; n < CategoryRowCount[c]; ++n) {
         const bool hidden = HiddenRows(c).contains(n);
         auto *item = new QListWidgetItem(QLatin1String(HomeTable[c][n]) +
-                                         (hidden ? QLatin1String("  (hidden)") : QLatin1String()));
+                                         (hidden ? tr("  (hidden)") : QString()));
         item->setData(BuiltInRole, n);
         item->setData(OwnRole, -1);
         if (hidden)
@@ -274,8 +284,8 @@ void TServicesForm::updateButtons()
     f.UpButton->setEnabled(own > 0);
     f.DownButton->setEnabled(own >= 0 && own < OwnServices(c).size() - 1);
     f.HideButton->setEnabled(builtIn > 0);
-    f.HideButton->setText(builtIn > 0 && HiddenRows(c).contains(builtIn) ? QStringLiteral("S&how")
-                                                                         : QStringLiteral("&Hide"));
+    f.HideButton->setText(builtIn > 0 && HiddenRows(c).contains(builtIn) ? tr("S&how")
+                                                                         : tr("&Hide"));
     f.RestoreButton->setEnabled(!HiddenRows(c).isEmpty());
     f.ExportButton->setEnabled(
         std::any_of(OwnServices(c).cbegin(), OwnServices(c).cend(), [](const OwnService &s) {
@@ -289,8 +299,8 @@ bool TServicesForm::keep(const OwnService &service, int index)
     QList<OwnService> services = OwnServices(c);
     const int duplicate = DuplicateIndex(services, service, index);
     if (duplicate >= 0) {
-        if (!AskServiceQuestion(this, QStringLiteral("\"%1\" is already among the %2 services. "
-                                                     "Replace it?")
+        if (!AskServiceQuestion(this, tr("\"%1\" is already among the %2 services. "
+                                         "Replace it?")
                                           .arg(services[duplicate].name, CategoryName(c))))
             return false;
         services[duplicate] = service;
@@ -310,7 +320,7 @@ bool TServicesForm::keep(const OwnService &service, int index)
 void TServicesForm::AddClick()
 {
     TServiceForm form(this);
-    form.setWindowTitle(QStringLiteral("New service"));
+    form.setWindowTitle(tr("New service"));
     while (form.exec() == QDialog::Accepted)
         if (keep(form.service(), -1))
             return;
@@ -378,9 +388,8 @@ void TServicesForm::RestoreClick()
 void TServicesForm::ImportClick()
 {
     const QStringList files = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Import services"), QString(),
-        QStringLiteral(
-            "OpenSearch descriptions and web shortcuts (*.xml *.desktop);;All files (*)"));
+        this, tr("Import services"), QString(),
+        tr("OpenSearch descriptions and web shortcuts (*.xml *.desktop);;All files (*)"));
     if (files.isEmpty())
         return;
     const int c = ImportServiceFilesAsking(this, files, category());
@@ -394,10 +403,10 @@ void TServicesForm::ImportClick()
 void TServicesForm::ExportClick()
 {
     QMessageBox which(QMessageBox::Question, ApplicationTitle(),
-                      QStringLiteral("Export the own services of which categories?"),
-                      QMessageBox::Cancel, this);
+                      tr("Export the own services of which categories?"), QMessageBox::Cancel,
+                      this);
     QPushButton *one = which.addButton(CategoryName(category()), QMessageBox::AcceptRole);
-    QPushButton *all = which.addButton(QStringLiteral("All categories"), QMessageBox::AcceptRole);
+    QPushButton *all = which.addButton(tr("All categories"), QMessageBox::AcceptRole);
     which.exec();
     if (which.clickedButton() != one && which.clickedButton() != all)
         return;
@@ -405,8 +414,7 @@ void TServicesForm::ExportClick()
     for (int c = 1; c <= CategoryCount; ++c)
         if (which.clickedButton() == all || c == category())
             services += OwnServices(c);
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Export services into"));
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Export services into"));
     if (folder.isEmpty())
         return;
     showMessages(ExportServices(services, folder));

@@ -1,5 +1,7 @@
 #include "keywords/keywordHistory.h"
 
+#include <QCoreApplication>
+
 QString KeywordTable[CategoryCount + 1][10];
 int DefaultKeyword[CategoryCount + 1] = {};
 
@@ -27,9 +29,10 @@ int KeywordSlotInUse(int c)
 
 QString KeywordItemCaption(int slot, const QString &keyword)
 {
-    const QString prefix = QLatin1Char('&') + QString::number(slot) + QLatin1String(". ");
     if (keyword.isEmpty())
-        return prefix + QLatin1String("(Empty)");
+        //: The caption of an empty keyword slot %1 in the keyword menus.
+        return QCoreApplication::translate("TOVForm", "&%1. (Empty)").arg(slot);
+    const QString prefix = QLatin1Char('&') + QString::number(slot) + QLatin1String(". ");
     // A lone "&" would be taken as an access-key marker: double it so the
     // keyword shows as typed, while the prefix's own "&" stays the access key.
     QString shown = keyword;

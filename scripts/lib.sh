@@ -6,7 +6,7 @@ ORVANTA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Debian packages building and running the program need.
 ORVANTA_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
-    qt6-base-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev qt6-l10n-tools qt6-translations-l10n
     libfontconfig-dev libxcb1-dev
     fonts-dejavu-core fp-utils
 )
@@ -16,12 +16,15 @@ ORVANTA_BUILD_PACKAGES=(
 ORVANTA_HEADLESS_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 
 # What the tests add: a desktop to drive (window manager, tray), a real
-# browser, the validators of the installed files, and GIO, the reference the
-# desktop readers are compared with.
+# browser, the validators of the installed files, GIO, the reference the
+# desktop readers are compared with, a Wayland compositor with Qt's Wayland
+# platform, a private session bus for the StatusNotifier tray, and the REUSE
+# licence checker.
 ORVANTA_TEST_PACKAGES=(
     "${ORVANTA_HEADLESS_PACKAGES[@]}"
     x11-apps trayer xdg-utils openbox chromium python3
     desktop-file-utils appstream libglib2.0-dev
+    weston qt6-wayland dbus-daemon reuse
 )
 
 # What the sanitizer and fuzzing stages add: clang and its libFuzzer and

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -241,7 +242,7 @@ void FileReplacement::fail()
         ::close(m_fd);
         m_fd = -1;
     }
-    throw AppError(QStringLiteral("Unable to write to %1").arg(m_path));
+    throw AppError(QCoreApplication::translate("Settings", "Unable to write to %1").arg(m_path));
 }
 
 void FileReplacement::flushBuffer()

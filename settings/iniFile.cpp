@@ -3,6 +3,7 @@
 #include "platform/desktop/error.h"
 #include "settings/fileAccess.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -423,7 +424,8 @@ void IniFile::UpdateFile()
 {
     load();
     if (m_unusable)
-        throw AppError(QStringLiteral("Unable to write to %1").arg(m_path));
+        throw AppError(
+            QCoreApplication::translate("Settings", "Unable to write to %1").arg(m_path));
 
     FileReplacement out(m_path);
     out.write(QByteArrayView(m_text).first(m_markSize));

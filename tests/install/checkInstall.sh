@@ -26,6 +26,15 @@ cat >"$work/expected" <<EOT
 ./lib/orvanta/oVanta.chm
 ./lib/orvanta/orvanta
 ./lib/orvanta/orvanta-window.so
+./lib/orvanta/translations/orvanta_de.qm
+./lib/orvanta/translations/orvanta_es.qm
+./lib/orvanta/translations/orvanta_fr.qm
+./lib/orvanta/translations/orvanta_it.qm
+./lib/orvanta/translations/orvanta_ja.qm
+./lib/orvanta/translations/orvanta_pl.qm
+./lib/orvanta/translations/orvanta_pt_BR.qm
+./lib/orvanta/translations/orvanta_ru.qm
+./lib/orvanta/translations/orvanta_zh_CN.qm
 ./share/applications/$id.desktop
 ./share/bash-completion/completions/orvanta
 ./share/icons/hicolor/128x128/apps/$id.png
@@ -57,10 +66,23 @@ for category in pages images news peoples mp3 software; do
 done
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" \
     || fail "appstreamcli rejects the metainfo file"
+# The menu entry, its six actions and the software-centre description speak
+# every language the program does.
+for language in de fr es it pt_BR ru pl ja zh_CN; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$entry" || fail "the menu entry has no $key[$language]"
+    done
+    [ "$(grep -c "^Name\[$language\]=." "$entry")" -eq 6 ] ||
+        fail "not every action of the menu entry is named in $language"
+    grep -q "<summary xml:lang=\"$language\">" "$prefix/share/metainfo/$id.metainfo.xml" &&
+        grep -q "<p xml:lang=\"$language\">" "$prefix/share/metainfo/$id.metainfo.xml" ||
+        fail "the metainfo file has no $language summary and description"
+done
 [ -x "$prefix/bin/orvanta" ] && [ -x "$prefix/lib/orvanta/orvanta" ] || fail "not executable"
 
-# The launcher, started elsewhere, runs the real program in its own folder,
-# where its help file is; a link to the launcher works the same.
+# The launcher, started elsewhere, runs the real program in the caller's
+# folder (the program finds its help file beside itself); a link to the
+# launcher works the same.
 mkdir -p "$work/elsewhere" "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 ln -s "$prefix/bin/orvanta" "$work/elsewhere/linked-orvanta"
@@ -75,8 +97,8 @@ while [ "$(readlink "/proc/$program/exe")" != "$prefix/lib/orvanta/orvanta" ] &&
 done
 [ "$(readlink "/proc/$program/exe")" = "$prefix/lib/orvanta/orvanta" ] \
     || { cat "$work/run.log"; fail "the launcher did not start the installed program"; }
-[ "$(readlink "/proc/$program/cwd")" = "$prefix/lib/orvanta" ] \
-    || fail "the program runs in $(readlink "/proc/$program/cwd"), not in its folder"
+[ "$(readlink "/proc/$program/cwd")" = "$work/elsewhere" ] \
+    || fail "the program runs in $(readlink "/proc/$program/cwd"), not in the caller's folder"
 kill "$program" 2>/dev/null
 wait "$program" 2>/dev/null
 program=

@@ -86,6 +86,9 @@ dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$WORK/conten
     echo ./usr/lib/orvanta/oVanta.chm
     echo ./usr/lib/orvanta/orvanta
     echo ./usr/lib/orvanta/orvanta-window.so
+    for language in de es fr it ja pl pt_BR ru zh_CN; do
+        echo "./usr/lib/orvanta/translations/orvanta_$language.qm"
+    done
     echo ./usr/share/applications/$ID.desktop
     echo ./usr/share/bash-completion/completions/orvanta
     echo ./usr/share/doc/orvanta/changelog.gz
@@ -252,8 +255,9 @@ expect_keyword() {
 start_desktop notray
 note "a keyword from the command line, as the new user"
 keyword='tide tables café'
-# In its own folder, where F1 opens the help file from.
-session_with as_user "$USER_NAME" /usr/lib/orvanta "$keyword"
+# In the caller's folder: F1 finds the help file beside the program.
+cd "$ROOT"
+session_with as_user "$USER_NAME" "$ROOT" "$keyword"
 expect_keyword "$home" "$USER_NAME" "$keyword"
 
 note "own services imported from a file named from the user's folder"
@@ -267,7 +271,7 @@ expect_ini "$home/.config/orvanta/orvanta.ini" "Type3 Service 1" Name Tides
 # and nothing is left under /usr for dpkg to find.
 note "a keyword from the command line, as root"
 keyword='root keyword'
-session_with as_root root /usr/lib/orvanta "$keyword"
+session_with as_root root "$ROOT" "$keyword"
 expect_keyword "$root_home" root "$keyword"
 
 note "apt-get remove orvanta"

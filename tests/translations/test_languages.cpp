@@ -1,0 +1,241 @@
+// The program in each shipped language: which language a user's settings
+// pick, the access letters of every menu, the dialogs' texts within their
+// controls, and a German window read through the accessibility tree.
+#include "tests/support/windowFixture.h"
+
+#include "ui_TOVForm.h"
+
+#include "about/abouForm.h"
+#include "app/application.h"
+#include "catalogue/servicesForm.h"
+#include "keywords/newKeyword.h"
+#include "platform/session/translations.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QString Folder = QStringLiteral(ORVANTA_TRANSLATIONS_FOLDER);
+const QStringList Languages =
+    QString::fromLatin1(ORVANTA_LANGUAGES).split(u',', Qt::SkipEmptyParts);
+
+// One language's program texts installed for the life of the guard.
+class LanguageGuard
+{
+public:
+    explicit LanguageGuard(const QString &language)
+    {
+        if (!m_translator.load(Folder + u"/orvanta_"_s + language + u".qm"_s))
+            qWarning("no translation for %s", qPrintable(language));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~LanguageGuard() { QCoreApplication::removeTranslator(&m_translator); }
+
+private:
+    QTranslator m_translator;
+};
+
+// The access letter of a caption: the character after a single "&".
+QChar AccessLetter(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toLower();
+    }
+    return QChar();
+}
+
+QString WithoutAccessMarks(QString caption)
+{
+    caption.replace(u"&&"_s, u"\x01"_s);
+    caption.remove(u'&');
+    caption.replace(u'\x01', u'&');
+    return caption.section(u'\t', 0, 0);
+}
+
+// Texts whose controls are too small for them, named for the failure message.
+QStringList CutTexts(const QWidget *form)
+{
+    QStringList cut;
+    for (const QLabel *label : form->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(form) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const QRect room = label->contentsRect();
+        const QString text = label->buddy() ? WithoutAccessMarks(label->text()) : label->text();
+        const bool fits = label->wordWrap() ? label->heightForWidth(room.width()) <= room.height()
+                                            : label->fontMetrics().horizontalAdvance(text) <=
+                                                  room.width() - label->indent();
+        if (!fits)
+            cut << u"%1 \"%2\""_s.arg(label->objectName(), text);
+    }
+    for (const QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(form) || button->text().isEmpty())
+            continue;
+        const QString text = WithoutAccessMarks(button->text());
+        // The frame and the focus mark take a few pixels on either side.
+        if (button->fontMetrics().horizontalAdvance(text) + 6 > button->width())
+            cut << u"%1 \"%2\""_s.arg(button->objectName(), text);
+    }
+    return cut;
+}
+
+QStringList AccessibleNames(QObject *object)
+{
+    QStringList names;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    if (!face)
+        return names;
+    for (int i = 0; i < face->childCount(); ++i)
+        if (QAccessibleInterface *child = face->child(i); child->role() != QAccessible::Separator)
+            names << child->text(QAccessible::Name);
+    return names;
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(Languages.size() >= 9, qPrintable(Languages.join(u' '))); }
+
+    void languageFollowsTheUser_data()
+    {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("German") << QStringList{u"de-DE"_s, u"de"_s} << u"de"_s;
+        QTest::newRow("Austrian German falls back to German") << QStringList{u"de-AT"_s} << u"de"_s;
+        QTest::newRow("Brazilian Portuguese") << QStringList{u"pt-BR"_s} << u"pt_BR"_s;
+        QTest::newRow("Portugal's Portuguese is not Brazil's, the next one is taken")
+            << QStringList{u"pt-PT"_s, u"pt"_s, u"fr-FR"_s} << u"fr"_s;
+        QTest::newRow("Chinese with its script")
+            << QStringList{u"zh-Hans-CN"_s, u"zh-CN"_s} << u"zh_CN"_s;
+        QTest::newRow("English first stays English")
+            << QStringList{u"en-GB"_s, u"de-DE"_s} << QString();
+        QTest::newRow("C locale") << QStringList{u"C"_s} << QString();
+        QTest::newRow("a language not shipped, then Japanese")
+            << QStringList{u"nl-NL"_s, u"ja-JP"_s} << u"ja"_s;
+        QTest::newRow("nothing shipped") << QStringList{u"nl-NL"_s, u"sv"_s} << QString();
+    }
+    void languageFollowsTheUser()
+    {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, loaded);
+        QCOMPARE(TranslationLanguage(Folder, preferred), loaded);
+    }
+
+    void messagesLocaleCIgnoresLanguage()
+    {
+        qputenv("LANGUAGE", "de");
+        qputenv("LC_ALL", "C.UTF-8");
+        QCOMPARE(PreferredLanguages(), QStringList{u"C"_s});
+        qputenv("LC_ALL", "");
+        qputenv("LC_MESSAGES", "");
+        qputenv("LANG", "POSIX");
+        QCOMPARE(PreferredLanguages(), QStringList{u"C"_s});
+        qputenv("LC_ALL", "C.UTF-8");
+        qunsetenv("LANGUAGE");
+    }
+
+    void menusHaveDistinctAccessLetters_data() { languageRows(); }
+    void menusHaveDistinctAccessLetters()
+    {
+        QFETCH(QString, language);
+        LanguageGuard guard(language);
+        WindowFixture fixture;
+        const QList<QMenu *> menus = fixture.window().findChildren<QMenu *>();
+        QVERIFY(menus.size() >= 8);
+        for (const QMenu *menu : menus) {
+            QHash<QChar, QString> taken;
+            for (const QAction *item : menu->actions()) {
+                if (item->isSeparator() || !item->isVisible())
+                    continue;
+                const QChar letter = AccessLetter(item->text());
+                QVERIFY2(!letter.isNull(), qPrintable(u"%1 in %2 has no access letter"_s.arg(
+                                               item->text(), menu->objectName())));
+                QVERIFY2(!taken.contains(letter),
+                         qPrintable(u"%1: \"%2\" and \"%3\" share the access letter %4"_s.arg(
+                             menu->objectName(), taken.value(letter), item->text(), letter)));
+                taken.insert(letter, item->text());
+            }
+        }
+        // The translated captions are in use, not the English ones.
+        QVERIFY(fixture.ui().ItemPages->text() != u"&Pages"_s || language == u"fr"_s);
+        QVERIFY(fixture.ui().Exit1->text() != u"E&xit"_s);
+    }
+
+    void dialogTextsFit_data() { languageRows(); }
+    void dialogTextsFit()
+    {
+        QFETCH(QString, language);
+        LanguageGuard guard(language);
+        WindowFixture fixture;
+        TNewKeywordForm keyword;
+        TAboutForm about;
+        TServicesForm services(1);
+        TServiceForm service;
+        for (QWidget *form :
+             QList<QWidget *>{&fixture.window(), &keyword, &about, &services, &service}) {
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form));
+            const QStringList cut = CutTexts(form);
+            QVERIFY2(cut.isEmpty(), qPrintable(form->objectName() + u": "_s + cut.join(u", "_s)));
+            if (form != &fixture.window())
+                form->hide();
+        }
+    }
+
+    // A screen reader meets the German menus: the band's buttons, the Type
+    // menu and the tray menu read in German.
+    void germanMenusThroughAccessibility()
+    {
+        LanguageGuard guard(u"de"_s);
+        WindowFixture fixture;
+        const Ui::TOVForm &f = fixture.ui();
+        QCOMPARE(AccessibleNames(f.MenuTBar),
+                 (QStringList{u"Optionen"_s, u"Typ"_s, u"Suchen"_s, u"WWW"_s, u"Hilfe"_s}));
+        QCOMPARE(AccessibleNames(f.ItemType),
+                 (QStringList{u"Seiten"_s, u"Bilder"_s, u"Nachrichten"_s, u"Personen"_s, u"MP3"_s,
+                              u"Software"_s}));
+        const QStringList tray = AccessibleNames(f.TrayPopupMenu);
+        QCOMPARE(tray.first(), u"Neues Stichwort"_s);
+        QVERIFY2(tray.contains(u"Info über OV"_s), qPrintable(tray.join(u", "_s)));
+        QCOMPARE(AccessibleNames(f.Searches1).at(1), u"1. (leer)"_s);
+        QCOMPARE(fixture.window().windowTitle(),
+                 u"Orvanta - Finden Sie alles mit dieser Software."_s);
+    }
+
+private:
+    void languageRows()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : Languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+};
+
+int main(int argc, char **argv)
+{
+    Application application(argc, argv);
+    PrepareTestApplication();
+    TestLanguages test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_languages.moc"
