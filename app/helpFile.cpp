@@ -2,8 +2,14 @@
 
 #include "platform/session/documentOpener.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
 void OpenHelpFile()
 {
-    // No folder: the file is looked for in the current directory.
-    OpenDocument(QStringLiteral("oVanta.chm"));
+    const QString name = u"oVanta.chm"_s;
+    const QString beside = QCoreApplication::applicationDirPath() + u'/' + name;
+    OpenDocument(!QFileInfo::exists(name) && QFileInfo::exists(beside) ? beside : name);
 }

@@ -12,12 +12,17 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -164,6 +169,42 @@ private Q_SLOTS:
         QCOMPARE(fixture.openedDocuments, QStringList{QStringLiteral("oVanta.chm")});
     }
 
+    // The help file is looked for in the current folder, then beside the program.
+    void helpFileFromTheCurrentFolderThenTheProgramsFolder_data()
+    {
+        QTest::addColumn<bool>("inCurrentFolder");
+        QTest::addColumn<bool>("besideProgram");
+        QTest::addColumn<bool>("opensTheOneBesideProgram");
+        QTest::newRow("in the current folder") << true << false << false;
+        QTest::newRow("beside the program only") << false << true << true;
+        QTest::newRow("in both: the current folder's") << true << true << false;
+        QTest::newRow("nowhere: the bare name, as before") << false << false << false;
+    }
+    void helpFileFromTheCurrentFolderThenTheProgramsFolder()
+    {
+        QFETCH(bool, inCurrentFolder);
+        QFETCH(bool, besideProgram);
+        QFETCH(bool, opensTheOneBesideProgram);
+        QTemporaryDir elsewhere;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        const QString beside = QCoreApplication::applicationDirPath() + u"/oVanta.chm"_s;
+        QVERIFY(!QFile::exists(beside));
+        const auto cleanUp = qScopeGuard([&] {
+            QFile::remove(beside);
+            QDir::setCurrent(previous);
+        });
+        if (inCurrentFolder)
+            QVERIFY(QFile(u"oVanta.chm"_s).open(QIODevice::WriteOnly));
+        if (besideProgram)
+            QVERIFY(QFile(beside).open(QIODevice::WriteOnly));
+        WindowFixture fixture;
+        QTest::keyClick(fixture.ui().WWWDrawGrid, Qt::Key_F1);
+        fixture.ui().Topic1->trigger();
+        const QString expected = opensTheOneBesideProgram ? beside : u"oVanta.chm"_s;
+        QCOMPARE(fixture.openedDocuments, (QStringList{expected, expected}));
+    }
+
     void documentCommands_data()
     {
         QTest::addColumn<QString>("item");
@@ -269,10 +310,11 @@ private Q_SLOTS:
 
     void trayIconHasNoToolTipAndAMagnifier()
     {
+        const auto tray = PretendSystemTrayAvailable(true);
         WindowFixture fixture;
         QSystemTrayIcon *icon = fixture.window().TrayIcon1();
         QVERIFY(icon);
-        QVERIFY(icon->isVisible()); // added with the window
+        QVERIFY(icon->isVisible()); // added with the window, where a tray can show it
         QVERIFY(icon->toolTip().isEmpty());
         QCOMPARE(icon->icon().pixmap(16, 16).size(), QSize(16, 16));
     }
@@ -332,6 +374,16 @@ private Q_SLOTS:
         QVERIFY(!(window.windowState() & Qt::WindowMinimized));
         QCOMPARE(bool(window.windowState() & Qt::WindowMaximized), maximised);
         QTRY_COMPARE(window.geometry(), before);
+    }
+
+    // Where no tray can ever show it (a Wayland session without a
+    // StatusNotifier host), the icon is not shown, and Qt has nothing to warn of.
+    void noTrayIconWhereNoTrayCanShowIt()
+    {
+        const auto tray = PretendSystemTrayAvailable(false);
+        WindowFixture fixture;
+        QVERIFY(fixture.window().TrayIcon1());
+        QVERIFY(!fixture.window().TrayIcon1()->isVisible());
     }
 
     void trayContextOpensTheTrayMenu()
