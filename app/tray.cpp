@@ -15,8 +15,8 @@
 
 void TOVForm::setUpTrayIcon()
 {
-    // Added whether or not a tray is there now: Qt docks the icon when a tray
-    // appears later. No tool tip.
+    // Added whether or not a tray is there now: on X11 Qt docks the icon when
+    // a tray appears later. No tool tip.
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setObjectName(QStringLiteral("TrayIcon1"));
     QIcon icon;
@@ -30,8 +30,14 @@ void TOVForm::setUpTrayIcon()
                     m_ui->TrayPopupMenu->popup(QCursor::pos());
                 }
             });
-    OnTrayDoubleClick(m_trayIcon, [this] { restoreFromTray(); });
-    m_trayIcon->show();
+    // A StatusNotifier host draws the icon's menu itself, from the one given
+    // here; the X11 tray leaves it to the handler above.
+    const bool statusNotifier = StatusNotifierHostRegistered();
+    if (statusNotifier)
+        m_trayIcon->setContextMenu(m_ui->TrayPopupMenu);
+    OnTrayDoubleClick(m_trayIcon, statusNotifier, [this] { restoreFromTray(); });
+    if (TrayIconCanShow(statusNotifier))
+        m_trayIcon->show();
 }
 
 void TOVForm::restoreFromTray()

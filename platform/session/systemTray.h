@@ -9,5 +9,18 @@
 // they need to know.
 bool SystemTrayAvailable();
 
-// While the guard lives, SystemTrayAvailable() answers `available` (tests).
+// Whether a StatusNotifier host is registered on the session bus (Plasma,
+// most panels, GNOME with its AppIndicator extension). Qt then shows the tray
+// icon through it, on X11 as on Wayland, and the host draws the icon's menu.
+// No session bus, or none known to this process, counts as no host: no bus is
+// started to ask.
+bool StatusNotifierHostRegistered();
+
+// Whether showing a tray icon can have an effect: through a StatusNotifier
+// host, or on X11 (Qt docks the icon when a tray appears later). Elsewhere
+// showing one only draws a warning from Qt.
+bool TrayIconCanShow(bool statusNotifierHost);
+
+// While the guard lives, SystemTrayAvailable() and TrayIconCanShow() answer
+// `available` (tests).
 ScopedOverride<std::optional<bool>> PretendSystemTrayAvailable(bool available);

@@ -1,6 +1,7 @@
 #include "platform/session/trayDoubleClick.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QSystemTrayIcon>
 
@@ -36,12 +37,15 @@ private:
 
 } // namespace
 
-void OnTrayDoubleClick(QSystemTrayIcon *icon, std::function<void()> doubleClicked)
+void OnTrayDoubleClick(QSystemTrayIcon *icon, bool statusNotifier,
+                       std::function<void()> doubleClicked)
 {
     QObject::connect(icon, &QSystemTrayIcon::activated, icon,
-                     [doubleClicked](QSystemTrayIcon::ActivationReason reason) {
-                         if (reason == QSystemTrayIcon::DoubleClick)
+                     [doubleClicked, statusNotifier](QSystemTrayIcon::ActivationReason reason) {
+                         if (reason == QSystemTrayIcon::DoubleClick ||
+                             (statusNotifier && reason == QSystemTrayIcon::Trigger))
                              doubleClicked();
                      });
-    new OtherButtonDoubleClicks(icon, std::move(doubleClicked));
+    if (!statusNotifier && QGuiApplication::platformName() == u"xcb")
+        new OtherButtonDoubleClicks(icon, std::move(doubleClicked));
 }

@@ -65,5 +65,8 @@ QMargins WindowFrame(const QWidget *window)
 
 void OnFrameChange(QWidget *window, std::function<void()> changed)
 {
-    new FrameExtentsWatch(window, std::move(changed));
+    // Frame extents are an X11 window-manager property; a Wayland compositor
+    // draws or leaves out the frame without telling the window.
+    if (QGuiApplication::platformName() == u"xcb")
+        new FrameExtentsWatch(window, std::move(changed));
 }
