@@ -1,9 +1,11 @@
 // How long Orvanta takes from process start to its main window's first paint,
 // and how much memory it has used by then, against a bare Qt Widgets window
-// measured in the same run on the same platform: offscreen, and X11 on a
-// virtual display when Xvfb is installed. Medians of several runs, printed as
-// ratios; then instruction counts under callgrind, which do not depend on how
-// busy the machine is.
+// measured in the same run on the same platform: offscreen, X11 on a virtual
+// display when Xvfb is installed, and Wayland under a headless weston when
+// weston is installed. Then Orvanta in English against Orvanta in German (its
+// translations loaded) and under the C locale. Medians of several runs,
+// printed as ratios; then instruction counts under callgrind, which do not
+// depend on how busy the machine is.
 //
 //   startup_bench [runs]     (default 9)
 
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -92,8 +95,9 @@ Medians MediansOf(const QList<Sample> &samples)
 
 // Runs the programs `runs` times, taking turns in a rotating order, after one
 // discarded warm-up run each. Ratios are Orvanta's against the bare window,
-// and against the window with text.
-bool Compare(const QString &platform, const QProcessEnvironment &environment, int runs)
+// and against the window with text; the first ratio is returned.
+std::optional<double> Compare(const QString &platform, const QProcessEnvironment &environment,
+                              int runs)
 {
     const Program *const programs[] = {&Bare, &BareText, &Orvanta};
     constexpr int Count = 3;
@@ -103,7 +107,7 @@ bool Compare(const QString &platform, const QProcessEnvironment &environment, in
             const int p = (turn + run + 1) % Count;
             const std::optional<Sample> sample = RunOnce(*programs[p], environment);
             if (!sample)
-                return false;
+                return std::nullopt;
             if (run >= 0)
                 samples[p] << *sample;
         }
@@ -123,8 +127,74 @@ bool Compare(const QString &platform, const QProcessEnvironment &environment, in
     std::printf("%-11s goal (process start to paint and peak memory <= 1.3x the bare window): "
                 "%s\n",
                 "", met ? "met" : "not met");
+    return o.fromStartMs / m[0].fromStartMs;
+}
+
+// Orvanta in the languages given by their environments, taking turns as above;
+// ratios against the first.
+bool CompareLanguages(const QList<std::pair<const char *, QProcessEnvironment>> &languages,
+                      int runs)
+{
+    QList<QList<Sample>> samples(languages.size());
+    for (int run = -1; run < runs; ++run) {
+        for (int turn = 0; turn < languages.size(); ++turn) {
+            const int l = (turn + run + 1) % int(languages.size());
+            const std::optional<Sample> sample = RunOnce(Orvanta, languages[l].second);
+            if (!sample)
+                return false;
+            if (run >= 0)
+                samples[l] << *sample;
+        }
+    }
+    const Medians first = MediansOf(samples[0]);
+    for (int l = 0; l < languages.size(); ++l) {
+        const Medians m = MediansOf(samples[l]);
+        std::printf("  %-22s %8.1f ms %8.1f ms %8.1f MiB   %5.2fx %5.2fx %5.2fx\n",
+                    languages[l].first, m.fromStartMs, m.fromMainMs, m.peakMib,
+                    m.fromStartMs / first.fromStartMs, m.fromMainMs / first.fromMainMs,
+                    m.peakMib / first.peakMib);
+    }
+    const double german = MediansOf(samples[1]).fromStartMs / first.fromStartMs;
+    std::printf("  goal (German <= 1.05x English, exec to paint): %s\n",
+                german <= 1.05 ? "met" : "not met");
     return true;
 }
+
+// A headless weston on a socket of its own, or nothing.
+struct HeadlessWeston {
+    QProcess server;
+    QString socket;
+
+    bool start(const QString &runtimeDir)
+    {
+        const QString weston = QStandardPaths::findExecutable(u"weston"_s);
+        if (weston.isEmpty())
+            return false;
+        socket = u"orvanta-bench-%1"_s.arg(QCoreApplication::applicationPid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir);
+        server.setProcessEnvironment(environment);
+        server.setStandardOutputFile(QProcess::nullDevice());
+        server.setStandardErrorFile(QProcess::nullDevice());
+        server.start(weston, {u"--backend=headless-backend.so"_s, u"--use-pixman"_s,
+                              u"--socket="_s + socket, u"--idle-time=0"_s, u"--width=1024"_s,
+                              u"--height=768"_s});
+        server.waitForStarted();
+        for (int wait = 0; wait < 100 && server.state() == QProcess::Running; ++wait) {
+            if (QFile::exists(runtimeDir + u'/' + socket))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+    ~HeadlessWeston()
+    {
+        if (server.state() != QProcess::NotRunning) {
+            server.terminate();
+            server.waitForFinished();
+        }
+    }
+};
 
 // Instructions executed from exec to first paint, as callgrind counts them.
 std::optional<long long> Instructions(const QString &valgrind, const Program &program,
@@ -205,17 +275,54 @@ int main(int argc, char **argv)
     if (!Compare(u"offscreen"_s, offscreen, runs))
         return 1;
 
+    std::optional<double> onX11;
     VirtualDisplay display;
     if (display.start()) {
         QProcessEnvironment x11 = environment;
         x11.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         x11.insert(u"DISPLAY"_s, display.name);
         x11.remove(u"WAYLAND_DISPLAY"_s);
-        if (!Compare(u"xcb (Xvfb)"_s, x11, runs))
+        onX11 = Compare(u"xcb (Xvfb)"_s, x11, runs);
+        if (!onX11)
             return 1;
     } else {
         std::printf("xcb: Xvfb not installed or no free display, skipped\n");
     }
+
+    HeadlessWeston weston;
+    if (weston.start(home.path())) {
+        QProcessEnvironment wayland = environment;
+        wayland.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+        wayland.insert(u"WAYLAND_DISPLAY"_s, weston.socket);
+        wayland.remove(u"DISPLAY"_s);
+        const std::optional<double> onWayland = Compare(u"wayland"_s, wayland, runs);
+        if (!onWayland)
+            return 1;
+        if (onX11)
+            std::printf("%-11s goal (Orvanta against the bare window under Wayland <= the same "
+                        "on X11: %.2fx <= %.2fx): %s\n",
+                        "", *onWayland, *onX11, *onWayland <= *onX11 ? "met" : "not met");
+    } else {
+        std::printf("wayland: weston not installed or did not start, skipped\n");
+    }
+
+    // The same program in English, in German with its translations and Qt's
+    // loaded, and under the C locale; LANGUAGE would outrank LANG.
+    std::printf("Languages (offscreen), median of %d runs: exec->paint, main->paint, peak "
+                "memory, and each against English\n",
+                runs);
+    QProcessEnvironment english = offscreen, german = offscreen, c = offscreen;
+    for (QProcessEnvironment *e : {&english, &german, &c}) {
+        e->remove(u"LANGUAGE"_s);
+        e->remove(u"LC_ALL"_s);
+        e->remove(u"LC_MESSAGES"_s);
+    }
+    english.insert(u"LANG"_s, u"en_US.UTF-8"_s);
+    german.insert(u"LANG"_s, u"de_DE.UTF-8"_s);
+    c.insert(u"LANG"_s, u"C.UTF-8"_s);
+    if (!CompareLanguages(
+            {{"English (en_US)", english}, {"German (de_DE)", german}, {"C locale", c}}, runs))
+        return 1;
 
     const QString valgrind = QStandardPaths::findExecutable(u"valgrind"_s);
     if (valgrind.isEmpty()) {

@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>You can use few words parted by spaces.</source>
-        <translation>Można wpisać kilka słów oddzielonych spacją.</translation>
+        <translation>Słowa oddziel spacjami.</translation>
     </message>
     <message>
         <source>Keyword</source>

@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>You can use few words parted by spaces.</source>
-        <translation>Use várias palavras separadas por espaços.</translation>
+        <translation>Use palavras separadas por espaços.</translation>
     </message>
     <message>
         <source>Keyword</source>

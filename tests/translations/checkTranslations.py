@@ -5,8 +5,8 @@ Each translation source is copied, brought up to date with the sources by
 lupdate exactly as the update_translations target does, and compiled by
 lrelease: a text added or changed in the sources and not yet translated shows
 as an unfinished message. Every finished message must also keep the source's
-place markers (%1, %2, ...) and the tab before a shortcut shown beside a menu
-item.
+place markers (%1, %2, ...), its access letter (&) if it has one, and the tab
+before a shortcut shown beside a menu item.
 """
 import argparse
 import pathlib
@@ -27,14 +27,18 @@ parser.add_argument("ts_files", nargs="+")
 args = parser.parse_args()
 
 MARKER = re.compile(r"%L?\d+")
+ACCESS_MARK = re.compile(r"(?<!&)&(?!&)")
 failures = []
 with tempfile.TemporaryDirectory() as temp:
+    copies = []
     for ts in map(pathlib.Path, args.ts_files):
-        copy = pathlib.Path(temp) / ts.name
-        shutil.copyfile(ts, copy)
-        subprocess.run([args.lupdate, *args.lupdate_options.split(";"),
-                        *args.folders.split(";"), "-ts", str(copy)],
-                       cwd=args.source_root, check=True, capture_output=True)
+        copies.append(pathlib.Path(temp) / ts.name)
+        shutil.copyfile(ts, copies[-1])
+    # One run reads the sources once for every language.
+    subprocess.run([args.lupdate, *args.lupdate_options.split(";"),
+                    *args.folders.split(";"), "-ts", *map(str, copies)],
+                   cwd=args.source_root, check=True, capture_output=True)
+    for ts, copy in zip(map(pathlib.Path, args.ts_files), copies):
         released = subprocess.run([args.lrelease, str(copy), "-qm", str(copy.with_suffix(".qm"))],
                                   check=True, capture_output=True, text=True).stdout
         generated = re.search(r"Generated (\d+) translation\(s\) \((\d+) finished and (\d+) unfinished\)",
@@ -58,6 +62,9 @@ with tempfile.TemporaryDirectory() as temp:
                     continue
                 if sorted(MARKER.findall(source)) != sorted(MARKER.findall(translation)):
                     failures.append(f'{ts.name}: "{translation}" does not keep the markers of "{source}"')
+                if bool(ACCESS_MARK.search(source)) != bool(ACCESS_MARK.search(translation)):
+                    failures.append(f'{ts.name}: "{translation}" and "{source}" differ in having '
+                                    "an access letter (&)")
                 if source.count("\t") != translation.count("\t"):
                     failures.append(f'{ts.name}: "{translation}" does not keep the tab of "{source}"')
         print(f"{ts.name}: {generated.group(1) if generated else 0} messages, {unfinished} unfinished")

@@ -216,7 +216,7 @@ private Q_SLOTS:
         const QStringList tray = AccessibleNames(f.TrayPopupMenu);
         QCOMPARE(tray.first(), u"Neues Stichwort"_s);
         QVERIFY2(tray.contains(u"Info über OV"_s), qPrintable(tray.join(u", "_s)));
-        QCOMPARE(AccessibleNames(f.Searches1).at(1), u"1. (leer)"_s);
+        QCOMPARE(AccessibleNames(f.Searches1).at(1), u"1. (Leer)"_s);
         QCOMPARE(fixture.window().windowTitle(),
                  u"Orvanta - Finden Sie alles mit dieser Software."_s);
     }
