@@ -64,7 +64,8 @@ MENU=$(property Menu | sed -n 's/.*object path "\(.*\)".*/\1/p')
 [ -n "$MENU" ] && [ "$MENU" != /NO_DBUSMENU ] || fail "the item offers no menu: $(property Menu)"
 
 # menu_items: the menu's items as the panel reads them, one a line:
-# ID<tab>LABEL<tab>TOGGLE-STATE (separators have no label).
+# ID<tab>LABEL<tab>TOGGLE-STATE (separators have no label; a shortcut shown
+# after a tab is left out of the label).
 menu_items() {
     call "$SERVICE" "$MENU" com.canonical.dbusmenu.GetLayout int32:0 int32:-1 array:string: |
         awk '
@@ -74,13 +75,17 @@ menu_items() {
             /^ *variant *struct {/ { expect_id = 1 }
             /string "label"/ { want = "label" ; next }
             /string "toggle-state"/ { want = "toggle" ; next }
-            want == "label" && /variant/ { sub(/.*variant *string "/, ""); sub(/"$/, ""); label[id] = $0; order[++n] = id; want = "" }
+            want == "label" && /variant/ {
+                sub(/.*variant *string "/, ""); sub(/"$/, "")
+                sub(/\t.*/, "") # the shortcut text shown beside the item
+                label[id] = $0; order[++n] = id; want = ""
+            }
             want == "toggle" && /variant/ { toggle[id] = $NF; want = "" }
             END { for (i = 1; i <= n; i++) printf "%s\t%s\t%s\n", order[i], label[order[i]], toggle[order[i]] }'
 }
 menu_items >"$WORK/menu.txt"
 cat "$WORK/menu.txt"
-labels=$(cut -f2 "$WORK/menu.txt" | sed 's/\t.*//' | paste -sd '|')
+labels=$(cut -f2 "$WORK/menu.txt" | paste -sd '|')
 [ "$labels" = "_New Keyword|_Pages|_Images|_News|_Peoples|_MP3|_Software|_OV Help|_About OV" ] ||
     fail "the tray menu reads: $labels"
 checked() { # the label of the item whose radio mark is set
