@@ -3,6 +3,7 @@
 #include "ui_TServiceForm.h"
 #include "ui_TServicesForm.h"
 
+#include "catalogue/categories.h"
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceFiles.h"
 #include "platform/session/errorBox.h"
@@ -39,15 +40,9 @@ const char *const Encodings[] = {"UTF-8",      "windows-1252", "ISO-8859-1",   "
                                  "KOI8-R",     "Shift_JIS",    "EUC-JP",       "GBK",
                                  "Big5",       "EUC-KR"};
 
-void showMessages(const QStringList &messages)
-{
-    if (!messages.isEmpty())
-        ShowStandardError(messages.join(u'\n'));
-}
-
-} // namespace
-
-QString CategoryName(int c)
+// Category c's name as the dialogs show it, in the user's language; the
+// command line keeps the English names of CategoryName.
+QString ShownCategoryName(int c)
 {
     static const char *const names[] = {"",
                                         QT_TRANSLATE_NOOP("TServicesForm", "Pages"),
@@ -59,6 +54,14 @@ QString CategoryName(int c)
     return c >= 1 && c <= CategoryCount ? QCoreApplication::translate("TServicesForm", names[c])
                                         : QString();
 }
+
+void showMessages(const QStringList &messages)
+{
+    if (!messages.isEmpty())
+        ShowStandardError(messages.join(u'\n'));
+}
+
+} // namespace
 
 ScopedOverride<ServiceQuestion> AnswerServiceQuestions(ServiceQuestion answer)
 {
@@ -83,7 +86,7 @@ int AskImportCategory(QWidget *parent, int current)
         return importCategoryQuestion()(current);
     QStringList names;
     for (int c = 1; c <= CategoryCount; ++c)
-        names << CategoryName(c);
+        names << ShownCategoryName(c);
     bool ok = false;
     const QString chosen = QInputDialog::getItem(
         parent, ApplicationTitle(),
@@ -196,7 +199,7 @@ TServicesForm::TServicesForm(int category, QWidget *parent)
 {
     m_ui->setupUi(this);
     for (int c = 1; c <= CategoryCount; ++c)
-        m_ui->CategoryBox->addItem(CategoryName(c));
+        m_ui->CategoryBox->addItem(ShownCategoryName(c));
     m_ui->CategoryBox->setCurrentIndex(std::max(category, 1) - 1);
     const Ui::TServicesForm &f = *m_ui;
     connect(f.CategoryBox, &QComboBox::currentIndexChanged, this, [this] { fillList(); });
@@ -301,7 +304,7 @@ bool TServicesForm::keep(const OwnService &service, int index)
     if (duplicate >= 0) {
         if (!AskServiceQuestion(this, tr("\"%1\" is already among the %2 services. "
                                          "Replace it?")
-                                          .arg(services[duplicate].name, CategoryName(c))))
+                                          .arg(services[duplicate].name, ShownCategoryName(c))))
             return false;
         services[duplicate] = service;
         if (index >= 0)
@@ -405,7 +408,7 @@ void TServicesForm::ExportClick()
     QMessageBox which(QMessageBox::Question, ApplicationTitle(),
                       tr("Export the own services of which categories?"), QMessageBox::Cancel,
                       this);
-    QPushButton *one = which.addButton(CategoryName(category()), QMessageBox::AcceptRole);
+    QPushButton *one = which.addButton(ShownCategoryName(category()), QMessageBox::AcceptRole);
     QPushButton *all = which.addButton(tr("All categories"), QMessageBox::AcceptRole);
     which.exec();
     if (which.clickedButton() != one && which.clickedButton() != all)
