@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/run and scripts/test: install what is missing, configure, build.
 # shellcheck shell=bash
 

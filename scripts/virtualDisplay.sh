@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one way this project starts a virtual X display: scripts/run, the
 # end-to-end tests and the screenshot scripts source this file.
 # shellcheck shell=bash

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # screenshotHiDpi.sh BUILD_DIR: starts BUILD_DIR/orvanta at twice the pixel
 # density on a virtual X display and writes BUILD_DIR/screenshot-hidpi.png.
 set -euo pipefail

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.21)
 
 # Checks the compiled help file: a CHM (ITSF signature) that holds every page

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A search with a real browser: headless Chromium registered as the default
 # browser, every host mapped to a local web server. A keyword with blanks,
 # symbols and a non-ASCII letter is in use for Pages; a double click on one

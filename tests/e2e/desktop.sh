@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests: a virtual desktop (X display, window manager,
 # tray), the program copied into a folder of its own, a default browser
 # registered the way desktops do it, and helpers that wait for what a person

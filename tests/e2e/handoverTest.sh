@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts with options while Orvanta runs, as from a terminal or a desktop
 # shortcut: the request goes to the running window and no second window
 # opens. Then two starts at the same moment with none running: one window.

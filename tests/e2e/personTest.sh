@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A person's session with Orvanta on a virtual desktop with a window manager
 # and a tray: News, a double click on a row, a search with a new keyword on
 # three rows, minimising to the tray and back, and "E&xit". Checked: the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A web server for the end-to-end tests that stands for every search site.
 
 Logs each GET request it receives as one JSON line {"host": ..., "path": ...}

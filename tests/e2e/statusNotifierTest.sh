@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tray icon where the desktop's panel is a StatusNotifier host (Plasma,
 # most panels; GNOME with its AppIndicator extension): a watcher on a private
 # session bus plays the panel, and the test calls the item's methods as a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a Wayland desktop: Qt's Wayland platform under weston. A
 # person switches to Images, enters a keyword through "&New Keyword" of the
 # Searches menu and double-clicks row 0; the registered browser must receive

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window, the tray and the dialogs as a person meets them on a
 # virtual desktop: first without a window manager, then with openbox and a
 # tray. Checked: where the window opens and how small it may become, that the

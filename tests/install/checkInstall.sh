@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # checkInstall.sh BUILD_DIR: installs BUILD_DIR into a temporary prefix (with a
 # blank in its path) and into a DESTDIR staging tree, and checks the result.
 set -u

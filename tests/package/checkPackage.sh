@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # checkPackage.sh: the Debian package, made and used as on a Debian machine.
 # scripts/package builds it and lintian checks it; apt-get installs it; the
 # menu entry, the metainfo, the manual page and the completion answer as

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every shipped translation is complete against the sources.
 
 Each translation source is copied, brought up to date with the sources by
