@@ -38,8 +38,9 @@ call() { # DESTINATION PATH METHOD ARGUMENTS...
 DBUS_SESSION_BUS_ADDRESS=$BUS "$WATCHER" "$ITEMS" >"$WORK/watcher.log" 2>&1 &
 STARTED_PIDS+=($!)
 watcher_up() {
-    call org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-        string:org.kde.StatusNotifierWatcher 2>/dev/null | grep -q 'boolean true'
+    local answer
+    answer=$(call org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.kde.StatusNotifierWatcher 2>/dev/null) && grep -q 'boolean true' <<<"$answer"
 }
 wait_for 20 "the watcher on the bus" watcher_up
 
@@ -56,14 +57,19 @@ property() { # NAME: the item's property, as dbus-send prints it
     call "$SERVICE" "$ITEM_PATH" org.freedesktop.DBus.Properties.Get \
         string:org.kde.StatusNotifierItem "string:$1"
 }
-property Status | grep -q '"Active"' || fail "the item is not active: $(property Status)"
+# Read whole before grep looks at them: grep -q stops reading at its first
+# match, which would end dbus-send with a broken pipe.
+status=$(property Status)
+grep -q '"Active"' <<<"$status" || fail "the item is not active: $status"
 # The picture: pixmaps of the magnifier (16 and 32 pixels), no tool tip.
-property IconPixmap | grep -q 'int32 16' || fail "the item has no 16-pixel picture"
+pixmaps=$(property IconPixmap)
+grep -q 'int32 16' <<<"$pixmaps" || fail "the item has no 16-pixel picture"
 tool_tip=$(property ToolTip)
 grep -q 'string ""' <<<"$tool_tip" && ! grep -q 'string "[^"]' <<<"$tool_tip" ||
     fail "the item has a tool tip: $tool_tip"
-MENU=$(property Menu | sed -n 's/.*object path "\(.*\)".*/\1/p')
-[ -n "$MENU" ] && [ "$MENU" != /NO_DBUSMENU ] || fail "the item offers no menu: $(property Menu)"
+menu=$(property Menu)
+MENU=$(sed -n 's/.*object path "\(.*\)".*/\1/p' <<<"$menu")
+[ -n "$MENU" ] && [ "$MENU" != /NO_DBUSMENU ] || fail "the item offers no menu: $menu"
 
 # menu_items: the menu's items as the panel reads them, one a line:
 # ID<tab>LABEL<tab>TOGGLE-STATE (separators have no label; a shortcut shown
