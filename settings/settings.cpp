@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 bool BannerOn = true;
+ServiceSections LoadedServiceSections;
 
 namespace
 {
@@ -94,7 +95,7 @@ void LoadSettingsFrom(const QString &path, const QString &startingFile)
         DefaultKeyword[c] = ini.ReadInteger(typeSection(c), QStringLiteral("Default"), 0);
     }
     BannerOn = ini.ReadInteger(QStringLiteral("Option"), QStringLiteral("Banner"), 1) != 0;
-    LoadOwnServices(ini);
+    LoadedServiceSections = LoadOwnServices(ini);
 }
 
 void SaveSettingsTo(const QString &path, const QString &startingFile)
@@ -106,6 +107,6 @@ void SaveSettingsTo(const QString &path, const QString &startingFile)
             ini.WriteString(typeSection(c), searchKey(n), KeywordTable[c][n]);
         ini.WriteInteger(typeSection(c), QStringLiteral("Default"), DefaultKeyword[c]);
     }
-    SaveOwnServices(ini);
+    SaveOwnServices(ini, LoadedServiceSections);
     ini.UpdateFile();
 }
