@@ -3,6 +3,7 @@
 #include "keywords/keywordHistory.h"
 #include "platform/desktop/programFile.h"
 #include "platform/desktop/xdgDirectories.h"
+#include "platform/fileExtension.h"
 #include "settings/fileAccess.h"
 #include "settings/iniFile.h"
 #include "settings/serviceSettings.h"
@@ -10,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+using namespace Qt::StringLiterals;
 
 bool BannerOn = true;
 ServiceSections LoadedServiceSections;
@@ -31,11 +34,7 @@ QString searchKey(int n)
 
 QString SettingsPathFor(const QString &executablePath)
 {
-    const qsizetype nameStart = executablePath.lastIndexOf(u'/') + 1;
-    const qsizetype dot = executablePath.lastIndexOf(u'.');
-    if (dot < nameStart)
-        return executablePath + QLatin1String(".ini");
-    return executablePath.left(dot) + QLatin1String(".ini");
+    return executablePath.left(ExtensionStart(executablePath)) + u".ini"_s;
 }
 
 SettingsLocation SettingsLocationFor(const QString &executablePath, const QString &configHome)
