@@ -1,5 +1,6 @@
 #include "catalogue/categories.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +20,21 @@ constexpr QStringView Names[CategoryCount + 1] = {
 QString CategoryName(int c)
 {
     return c >= 1 && c <= CategoryCount ? Names[c].toString() : QString();
+}
+
+QString CategoryCaption(int c)
+{
+    static const char *const captions[CategoryCount + 1] = {
+        "",
+        QT_TRANSLATE_NOOP("TServicesForm", "Pages"),
+        QT_TRANSLATE_NOOP("TServicesForm", "Images"),
+        QT_TRANSLATE_NOOP("TServicesForm", "News"),
+        QT_TRANSLATE_NOOP("TServicesForm", "Peoples"),
+        QT_TRANSLATE_NOOP("TServicesForm", "MP3"),
+        QT_TRANSLATE_NOOP("TServicesForm", "Software"),
+    };
+    return c >= 1 && c <= CategoryCount ? QCoreApplication::translate("TServicesForm", captions[c])
+                                        : QString();
 }
 
 int CategoryNamed(const QString &name)

@@ -11,6 +11,10 @@ inline constexpr int CategoryCount = 6;
 // a number outside 1..6.
 QString CategoryName(int c);
 
+// Category c's name as the dialogs show it, in the user's language; the
+// command line keeps the English names above.
+QString CategoryCaption(int c);
+
 // The category a name (in any letter case) or a number 1..6 stands for; 0
 // for none.
 int CategoryNamed(const QString &name);

@@ -6,30 +6,17 @@
 #include "catalogue/categories.h"
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceFiles.h"
+#include "catalogue/serviceQuestions.h"
 #include "platform/session/errorBox.h"
 #include "platform/widgets/monogram.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace
 {
-
-ServiceQuestion &serviceQuestion()
-{
-    static ServiceQuestion answer;
-    return answer;
-}
-
-ImportCategoryQuestion &importCategoryQuestion()
-{
-    static ImportCategoryQuestion answer;
-    return answer;
-}
 
 constexpr int BuiltInRole = Qt::UserRole;
 constexpr int OwnRole = Qt::UserRole + 1;
@@ -40,21 +27,6 @@ const char *const Encodings[] = {"UTF-8",      "windows-1252", "ISO-8859-1",   "
                                  "KOI8-R",     "Shift_JIS",    "EUC-JP",       "GBK",
                                  "Big5",       "EUC-KR"};
 
-// Category c's name as the dialogs show it, in the user's language; the
-// command line keeps the English names of CategoryName.
-QString ShownCategoryName(int c)
-{
-    static const char *const names[] = {"",
-                                        QT_TRANSLATE_NOOP("TServicesForm", "Pages"),
-                                        QT_TRANSLATE_NOOP("TServicesForm", "Images"),
-                                        QT_TRANSLATE_NOOP("TServicesForm", "News"),
-                                        QT_TRANSLATE_NOOP("TServicesForm", "Peoples"),
-                                        QT_TRANSLATE_NOOP("TServicesForm", "MP3"),
-                                        QT_TRANSLATE_NOOP("TServicesForm", "Software")};
-    return c >= 1 && c <= CategoryCount ? QCoreApplication::translate("TServicesForm", names[c])
-                                        : QString();
-}
-
 void showMessages(const QStringList &messages)
 {
     if (!messages.isEmpty())
@@ -62,59 +34,6 @@ void showMessages(const QStringList &messages)
 }
 
 } // namespace
-
-ScopedOverride<ServiceQuestion> AnswerServiceQuestions(ServiceQuestion answer)
-{
-    return ScopedOverride<ServiceQuestion>(serviceQuestion(), std::move(answer));
-}
-
-bool AskServiceQuestion(QWidget *parent, const QString &text)
-{
-    if (serviceQuestion())
-        return serviceQuestion()(text);
-    return QMessageBox::question(parent, ApplicationTitle(), text) == QMessageBox::Yes;
-}
-
-ScopedOverride<ImportCategoryQuestion> AnswerImportCategory(ImportCategoryQuestion answer)
-{
-    return ScopedOverride<ImportCategoryQuestion>(importCategoryQuestion(), std::move(answer));
-}
-
-int AskImportCategory(QWidget *parent, int current)
-{
-    if (importCategoryQuestion())
-        return importCategoryQuestion()(current);
-    QStringList names;
-    for (int c = 1; c <= CategoryCount; ++c)
-        names << ShownCategoryName(c);
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(
-        parent, ApplicationTitle(),
-        QCoreApplication::translate("TServicesForm", "Import into the category:"), names,
-        std::max(current, 1) - 1, false, &ok);
-    return ok ? int(names.indexOf(chosen)) + 1 : 0;
-}
-
-int ImportServiceFilesAsking(QWidget *parent, const QStringList &files, int current)
-{
-    const int c = AskImportCategory(parent, current);
-    if (c < 1 || c > CategoryCount)
-        return 0;
-    return ImportServiceFilesInto(parent, files, c);
-}
-
-int ImportServiceFilesInto(QWidget *parent, const QStringList &files, int c)
-{
-    const ImportReport report =
-        ImportServiceFiles(files, c, [parent](const OwnService &existing, const OwnService &) {
-            return AskServiceQuestion(
-                parent,
-                QCoreApplication::translate("TServicesForm", "\"%1\" is already there. Replace it?")
-                    .arg(existing.name));
-        });
-    showMessages(report.messages);
-    return report.added.isEmpty() ? 0 : c;
-}
 
 // --- one service ---
 
@@ -199,7 +118,7 @@ TServicesForm::TServicesForm(int category, QWidget *parent)
 {
     m_ui->setupUi(this);
     for (int c = 1; c <= CategoryCount; ++c)
-        m_ui->CategoryBox->addItem(ShownCategoryName(c));
+        m_ui->CategoryBox->addItem(CategoryCaption(c));
     m_ui->CategoryBox->setCurrentIndex(std::max(category, 1) - 1);
     const Ui::TServicesForm &f = *m_ui;
     connect(f.CategoryBox, &QComboBox::currentIndexChanged, this, [this] { fillList(); });
@@ -304,7 +223,7 @@ bool TServicesForm::keep(const OwnService &service, int index)
     if (duplicate >= 0) {
         if (!AskServiceQuestion(this, tr("\"%1\" is already among the %2 services. "
                                          "Replace it?")
-                                          .arg(services[duplicate].name, ShownCategoryName(c))))
+                                          .arg(services[duplicate].name, CategoryCaption(c))))
             return false;
         services[duplicate] = service;
         if (index >= 0)
@@ -408,7 +327,7 @@ void TServicesForm::ExportClick()
     QMessageBox which(QMessageBox::Question, ApplicationTitle(),
                       tr("Export the own services of which categories?"), QMessageBox::Cancel,
                       this);
-    QPushButton *one = which.addButton(ShownCategoryName(category()), QMessageBox::AcceptRole);
+    QPushButton *one = which.addButton(CategoryCaption(category()), QMessageBox::AcceptRole);
     QPushButton *all = which.addButton(tr("All categories"), QMessageBox::AcceptRole);
     which.exec();
     if (which.clickedButton() != one && which.clickedButton() != all)
