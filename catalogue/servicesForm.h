@@ -2,7 +2,7 @@
 
 #include "catalogue/ownLogos.h"
 #include "catalogue/ownServices.h"
-#include "platform/desktop/scopedOverride.h"
+#include "platform/scopedOverride.h"
 
 #include <QDialog>
 
