@@ -90,7 +90,11 @@ void TOVForm::ResetCategoryControls()
 void TOVForm::SelectCategory(int c)
 {
     const Ui::TOVForm &f = *m_ui;
+    // The rows stand for other services: read anew, whatever their number.
+    const bool sameCount = f.WWWDrawGrid->rowCount() == ServiceRowCount(c);
     f.WWWDrawGrid->setRowCount(ServiceRowCount(c));
+    if (sameCount)
+        f.WWWDrawGrid->announceRowsChanged();
 
     QToolButton *const buttons[] = {nullptr,         f.WWWButton, f.ImagesButton, f.NewsButton,
                                     f.PeoplesButton, f.MP3Button, f.SoftButton};

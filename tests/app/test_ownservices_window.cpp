@@ -87,7 +87,8 @@ private Q_SLOTS:
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         QCOMPARE(grid->rowCount(), CategoryRowCount[3] + 1);
         const int row = grid->rowCount() - 1;
-        QCOMPARE(grid->rowText(row), QStringLiteral("https://lenta.example/"));
+        QCOMPARE(grid->rowText(row), QStringLiteral("Lenta"));
+        QCOMPARE(grid->rowDescription(row), QStringLiteral("https://lenta.example/"));
 
         // Its logo is the monogram, drawn in the name's colour.
         const QImage image = grid->viewport()->grab().toImage();
@@ -121,13 +122,15 @@ private Q_SLOTS:
         list->setCurrentRow(1); // Google, row 2 of the catalogue
         QCOMPARE(form.ui()->HideButton->text(), QStringLiteral("&Hide"));
         form.ui()->HideButton->click();
-        QCOMPARE(list->currentItem()->text(), QStringLiteral("http://www.google.com/  (hidden)"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Google"));
+        QCOMPARE(list->currentItem()->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Google, hidden"));
         QCOMPARE(form.ui()->HideButton->text(), QStringLiteral("S&how"));
         form.close();
 
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         QCOMPARE(grid->rowCount(), 13);
-        QCOMPARE(grid->rowText(2), QLatin1String(HomeTable[1][3]));
+        QCOMPARE(grid->rowDescription(2), QLatin1String(HomeTable[1][3]));
         DoubleClickRow(grid, 0);
         QStringList expected;
         for (int n = 1; n < 14; ++n)
@@ -228,6 +231,70 @@ private Q_SLOTS:
         QCOMPARE(form.service(), expected);
     }
 
+    void everyServiceRowShowsNameAddressLogoAndMarks()
+    {
+        OwnService mine;
+        mine.name = QStringLiteral("Tide Tables");
+        mine.homePage = QStringLiteral("https://tides.example/");
+        mine.searchAddress = QStringLiteral("https://tides.example/find?q=%s");
+        SetOwnServices(3, {mine});
+        SetHiddenRows(3, {5});
+        TServicesForm form(3);
+        form.show();
+        QListWidget *list = form.ui()->ServiceList;
+        QCOMPARE(list->count(), CategoryRowCount[3] - 1 + 1);
+        const QListWidgetItem *yahoo = list->item(0);
+        QCOMPARE(yahoo->text(), QStringLiteral("Yahoo! News"));
+        QCOMPARE(yahoo->data(Qt::AccessibleDescriptionRole).toString(),
+                 QLatin1String(HomeTable[3][1]));
+        QVERIFY(!yahoo->icon().isNull());
+        const QListWidgetItem *bbc = list->item(4);
+        QCOMPARE(bbc->data(Qt::AccessibleTextRole).toString(), QStringLiteral("BBC News, hidden"));
+        const QListWidgetItem *own = list->item(list->count() - 1);
+        QCOMPARE(own->text(), QStringLiteral("Tide Tables"));
+        QCOMPARE(own->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Tide Tables, your own service"));
+        QCOMPARE(own->data(Qt::AccessibleDescriptionRole).toString(), mine.searchAddress);
+        QVERIFY(!own->icon().isNull());
+        // Rows of one height, built-in or own, tall enough for two lines.
+        const int height = list->visualItemRect(list->item(0)).height();
+        QCOMPARE(list->visualItemRect(list->item(list->count() - 1)).height(), height);
+        QVERIFY(height >= 2 * list->fontMetrics().height());
+    }
+
+    void disabledButtonsSayWhy()
+    {
+        TServicesForm form(2);
+        form.show();
+        const Ui::TServicesForm &f = *form.ui();
+        f.ServiceList->setCurrentRow(0); // a built-in service
+        for (QPushButton *button : {f.EditButton, f.RemoveButton, f.UpButton, f.DownButton,
+                                    f.RestoreButton, f.ExportButton}) {
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+            QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+        }
+        QCOMPARE(f.RestoreButton->toolTip(), QStringLiteral("No built-in service of Images is hidden."));
+        QVERIFY(f.HideButton->isEnabled());
+        QCOMPARE(f.HideButton->toolTip(), QStringLiteral("Take the selected service out of the searches."));
+    }
+
+    // Every button's caption fits it, at the dialog's size.
+    void buttonCaptionsFit()
+    {
+        TServicesForm form(1);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QPushButton *button : form.findChildren<QPushButton *>()) {
+            QString caption = button->text();
+            caption.remove(QLatin1Char('&'));
+            const int needed = button->fontMetrics().horizontalAdvance(caption);
+            QVERIFY2(needed + 8 <= button->width(),
+                     qPrintable(button->objectName() + QStringLiteral(" %1 in %2")
+                                                           .arg(needed)
+                                                           .arg(button->width())));
+        }
+    }
+
     void ownServicesMoveUpAndDown()
     {
         WindowFixture fixture(Browser);
@@ -246,8 +313,21 @@ private Q_SLOTS:
         form.ui()->UpButton->click();
         QCOMPARE(OwnServices(6), (QList<OwnService>{b, a}));
         QCOMPARE(list->currentRow(), list->count() - 2);
+        // Remove asks first: no keeps the service.
+        QString asked;
+        {
+            const auto no = AnswerServiceQuestions([&](const QString &text) {
+                asked = text;
+                return false;
+            });
+            form.ui()->RemoveButton->click();
+        }
+        QCOMPARE(asked, QStringLiteral("Remove \"B\" from Software?"));
+        QCOMPARE(OwnServices(6), (QList<OwnService>{b, a}));
+        const auto yes = AnswerServiceQuestions([](const QString &) { return true; });
         form.ui()->RemoveButton->click();
         QCOMPARE(OwnServices(6), QList<OwnService>{a});
+        QCOMPARE(form.status(), QStringLiteral("Removed \"B\"."));
     }
 };
 
