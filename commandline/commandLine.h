@@ -57,6 +57,3 @@ QString KeywordProblem(const QString &keyword);
 // for reading. Reads the file system; the front asks before handing over, so
 // that a start naming a missing file fails where it was typed.
 QString ImportFileProblem(const QString &file);
-
-// The category a name or number stands for (any letter case), 0 for none.
-int CategoryNamed(const QString &name);
