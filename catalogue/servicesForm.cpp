@@ -25,6 +25,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -82,9 +84,8 @@ public:
 
         const bool selected = option.state & QStyle::State_Selected;
         const QStringList marks = index.data(MarksRole).toStringList();
-        QPalette::ColorGroup group = marks.contains(QStringLiteral("hidden"))
-                                         ? QPalette::Disabled
-                                         : QPalette::Normal;
+        QPalette::ColorGroup group =
+            marks.contains(u"hidden"_s) ? QPalette::Disabled : QPalette::Normal;
         const QColor text =
             option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
         QRect lines = area.adjusted(Logo.width() + 2 * Margin, 0, 0, 0);
@@ -290,7 +291,7 @@ void TServiceForm::check()
     const QString name = s.name.trimmed();
     if (result.ok() && result.notice.isEmpty() && !name.isEmpty() &&
         m_existingNames.contains(name, Qt::CaseInsensitive))
-        result.notice = QStringLiteral("Another service is already called \"%1\".").arg(name);
+        result.notice = u"Another service is already called \"%1\"."_s.arg(name);
     m_ui->ButtonBox->button(QDialogButtonBox::Ok)->setEnabled(result.ok());
     showMessage(result.ok() ? result.notice : result.error, !result.ok());
 }
@@ -313,8 +314,7 @@ void TServiceForm::showMessage(const QString &text, bool error)
     const QStyle::StandardPixmap icon =
         m_error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning;
     m_ui->MessageIcon->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(side, side));
-    m_ui->MessageLabel->setAccessibleDescription(m_error ? QStringLiteral("Error")
-                                                         : QStringLiteral("Warning"));
+    m_ui->MessageLabel->setAccessibleDescription(m_error ? u"Error"_s : u"Warning"_s);
     // Hidden while empty, so that a screen reader hears it appear.
     m_ui->MessageRow->setVisible(!shown.isEmpty());
     m_ui->MessageLabel->setText(shown);
@@ -409,10 +409,10 @@ void TServicesForm::fillList(int selectBuiltIn, int selectOwn)
         item->setData(OwnRole, own);
         // Read out as the row shows it: the name and its marks, then the address.
         QString spoken = name;
-        if (marks.contains(QStringLiteral("own")))
-            spoken += QStringLiteral(", your own service");
-        if (marks.contains(QStringLiteral("hidden")))
-            spoken += QStringLiteral(", hidden");
+        if (marks.contains(u"own"_s))
+            spoken += u", your own service"_s;
+        if (marks.contains(u"hidden"_s))
+            spoken += u", hidden"_s;
         item->setData(Qt::AccessibleTextRole, spoken);
         item->setData(Qt::AccessibleDescriptionRole, address);
         item->setToolTip(address);
@@ -423,7 +423,7 @@ void TServicesForm::fillList(int selectBuiltIn, int selectOwn)
         const bool hidden = HiddenRows(c).contains(n);
         QListWidgetItem *item =
             add(BuiltInServiceName(c, n), QLatin1String(HomeTable[c][n]), logos.picture(n, ratio),
-                hidden ? QStringList{QStringLiteral("hidden")} : QStringList(), n, -1);
+                hidden ? QStringList{u"hidden"_s} : QStringList(), n, -1);
         if (n == selectBuiltIn)
             list->setCurrentItem(item);
     }
@@ -432,8 +432,8 @@ void TServicesForm::fillList(int selectBuiltIn, int selectOwn)
         const OwnService &service = services[i];
         const QString address =
             service.searchAddress.isEmpty() ? service.homePage : service.searchAddress;
-        QListWidgetItem *item = add(service.name, address, m_logos.picture(service, ratio),
-                                    {QStringLiteral("own")}, 0, i);
+        QListWidgetItem *item =
+            add(service.name, address, m_logos.picture(service, ratio), {u"own"_s}, 0, i);
         if (i == selectOwn)
             list->setCurrentItem(item);
     }
@@ -465,32 +465,28 @@ void TServicesForm::updateButtons()
     const QString builtInWhyNot =
         QStringLiteral("Built-in services cannot be changed or removed; Hide takes one out of "
                        "the searches.");
-    set(f.EditButton, own >= 0, QStringLiteral("Change the selected service."), builtInWhyNot);
-    set(f.RemoveButton, own >= 0, QStringLiteral("Remove the selected service."), builtInWhyNot);
+    set(f.EditButton, own >= 0, u"Change the selected service."_s, builtInWhyNot);
+    set(f.RemoveButton, own >= 0, u"Remove the selected service."_s, builtInWhyNot);
     const QString moveWhyNot = own < 0 ? QStringLiteral("Only your own services can be moved; "
                                                         "built-in ones keep their order.")
                                        : QString();
-    set(f.UpButton, own > 0, QStringLiteral("Move the selected service up."),
-        own == 0 ? QStringLiteral("The selected service is already the first of your own.")
-                 : moveWhyNot);
-    set(f.DownButton, own >= 0 && own < ownCount - 1,
-        QStringLiteral("Move the selected service down."),
-        own == ownCount - 1 ? QStringLiteral("The selected service is already the last.")
-                            : moveWhyNot);
+    set(f.UpButton, own > 0, u"Move the selected service up."_s,
+        own == 0 ? u"The selected service is already the first of your own."_s : moveWhyNot);
+    set(f.DownButton, own >= 0 && own < ownCount - 1, u"Move the selected service down."_s,
+        own == ownCount - 1 ? u"The selected service is already the last."_s : moveWhyNot);
     set(f.HideButton, builtIn > 0,
-        hidden ? QStringLiteral("Bring the selected service back into the searches.")
-               : QStringLiteral("Take the selected service out of the searches."),
-        QStringLiteral("Only built-in services are hidden; your own are removed."));
-    f.HideButton->setText(hidden ? QStringLiteral("S&how") : QStringLiteral("&Hide"));
+        hidden ? u"Bring the selected service back into the searches."_s
+               : u"Take the selected service out of the searches."_s,
+        u"Only built-in services are hidden; your own are removed."_s);
+    f.HideButton->setText(hidden ? u"S&how"_s : u"&Hide"_s);
     set(f.RestoreButton, !HiddenRows(c).isEmpty(),
-        QStringLiteral("Show every hidden built-in service of %1 again.").arg(CategoryName(c)),
-        QStringLiteral("No built-in service of %1 is hidden.").arg(CategoryName(c)));
-    set(f.ExportButton, exportable,
-        QStringLiteral("Write your own services as OpenSearch descriptions."),
-        QStringLiteral("%1 has none of your own services with a search address to export.")
-            .arg(CategoryName(c)));
+        u"Show every hidden built-in service of %1 again."_s.arg(CategoryName(c)),
+        u"No built-in service of %1 is hidden."_s.arg(CategoryName(c)));
+    set(f.ExportButton, exportable, u"Write your own services as OpenSearch descriptions."_s,
+        u"%1 has none of your own services with a search address to export."_s.arg(
+            CategoryName(c)));
     f.ImportButton->setToolTip(
-        QStringLiteral("Add services from OpenSearch descriptions or web-shortcut files."));
+        u"Add services from OpenSearch descriptions or web-shortcut files."_s);
 }
 
 void TServicesForm::showStatus(const QString &text)
@@ -556,7 +552,7 @@ void TServicesForm::EditClick()
     if (index < 0)
         return;
     TServiceForm form(this);
-    form.setWindowTitle(QStringLiteral("Edit Service"));
+    form.setWindowTitle(u"Edit Service"_s);
     form.setExistingNames(namesBesides(index));
     form.setService(OwnServices(category())[index]);
     while (form.exec() == QDialog::Accepted)
@@ -571,14 +567,13 @@ void TServicesForm::RemoveClick()
         return;
     QList<OwnService> services = OwnServices(category());
     const QString name = services[index].name;
-    if (!AskServiceQuestion(this,
-                            QStringLiteral("Remove \"%1\" from %2?").arg(name, CategoryName(category())),
-                            QStringLiteral("Remove Service")))
+    if (!AskServiceQuestion(this, u"Remove \"%1\" from %2?"_s.arg(name, CategoryName(category())),
+                            u"Remove Service"_s))
         return;
     services.removeAt(index);
     SetOwnServices(category(), services);
     fillList(-1, std::min<int>(index, int(services.size()) - 1));
-    showStatus(QStringLiteral("Removed \"%1\".").arg(name));
+    showStatus(u"Removed \"%1\"."_s.arg(name));
     Q_EMIT changed();
 }
 
@@ -658,10 +653,10 @@ void TServicesForm::ExportClick()
         names << QFileInfo(file).fileName();
     const QString into = QDir::toNativeSeparators(folder);
     if (written.isEmpty())
-        showStatus(QStringLiteral("Nothing was exported."));
+        showStatus(u"Nothing was exported."_s);
     else if (written.size() == 1)
-        showStatus(QStringLiteral("Exported 1 service into %1: %2.").arg(into, names.first()));
+        showStatus(u"Exported 1 service into %1: %2."_s.arg(into, names.first()));
     else
-        showStatus(QStringLiteral("Exported %1 services into %2: %3.")
-                       .arg(QString::number(written.size()), into, names.join(u", ")));
+        showStatus(u"Exported %1 services into %2: %3."_s.arg(QString::number(written.size()), into,
+                                                              names.join(u", ")));
 }

@@ -136,15 +136,11 @@ QString HelpText()
 // Options QGuiApplication and QApplication would take for themselves, with one
 // or two dashes. The program reads its own command line, so that a keyword is
 // never one of these; a start that gives one is told so in one line.
-const QStringList QtOptions = {
-    u"style"_s,    u"stylesheet"_s,  u"platform"_s,  u"platformpluginpath"_s, u"platformtheme"_s,
-    u"plugin"_s,   u"qmljsdebugger"_s, u"qwindowgeometry"_s, u"qwindowicon"_s, u"qwindowtitle"_s,
-    u"reverse"_s,  u"session"_s,     u"widgetcount"_s, u"testability"_s,    u"display"_s,
-    u"geometry"_s, u"title"_s,       u"name"_s,      u"visual"_s,           u"ncols"_s,
-    u"cmap"_s,     u"im"_s,          u"inputstyle"_s, u"nograb"_s,          u"dograb"_s,
-    u"sync"_s,     u"fn"_s,          u"font"_s,      u"bg"_s,               u"background"_s,
-    u"fg"_s,       u"foreground"_s,  u"btn"_s,       u"button"_s,
-};
+const QStringList QtOptions =
+    u"style stylesheet platform platformpluginpath platformtheme plugin qmljsdebugger "
+    u"qwindowgeometry qwindowicon qwindowtitle reverse session widgetcount testability display "
+    u"geometry title name visual ncols cmap im inputstyle nograb dograb sync fn font bg "
+    u"background fg foreground btn button"_s.split(u' ');
 
 // The Qt options among the arguments, as given ("-style"), up to a "--".
 QStringList QtOptionsGiven(const QStringList &arguments)

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -67,8 +69,7 @@ QList<QWidget *> HeldWidgets(const QWidget *widget)
             qobject_cast<QMenu *>(child) || IsHidden(child))
             continue;
         const QString name = child->objectName();
-        if (name == QLatin1String("qt_rubberband") ||
-            name == QLatin1String("qt_spinbox_lineedit"))
+        if (name == u"qt_rubberband"_s || name == u"qt_spinbox_lineedit"_s)
             continue;
         if (IsReadThrough(child))
             held += HeldWidgets(child);
@@ -96,8 +97,9 @@ public:
     QAccessibleInterface *child(int index) const override
     {
         const QList<QWidget *> held = HeldWidgets(widget());
-        return index >= 0 && index < held.size() ? QAccessible::queryAccessibleInterface(held[index])
-                                                 : nullptr;
+        return index >= 0 && index < held.size()
+                   ? QAccessible::queryAccessibleInterface(held[index])
+                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
@@ -179,7 +181,8 @@ public:
         const QAbstractButton *b = button();
         if (b && (name == pressAction() || name == showMenuAction())) {
             const QKeySequence key = QKeySequence::mnemonic(b->text());
-            return key.isEmpty() ? QStringList() : QStringList{key.toString(QKeySequence::NativeText)};
+            return key.isEmpty() ? QStringList()
+                                 : QStringList{key.toString(QKeySequence::NativeText)};
         }
         return QAccessibleWidget::keyBindingsForAction(name);
     }
@@ -249,8 +252,7 @@ public:
             return QAccessible::Separator;
         if (m_action->isCheckable()) {
             const QActionGroup *group = m_action->actionGroup();
-            return group && group->isExclusive() ? QAccessible::RadioButton
-                                                 : QAccessible::CheckBox;
+            return group && group->isExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
         }
         return QAccessible::MenuItem;
     }
@@ -272,8 +274,9 @@ public:
     }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
-                                                    : nullptr;
+        return type == QAccessible::ActionInterface
+                   ? static_cast<QAccessibleActionInterface *>(this)
+                   : nullptr;
     }
 
     QStringList actionNames() const override
@@ -336,8 +339,9 @@ public:
     QAccessibleInterface *child(int index) const override
     {
         const QList<QAction *> items = menu()->actions();
-        return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items[index])
-                                                  : nullptr;
+        return index >= 0 && index < items.size()
+                   ? QAccessible::queryAccessibleInterface(items[index])
+                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
@@ -368,7 +372,8 @@ private:
 QMenu *ReadableMenuOf(QAction *action)
 {
     for (QObject *owner : action->associatedObjects())
-        if (auto *menu = qobject_cast<QMenu *>(owner); menu && menu->property(ReadableMenuProperty).toBool())
+        if (auto *menu = qobject_cast<QMenu *>(owner);
+            menu && menu->property(ReadableMenuProperty).toBool())
             return menu;
     return nullptr;
 }

@@ -339,7 +339,8 @@ void DrawGrid::announceSelection(int oldTop, int oldBottom)
         const bool is = row >= top && row <= bottom;
         if (was == is)
             continue;
-        QAccessibleEvent change(this, is ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        QAccessibleEvent change(this,
+                                is ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
         change.setChild(row);
         Announce(&change);
     }

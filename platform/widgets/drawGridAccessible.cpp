@@ -8,13 +8,15 @@
 #include <QHash>
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
 // The name of the rows' action that does what Return does on the grid.
 QString ActivateAction()
 {
-    return QStringLiteral("activate");
+    return u"activate"_s;
 }
 
 // The selection, one contiguous range of rows, as assistive technology may
@@ -141,13 +143,13 @@ public:
     QString localizedActionName(const QString &name) const override
     {
         if (name == ActivateAction())
-            return QStringLiteral("Activate");
+            return u"Activate"_s;
         return QAccessibleActionInterface::localizedActionName(name);
     }
     QString localizedActionDescription(const QString &name) const override
     {
         if (name == ActivateAction())
-            return QStringLiteral("Searches the selected services, as a double click does");
+            return u"Searches the selected services, as a double click does"_s;
         return QAccessibleActionInterface::localizedActionDescription(name);
     }
     void doAction(const QString &name) override
@@ -171,9 +173,9 @@ public:
     QStringList keyBindingsForAction(const QString &name) const override
     {
         if (name == ActivateAction())
-            return {QStringLiteral("Return")};
+            return {u"Return"_s};
         if (name == showMenuAction())
-            return {QStringLiteral("Shift+F10")};
+            return {u"Shift+F10"_s};
         return {};
     }
 
@@ -264,13 +266,22 @@ public:
     }
 
     // The table: one column, a row per grid row.
-    QAccessibleInterface *caption() const override { return nullptr; }
-    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *caption() const override
+    {
+        return nullptr;
+    }
+    QAccessibleInterface *summary() const override
+    {
+        return nullptr;
+    }
     QAccessibleInterface *cellAt(int row, int column) const override
     {
         return column == 0 ? child(row) : nullptr;
     }
-    int selectedCellCount() const override { return selectedRowCount(); }
+    int selectedCellCount() const override
+    {
+        return selectedRowCount();
+    }
     QList<QAccessibleInterface *> selectedCells() const override
     {
         QList<QAccessibleInterface *> cells;
@@ -278,13 +289,34 @@ public:
             cells.append(child(row));
         return cells;
     }
-    QString columnDescription(int) const override { return QString(); }
-    QString rowDescription(int row) const override { return grid()->rowDescription(row); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return int(selectedRows().size()); }
-    int columnCount() const override { return 1; }
-    int rowCount() const override { return grid()->rowCount(); }
-    QList<int> selectedColumns() const override { return {}; }
+    QString columnDescription(int) const override
+    {
+        return QString();
+    }
+    QString rowDescription(int row) const override
+    {
+        return grid()->rowDescription(row);
+    }
+    int selectedColumnCount() const override
+    {
+        return 0;
+    }
+    int selectedRowCount() const override
+    {
+        return int(selectedRows().size());
+    }
+    int columnCount() const override
+    {
+        return 1;
+    }
+    int rowCount() const override
+    {
+        return grid()->rowCount();
+    }
+    QList<int> selectedColumns() const override
+    {
+        return {};
+    }
     QList<int> selectedRows() const override
     {
         QList<int> rows;
@@ -294,21 +326,42 @@ public:
             rows.append(row);
         return rows;
     }
-    bool isColumnSelected(int) const override { return false; }
+    bool isColumnSelected(int) const override
+    {
+        return false;
+    }
     bool isRowSelected(int row) const override
     {
         return grid()->rowCount() > 0 && row >= grid()->selectionTop() &&
                row <= grid()->selectionBottom();
     }
-    bool selectRow(int row) override { return SelectRow(grid(), row); }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int row) override { return UnselectRow(grid(), row); }
-    bool unselectColumn(int) override { return false; }
+    bool selectRow(int row) override
+    {
+        return SelectRow(grid(), row);
+    }
+    bool selectColumn(int) override
+    {
+        return false;
+    }
+    bool unselectRow(int row) override
+    {
+        return UnselectRow(grid(), row);
+    }
+    bool unselectColumn(int) override
+    {
+        return false;
+    }
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    int selectedItemCount() const override { return selectedRowCount(); }
-    QList<QAccessibleInterface *> selectedItems() const override { return selectedCells(); }
+    int selectedItemCount() const override
+    {
+        return selectedRowCount();
+    }
+    QList<QAccessibleInterface *> selectedItems() const override
+    {
+        return selectedCells();
+    }
     bool isSelected(QAccessibleInterface *childItem) const override
     {
         return isRowSelected(indexOfChild(childItem));
@@ -337,7 +390,10 @@ public:
 #endif
 
 private:
-    DrawGrid *grid() const { return static_cast<DrawGrid *>(widget()); }
+    DrawGrid *grid() const
+    {
+        return static_cast<DrawGrid *>(widget());
+    }
 
     mutable QHash<int, QAccessible::Id> m_rows;
 };

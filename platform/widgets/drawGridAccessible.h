@@ -5,4 +5,3 @@
 // with an "activate" action (Return), the context menu's (the menu key) and
 // the selection as a one-column table's selected rows. Idempotent.
 void InstallDrawGridAccessibility();
-

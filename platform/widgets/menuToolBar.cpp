@@ -65,9 +65,8 @@ void MenuToolBar::setMenu(QMenu *menu)
         SetAccessibleRole(button, QAccessible::MenuItem);
         // A press of the mouse drops the menu as it is; the access key, a
         // click through assistive technology, lights its first item.
-        connect(button, &QToolButton::pressed, this, [this, button, submenu] {
-            dropDown(button, submenu, !button->underMouse());
-        });
+        connect(button, &QToolButton::pressed, this,
+                [this, button, submenu] { dropDown(button, submenu, !button->underMouse()); });
         row->insertWidget(row->count() - 1, button);
         m_buttons.append(button);
         m_menus.append(submenu);

@@ -259,9 +259,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<int>("started");
-        QTest::newRow("Tab, Enter: the mail") << 1 << int(Qt::Key_Return)
-                                              << QStringList{u"mailto:"_s + SupportMailAddress()}
-                                              << 0;
+        QTest::newRow("Tab, Enter: the mail")
+            << 1 << int(Qt::Key_Return) << QStringList{u"mailto:"_s + SupportMailAddress()} << 0;
         QTest::newRow("Tab, Tab, Space: the download page")
             << 2 << int(Qt::Key_Space) << QStringList() << 1;
     }

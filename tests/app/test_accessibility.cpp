@@ -69,8 +69,8 @@ struct EventRecorder {
         int child;
     };
     QList<Event> events;
-    ScopedOverride<AnnouncementRecorder> guard = RecordAnnouncements(
-        [this](QAccessibleEvent *event) {
+    ScopedOverride<AnnouncementRecorder> guard =
+        RecordAnnouncements([this](QAccessibleEvent *event) {
             events.append({event->type(), event->object(), event->child()});
         });
 
@@ -119,14 +119,15 @@ private Q_SLOTS:
         WindowFixture fixture;
         QAccessibleInterface *window = Iface(&fixture.window());
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), u"Orvanta - Find all things with this software."_s);
+        QCOMPARE(window->text(QAccessible::Name),
+                 u"Orvanta - Find all things with this software."_s);
         // Its parts, without the bands and frames drawn around them.
         const Ui::TOVForm &f = fixture.ui();
         QList<QObject *> parts;
         for (int i = 0; i < window->childCount(); ++i)
             parts << window->child(i)->object();
-        QCOMPARE(parts, (QList<QObject *>{f.MenuTBar, f.ToolBar, f.SysPanel, f.WWWDrawGrid,
-                                          f.StatusBar}));
+        QCOMPARE(parts,
+                 (QList<QObject *>{f.MenuTBar, f.ToolBar, f.SysPanel, f.WWWDrawGrid, f.StatusBar}));
         for (int i = 0; i < window->childCount(); ++i) {
             QCOMPARE(window->child(i)->parent()->object(), &fixture.window());
             QCOMPARE(window->indexOfChild(window->child(i)), i);
@@ -149,8 +150,8 @@ private Q_SLOTS:
         WindowFixture fixture;
         QAccessibleInterface *band = Iface(fixture.ui().MenuTBar);
         QCOMPARE(band->role(), QAccessible::MenuBar);
-        QCOMPARE(ChildNames(band), (QStringList{u"Options"_s, u"Type"_s, u"Searches"_s, u"WWW"_s,
-                                                u"Help"_s}));
+        QCOMPARE(ChildNames(band),
+                 (QStringList{u"Options"_s, u"Type"_s, u"Searches"_s, u"WWW"_s, u"Help"_s}));
         const QStringList keys = {u"Alt+O"_s, u"Alt+T"_s, u"Alt+S"_s, u"Alt+W"_s, u"Alt+H"_s};
         for (int i = 0; i < band->childCount(); ++i) {
             QAccessibleInterface *item = band->child(i);

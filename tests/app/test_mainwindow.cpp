@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -80,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(f.SysPanel->text(), QLatin1String(Slogans[1]));
         QCOMPARE(f.WWWDrawGrid->rowCount(), 14);
         QCOMPARE(f.WWWDrawGrid->rowText(0), QStringLiteral("All Search Engines"));
-        QCOMPARE(f.WWWDrawGrid->rowText(13), QStringLiteral("Euroseek"));
+        QCOMPARE(f.WWWDrawGrid->rowText(13), u"Euroseek"_s);
         QCOMPARE(f.WWWDrawGrid->rowDescription(13), QLatin1String(HomeTable[1][13]));
         QCOMPARE(f.WWWDrawGrid->selectionTop(), 0);
         QCOMPARE(f.WWWDrawGrid->selectionBottom(), 0);
@@ -235,8 +237,8 @@ private Q_SLOTS:
             << QRect(192, 107, 550, 340) << QRect(0, 0, 480, 300) << QRect(0, 0, 480, 300);
         QTest::newRow("never below the smallest size")
             << QRect(192, 107, 550, 340) << QRect(0, 24, 320, 180) << QRect(0, 24, 400, 200);
-        QTest::newRow("a panel at the left") << QRect(10, 107, 550, 340)
-                                             << QRect(48, 0, 1232, 800) << QRect(48, 107, 550, 340);
+        QTest::newRow("a panel at the left")
+            << QRect(10, 107, 550, 340) << QRect(48, 0, 1232, 800) << QRect(48, 107, 550, 340);
     }
     void keptInsideTheScreen()
     {

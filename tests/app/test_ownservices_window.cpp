@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -87,8 +89,8 @@ private Q_SLOTS:
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         QCOMPARE(grid->rowCount(), CategoryRowCount[3] + 1);
         const int row = grid->rowCount() - 1;
-        QCOMPARE(grid->rowText(row), QStringLiteral("Lenta"));
-        QCOMPARE(grid->rowDescription(row), QStringLiteral("https://lenta.example/"));
+        QCOMPARE(grid->rowText(row), u"Lenta"_s);
+        QCOMPARE(grid->rowDescription(row), u"https://lenta.example/"_s);
 
         // Its logo is the monogram, drawn in the name's colour.
         const QImage image = grid->viewport()->grab().toImage();
@@ -122,9 +124,8 @@ private Q_SLOTS:
         list->setCurrentRow(1); // Google, row 2 of the catalogue
         QCOMPARE(form.ui()->HideButton->text(), QStringLiteral("&Hide"));
         form.ui()->HideButton->click();
-        QCOMPARE(list->currentItem()->text(), QStringLiteral("Google"));
-        QCOMPARE(list->currentItem()->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("Google, hidden"));
+        QCOMPARE(list->currentItem()->text(), u"Google"_s);
+        QCOMPARE(list->currentItem()->data(Qt::AccessibleTextRole).toString(), u"Google, hidden"_s);
         QCOMPARE(form.ui()->HideButton->text(), QStringLiteral("S&how"));
         form.close();
 
@@ -234,9 +235,9 @@ private Q_SLOTS:
     void everyServiceRowShowsNameAddressLogoAndMarks()
     {
         OwnService mine;
-        mine.name = QStringLiteral("Tide Tables");
-        mine.homePage = QStringLiteral("https://tides.example/");
-        mine.searchAddress = QStringLiteral("https://tides.example/find?q=%s");
+        mine.name = u"Tide Tables"_s;
+        mine.homePage = u"https://tides.example/"_s;
+        mine.searchAddress = u"https://tides.example/find?q=%s"_s;
         SetOwnServices(3, {mine});
         SetHiddenRows(3, {5});
         TServicesForm form(3);
@@ -244,16 +245,15 @@ private Q_SLOTS:
         QListWidget *list = form.ui()->ServiceList;
         QCOMPARE(list->count(), CategoryRowCount[3] - 1 + 1);
         const QListWidgetItem *yahoo = list->item(0);
-        QCOMPARE(yahoo->text(), QStringLiteral("Yahoo! News"));
+        QCOMPARE(yahoo->text(), u"Yahoo! News"_s);
         QCOMPARE(yahoo->data(Qt::AccessibleDescriptionRole).toString(),
                  QLatin1String(HomeTable[3][1]));
         QVERIFY(!yahoo->icon().isNull());
         const QListWidgetItem *bbc = list->item(4);
-        QCOMPARE(bbc->data(Qt::AccessibleTextRole).toString(), QStringLiteral("BBC News, hidden"));
+        QCOMPARE(bbc->data(Qt::AccessibleTextRole).toString(), u"BBC News, hidden"_s);
         const QListWidgetItem *own = list->item(list->count() - 1);
-        QCOMPARE(own->text(), QStringLiteral("Tide Tables"));
-        QCOMPARE(own->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("Tide Tables, your own service"));
+        QCOMPARE(own->text(), u"Tide Tables"_s);
+        QCOMPARE(own->data(Qt::AccessibleTextRole).toString(), u"Tide Tables, your own service"_s);
         QCOMPARE(own->data(Qt::AccessibleDescriptionRole).toString(), mine.searchAddress);
         QVERIFY(!own->icon().isNull());
         // Rows of one height, built-in or own, tall enough for two lines.
@@ -273,9 +273,9 @@ private Q_SLOTS:
             QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
             QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
         }
-        QCOMPARE(f.RestoreButton->toolTip(), QStringLiteral("No built-in service of Images is hidden."));
+        QCOMPARE(f.RestoreButton->toolTip(), u"No built-in service of Images is hidden."_s);
         QVERIFY(f.HideButton->isEnabled());
-        QCOMPARE(f.HideButton->toolTip(), QStringLiteral("Take the selected service out of the searches."));
+        QCOMPARE(f.HideButton->toolTip(), u"Take the selected service out of the searches."_s);
     }
 
     // Every button's caption fits it, at the dialog's size.
@@ -288,10 +288,9 @@ private Q_SLOTS:
             QString caption = button->text();
             caption.remove(QLatin1Char('&'));
             const int needed = button->fontMetrics().horizontalAdvance(caption);
-            QVERIFY2(needed + 8 <= button->width(),
-                     qPrintable(button->objectName() + QStringLiteral(" %1 in %2")
-                                                           .arg(needed)
-                                                           .arg(button->width())));
+            QVERIFY2(
+                needed + 8 <= button->width(),
+                qPrintable(button->objectName() + u" %1 in %2"_s.arg(needed).arg(button->width())));
         }
     }
 
@@ -322,12 +321,12 @@ private Q_SLOTS:
             });
             form.ui()->RemoveButton->click();
         }
-        QCOMPARE(asked, QStringLiteral("Remove \"B\" from Software?"));
+        QCOMPARE(asked, u"Remove \"B\" from Software?"_s);
         QCOMPARE(OwnServices(6), (QList<OwnService>{b, a}));
         const auto yes = AnswerServiceQuestions([](const QString &) { return true; });
         form.ui()->RemoveButton->click();
         QCOMPARE(OwnServices(6), QList<OwnService>{a});
-        QCOMPARE(form.status(), QStringLiteral("Removed \"B\"."));
+        QCOMPARE(form.status(), u"Removed \"B\"."_s);
     }
 };
 

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -171,7 +173,7 @@ private Q_SLOTS:
                 shown += QLatin1Char(' ') + QString::fromUtf8(fields[7]);
             QCOMPARE(BuiltInServiceName(fields[0].toInt(), fields[1].toInt()), shown);
         }
-        QCOMPARE(BuiltInServiceName(1, 0), QStringLiteral("All Search Engines"));
+        QCOMPARE(BuiltInServiceName(1, 0), u"All Search Engines"_s);
         QCOMPARE(BuiltInServiceName(1, 14), QString());
     }
 

@@ -112,7 +112,8 @@ void TestCommandLine::refused_data()
     QTest::newRow("unknown option")
         << QStringList{u"--bogus"_s} << u"orvanta: Unknown option 'bogus'. See orvanta --help."_s;
     QTest::newRow("Qt's own options are not the program's")
-        << QStringList{u"-style"_s, u"fusion"_s} << u"orvanta: Qt options are not accepted: -style"_s;
+        << QStringList{u"-style"_s, u"fusion"_s}
+        << u"orvanta: Qt options are not accepted: -style"_s;
     QTest::newRow("Qt options with a value joined, or two dashes")
         << QStringList{u"--platform=xcb"_s, u"-reverse"_s, u"storm"_s}
         << u"orvanta: Qt options are not accepted: --platform, -reverse"_s;
