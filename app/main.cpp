@@ -15,6 +15,8 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QSizeGrip>
+#include <QStatusBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -101,6 +103,10 @@ void TOVForm::setUpAccessibility()
         SetAccessibleRole(ControlsOf(c).button, QAccessible::RadioButton);
     for (QMenu *menu : {f.MainMenu, f.ItemPopupMenu, f.TrayPopupMenu})
         MakeMenuReadable(menu);
+    // The status bar's size grip is a picture, not something to read.
+    SetAccessibleRole(f.StatusBar, QAccessible::StatusBar);
+    if (auto *grip = f.StatusBar->findChild<QSizeGrip *>())
+        HideFromAssistiveTechnology(grip);
 }
 
 // The category buttons show the grey ToolBarImageList pictures, and the

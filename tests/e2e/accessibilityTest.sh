@@ -15,10 +15,13 @@ source "$(dirname "$0")/desktop.sh"
 ORVANTA=$1 HELP_FILE=$2 RECORDING_BROWSER=$3 ATSPI_PY=$4
 begin_test accessibility "$6"
 started=$(now_ms)
-require_programs Xvfb openbox xdotool xwininfo xprop import convert dbus-daemon python3
+require_programs Xvfb openbox xdotool xwininfo xprop import convert dbus-daemon
 BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 [ -x "$BUS_LAUNCHER" ] || fail "no $BUS_LAUNCHER (scripts/test installs at-spi2-core)"
-python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+# Debian's Python, which has the AT-SPI bindings the packages install (a
+# python3 earlier on PATH may be another one).
+PYTHON=/usr/bin/python3
+"$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
     fail "no AT-SPI for Python (scripts/test installs gir1.2-atspi-2.0)"
 new_work_dir "$5"
 RECORD=$WORK/browser-starts.jsonl
@@ -49,7 +52,7 @@ STARTED_PIDS+=("$LAUNCHER_PID")
 
 atspi() {
     DBUS_SESSION_BUS_ADDRESS=$BUS XDG_RUNTIME_DIR=$XDG_TREE/runtime timeout 20 \
-        python3 "$ATSPI_PY" "$@"
+        "$PYTHON" "$ATSPI_PY" "$@"
 }
 # answer_is WHAT COMMAND...: the AT-SPI question's answer is WHAT.
 answer_is() {
@@ -62,8 +65,21 @@ answer_has() {
     shift
     atspi "$@" 2>/dev/null | grep -qxF -- "$want"
 }
-focus_is() {
-    answer_is "$1" focused
+
+# What a screen reader hears as the focus moves: the watcher writes a line
+# per focus event ("list item 'Google images'", and for a menu item the whole
+# menu after " in menu: ").
+FOCUS_LOG=$WORK/focus.log
+heard_focus() {
+    local last
+    last=$(tail -n 1 "$FOCUS_LOG" 2>/dev/null)
+    [ "${last%% in menu: *}" = "$1" ]
+}
+# heard_menu_with ITEM: the focus is in a menu that holds ITEM.
+heard_menu_with() {
+    local last
+    last=$(tail -n 1 "$FOCUS_LOG" 2>/dev/null)
+    [[ $last == *" in menu: "* ]] && [[ " | ${last#* in menu: } | " == *" | $1 | "* ]]
 }
 
 # The bridge to the accessibility bus is on, as with a screen reader running.
@@ -76,22 +92,26 @@ wait_for 30 "the program on the accessibility bus" answer_has "ok    one menu ba
 atspi tree >"$WORK/tree-start.txt" || true
 atspi structure >"$WORK/structure.txt" || { cat "$WORK/structure.txt" >&2; fail "the window reads wrong"; }
 cat "$WORK/structure.txt"
-wait_for 20 "the focus on row 0" focus_is "list item 'All Search Engines'"
+wait_for 20 "the focus on row 0" answer_is "list item 'All Search Engines'" focused
+DBUS_SESSION_BUS_ADDRESS=$BUS XDG_RUNTIME_DIR=$XDG_TREE/runtime "$PYTHON" "$ATSPI_PY" watch "$FOCUS_LOG" \
+    >"$WORK/watch.log" 2>&1 &
+STARTED_PIDS+=($!)
+wait_for 20 "the focus watcher" grep -q watching "$FOCUS_LOG"
 screenshot start
 
 note "Alt+T, I: the Images category through the Type menu"
 xdotool key alt+t
-wait_for 20 "the Type menu read out" answer_has "radio button 'Images'" menu
-atspi menu >"$WORK/type-menu.txt"
+wait_for 20 "the Type menu read out" heard_menu_with "radio button 'Images'"
+heard_focus "radio button 'Pages'" || fail "the Type menu opened on $(tail -n 1 "$FOCUS_LOG")"
 screenshot type-menu
 xdotool key i
 wait_for 20 "Images checked in the Category group" answer_is Images checked-category
-wait_for 20 "the focus on the grid's row 0 of Images" focus_is "list item 'All Images Engines'"
-answer_has "Google images | http://www.google.com/" rows || fail "row 2 of Images reads: $(atspi rows)"
+wait_for 20 "the focus on the grid's row 0 of Images" heard_focus "list item 'All Images Engines'"
+answer_has "Google images | http://www.google.com/" rows || fail "the rows of Images read: $(atspi rows)"
 
 note "Alt+S, N: a new keyword"
 xdotool key alt+s
-wait_for 20 "the Searches menu" answer_has "menu item 'New Keyword'" menu
+wait_for 20 "the Searches menu" heard_menu_with "menu item 'New Keyword'"
 xdotool key n
 wait_for 20 "the new-keyword dialog" visible_window '^Enter new keyword$' >/dev/null
 dialog=$(visible_window '^Enter new keyword$')
@@ -99,11 +119,11 @@ xdotool type --delay 40 'northern lights'
 screenshot keyword-typed
 xdotool key Return
 wait_for 20 "the dialog to close" is_not_viewable "$dialog"
-wait_for 20 "the focus back on the grid" focus_is "list item 'All Images Engines'"
+wait_for 20 "the focus back on the grid" heard_focus "list item 'All Images Engines'"
 
 note "Down, Down, Return: row 2 searched"
 xdotool key Down Down
-wait_for 20 "the focus on row 2" focus_is "list item 'Google images'"
+wait_for 20 "the focus on row 2" heard_focus "list item 'Google images'"
 answer_is 2 selected-rows || fail "the grid's selection reads $(atspi selected-rows)"
 screenshot row-2
 xdotool key Return
@@ -111,31 +131,30 @@ wait_for 30 "the browser start after Return" has_lines "$RECORD" 1
 
 note "Shift+F10: the context menu, Open URL"
 xdotool key shift+F10
-wait_for 20 "the context menu read out" answer_has "menu item 'Open URL'" menu
-atspi menu >"$WORK/context-menu.txt"
-grep -qxF "radio button '1. northern lights'" "$WORK/context-menu.txt" ||
-    fail "the context menu reads: $(cat "$WORK/context-menu.txt")"
+wait_for 20 "the context menu read out" heard_menu_with "menu item 'Open URL'"
+heard_menu_with "radio button '1. northern lights'" ||
+    fail "the context menu reads: $(tail -n 1 "$FOCUS_LOG")"
 screenshot context-menu
 xdotool key o
 wait_for 30 "the browser start after Open URL" has_lines "$RECORD" 2
 
 note "the menu key: the same menu, Escape closes it"
-wait_for 20 "the focus back on row 2" focus_is "list item 'Google images'"
+wait_for 20 "the focus back on row 2" heard_focus "list item 'Google images'"
 xdotool key Menu
-wait_for 20 "the context menu by the menu key" answer_has "menu item 'Open URL'" menu
+wait_for 20 "the context menu by the menu key" heard_menu_with "menu item 'Open URL'"
 xdotool key Escape
-wait_for 20 "the menu to close" focus_is "list item 'Google images'"
+wait_for 20 "the menu to close" heard_focus "list item 'Google images'"
 
 note "F10, Right, Right: from Options over Type to Searches"
 xdotool key F10
-wait_for 20 "the Options menu" answer_has "check box 'Show Banner'" menu
+wait_for 20 "the Options menu" heard_menu_with "check box 'Show Banner'"
 xdotool key Right
-wait_for 20 "the Type menu" answer_has "radio button 'Images'" menu
+wait_for 20 "the Type menu" heard_menu_with "radio button 'Images'"
 xdotool key Right
-wait_for 20 "the Searches menu" answer_has "radio button '1. northern lights'" menu
+wait_for 20 "the Searches menu" heard_menu_with "radio button '1. northern lights'"
 screenshot searches-menu
 xdotool key Escape
-wait_for 20 "the menu to close" focus_is "list item 'Google images'"
+wait_for 20 "the menu to close" heard_focus "list item 'Google images'"
 
 note "a screen reader's activate on row 3"
 atspi action activate 3 || fail "row 3 has no activate action"
@@ -144,7 +163,7 @@ wait_for 30 "the browser start of the activate action" has_lines "$RECORD" 3
 note "Alt+O, X: Exit"
 screenshot before-exit
 xdotool key alt+o
-wait_for 20 "the Options menu" answer_has "menu item 'Exit'" menu
+wait_for 20 "the Options menu" heard_menu_with "menu item 'Exit'"
 xdotool key x
 wait_for_program_end 30
 stop_launcher

@@ -11,13 +11,20 @@ output, and the exit code says yes (0) or no (1).
   atspi.py selected-rows        the grid's selected rows (its table's selection)
   atspi.py menu                 the items of the menu now shown
   atspi.py action NAME ROW      does a row's action (activate, showMenu)
+  atspi.py watch FILE           writes a line to FILE each time the focus moves,
+                                as a screen reader hears it: the object, and for
+                                an item of a menu every item of that menu
 """
 import sys
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
+
+# The interface getters are deprecated in newer AT-SPI, not gone.
+warnings.simplefilter("ignore", DeprecationWarning)
 
 APP = "orvanta"
 TITLE = "Orvanta - Find all things with this software."
@@ -95,8 +102,10 @@ def structure():
         if not ok:
             problems.append(what)
 
+    # A top-level window is a "frame" on the accessibility bus, as every
+    # desktop program's main window is; not a "filler".
     expect("the main window is a window: %s" % window.get_role_name(),
-           window.get_role() == Atspi.Role.WINDOW)
+           window.get_role() == Atspi.Role.FRAME)
     parts = children(window)
     roles = [p.get_role() for p in parts]
     expect("no unnamed frame or filler in the window: %s" % [describe(p) for p in parts],
@@ -111,7 +120,8 @@ def structure():
                and all(i.get_role() == Atspi.Role.MENU_ITEM for i in items))
         action = items[0].get_action_iface()
         names = [action.get_action_name(i) for i in range(action.get_n_actions())] if action else []
-        expect("a menu bar item opens a menu: actions %s" % names, "showMenu" in names)
+        expect("a menu bar item opens a menu: actions %s" % names,
+               "showmenu" in [n.lower() for n in names])
 
     groups = [p for p in parts if p.get_name() == "Category"]
     expect("one group named Category", len(groups) == 1)
@@ -179,9 +189,36 @@ def action(name, row):
     target = children(grid())[int(row)]
     actions = target.get_action_iface()
     for i in range(actions.get_n_actions()):
-        if actions.get_action_name(i) == name:
+        if actions.get_action_name(i).lower() == name.lower():
             return 0 if actions.do_action(i) else 1
     return 1
+
+
+def watch(path):
+    out = open(path, "a", buffering=1)
+
+    def on_focus(event):
+        if event.detail1 != 1 or event.source is None:
+            return
+        source = event.source
+        # A list with the focus is read by its focused item.
+        if source.get_role() == Atspi.Role.LIST:
+            for item in children(source):
+                if has(item, Atspi.StateType.FOCUSED):
+                    source = item
+                    break
+        line = describe(source)
+        parent = source.get_parent()
+        if parent is not None and parent.get_role() == Atspi.Role.POPUP_MENU:
+            items = [describe(i) for i in children(parent) if i.get_role() != Atspi.Role.SEPARATOR]
+            line += " in menu: " + " | ".join(items)
+        out.write(line + "\n")
+
+    listener = Atspi.EventListener.new(on_focus)
+    listener.register("object:state-changed:focused")
+    out.write("watching\n")
+    Atspi.event_main()
+    return 0
 
 
 COMMANDS = {
@@ -193,6 +230,7 @@ COMMANDS = {
     "selected-rows": selected_rows,
     "menu": menu,
     "action": action,
+    "watch": watch,
 }
 
 if __name__ == "__main__":
