@@ -51,25 +51,44 @@ stop_launcher() {
 STARTED_PIDS+=("$LAUNCHER_PID")
 
 atspi() {
-    DBUS_SESSION_BUS_ADDRESS=$BUS XDG_RUNTIME_DIR=$XDG_TREE/runtime timeout 20 \
-        "$PYTHON" "$ATSPI_PY" "$@"
+    DBUS_SESSION_BUS_ADDRESS=$BUS XDG_RUNTIME_DIR=$XDG_TREE/runtime timeout 30 \
+        "$PYTHON" "$ATSPI_PY" "$@" 2>"$WORK/atspi.err"
 }
 # answer_is WHAT COMMAND...: the AT-SPI question's answer is WHAT.
 answer_is() {
     local want=$1
     shift
-    [ "$(atspi "$@" 2>/dev/null)" = "$want" ]
+    [ "$(atspi "$@")" = "$want" ]
 }
 answer_has() {
     local want=$1
     shift
-    atspi "$@" 2>/dev/null | grep -qxF -- "$want"
+    local answer
+    answer=$(atspi "$@") || true
+    grep -qxF -- "$want" <<<"$answer"
 }
 
 # What a screen reader hears as the focus moves: the watcher writes a line
 # per focus event ("list item 'Google images'", and for a menu item the whole
 # menu after " in menu: ").
 FOCUS_LOG=$WORK/focus.log
+# key KEYS...: pressed a moment after what was heard, as a person presses them.
+key() {
+    sleep 0.4
+    xdotool key "$@"
+}
+# menu_heard WHAT ITEM: waits until a menu holding ITEM is read out and is on
+# the screen with the keyboard (a menu reads out its first item before it has
+# grabbed the pointer and the keyboard, and a screenshot taken in between
+# makes the grab fail).
+menu_heard() {
+    wait_for 20 "$1 read out" heard_menu_with "$2"
+    wait_for 20 "$1 on the screen" new_popup "$MAIN" >/dev/null
+    sleep 0.5
+}
+menu_key() {
+    xdotool key "$@"
+}
 heard_focus() {
     local last
     last=$(tail -n 1 "$FOCUS_LOG" 2>/dev/null)
@@ -88,7 +107,7 @@ start_program ORVANTA_RECORD="$RECORD" DBUS_SESSION_BUS_ADDRESS="$BUS" \
 wait_for 30 "the main window" visible_window "$MAIN_TITLE" >/dev/null
 MAIN=$(visible_window "$MAIN_TITLE")
 wait_for 20 "the main window to have the focus" is_active "$MAIN"
-wait_for 30 "the program on the accessibility bus" answer_has "ok    one menu bar" structure
+wait_for 90 "the program on the accessibility bus" answer_has "ok    one menu bar" structure
 atspi tree >"$WORK/tree-start.txt" || true
 atspi structure >"$WORK/structure.txt" || { cat "$WORK/structure.txt" >&2; fail "the window reads wrong"; }
 cat "$WORK/structure.txt"
@@ -100,60 +119,60 @@ wait_for 20 "the focus watcher" grep -q watching "$FOCUS_LOG"
 screenshot start
 
 note "Alt+T, I: the Images category through the Type menu"
-xdotool key alt+t
-wait_for 20 "the Type menu read out" heard_menu_with "radio button 'Images'"
+key alt+t
+menu_heard "the Type menu read out" "radio button 'Images'"
 heard_focus "radio button 'Pages'" || fail "the Type menu opened on $(tail -n 1 "$FOCUS_LOG")"
 screenshot type-menu
-xdotool key i
+menu_key i
 wait_for 20 "Images checked in the Category group" answer_is Images checked-category
 wait_for 20 "the focus on the grid's row 0 of Images" heard_focus "list item 'All Images Engines'"
 answer_has "Google images | http://www.google.com/" rows || fail "the rows of Images read: $(atspi rows)"
 
 note "Alt+S, N: a new keyword"
-xdotool key alt+s
-wait_for 20 "the Searches menu" heard_menu_with "menu item 'New Keyword'"
-xdotool key n
+key alt+s
+menu_heard "the Searches menu" "menu item 'New Keyword'"
+menu_key n
 wait_for 20 "the new-keyword dialog" visible_window '^Enter new keyword$' >/dev/null
 dialog=$(visible_window '^Enter new keyword$')
 xdotool type --delay 40 'northern lights'
 screenshot keyword-typed
-xdotool key Return
+key Return
 wait_for 20 "the dialog to close" is_not_viewable "$dialog"
 wait_for 20 "the focus back on the grid" heard_focus "list item 'All Images Engines'"
 
 note "Down, Down, Return: row 2 searched"
-xdotool key Down Down
+key Down Down
 wait_for 20 "the focus on row 2" heard_focus "list item 'Google images'"
 answer_is 2 selected-rows || fail "the grid's selection reads $(atspi selected-rows)"
 screenshot row-2
-xdotool key Return
+key Return
 wait_for 30 "the browser start after Return" has_lines "$RECORD" 1
 
 note "Shift+F10: the context menu, Open URL"
-xdotool key shift+F10
-wait_for 20 "the context menu read out" heard_menu_with "menu item 'Open URL'"
+key shift+F10
+menu_heard "the context menu read out" "menu item 'Open URL'"
 heard_menu_with "radio button '1. northern lights'" ||
     fail "the context menu reads: $(tail -n 1 "$FOCUS_LOG")"
 screenshot context-menu
-xdotool key o
+menu_key o
 wait_for 30 "the browser start after Open URL" has_lines "$RECORD" 2
 
 note "the menu key: the same menu, Escape closes it"
 wait_for 20 "the focus back on row 2" heard_focus "list item 'Google images'"
-xdotool key Menu
-wait_for 20 "the context menu by the menu key" heard_menu_with "menu item 'Open URL'"
-xdotool key Escape
+key Menu
+menu_heard "the context menu by the menu key" "menu item 'Open URL'"
+menu_key Escape
 wait_for 20 "the menu to close" heard_focus "list item 'Google images'"
 
 note "F10, Right, Right: from Options over Type to Searches"
-xdotool key F10
-wait_for 20 "the Options menu" heard_menu_with "check box 'Show Banner'"
-xdotool key Right
-wait_for 20 "the Type menu" heard_menu_with "radio button 'Images'"
-xdotool key Right
-wait_for 20 "the Searches menu" heard_menu_with "radio button '1. northern lights'"
+key F10
+menu_heard "the Options menu" "check box 'Show Banner'"
+menu_key Right
+menu_heard "the Type menu" "radio button 'Images'"
+menu_key Right
+menu_heard "the Searches menu" "radio button '1. northern lights'"
 screenshot searches-menu
-xdotool key Escape
+menu_key Escape
 wait_for 20 "the menu to close" heard_focus "list item 'Google images'"
 
 note "a screen reader's activate on row 3"
@@ -162,9 +181,9 @@ wait_for 30 "the browser start of the activate action" has_lines "$RECORD" 3
 
 note "Alt+O, X: Exit"
 screenshot before-exit
-xdotool key alt+o
-wait_for 20 "the Options menu" heard_menu_with "menu item 'Exit'"
-xdotool key x
+key alt+o
+menu_heard "the Options menu" "menu item 'Exit'"
+menu_key x
 wait_for_program_end 30
 stop_launcher
 screenshot ended
