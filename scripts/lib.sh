@@ -19,14 +19,15 @@ ORVANTA_HEADLESS_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 
 # What the tests add: a desktop to drive (window manager, tray), a real
 # browser, the validators of the installed files, GIO, the reference the
-# desktop readers are compared with, a Wayland compositor with Qt's Wayland
-# platform, a private session bus for the StatusNotifier tray, and the REUSE
-# licence checker.
+# desktop readers are compared with, the accessibility bus with its Python
+# client, through which the tests read the program as a screen reader, a
+# Wayland compositor with Qt's Wayland platform, a private session bus for the
+# StatusNotifier tray, and the REUSE licence checker.
 ORVANTA_TEST_PACKAGES=(
     "${ORVANTA_HEADLESS_PACKAGES[@]}"
     x11-apps trayer xdg-utils openbox chromium python3
     desktop-file-utils appstream libglib2.0-dev
-    weston qt6-wayland dbus-daemon reuse
+    weston qt6-wayland dbus-daemon reuse at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 # What the sanitizer and fuzzing stages add: clang and its libFuzzer and
