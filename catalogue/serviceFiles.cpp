@@ -1,6 +1,9 @@
 #include "catalogue/serviceFiles.h"
 
+#include "catalogue/browserEngines.h"
 #include "catalogue/serviceCheck.h"
+#include "catalogue/shortcutReferences.h"
+#include "platform/desktop/encodingLabels.h"
 #include "platform/desktop/keyFile.h"
 #include "platform/desktop/textEncoding.h"
 
@@ -258,22 +261,22 @@ ServiceRead ReadWebShortcut(const QByteArray &bytes)
                                       "shortcut (a desktop entry with a Query)."));
     OwnService service;
     service.name = UnescapeKeyFileString(entry->value(QStringLiteral("Name"))).trimmed();
-    QString query = UnescapeKeyFileString(entry->value(QStringLiteral("Query"))).trimmed();
-    // "\{@}" and "\{0}" stand for the whole query.
-    query.replace(QLatin1String("\\{@}"), QLatin1String("{searchTerms}"));
-    query.replace(QLatin1String("\\{0}"), QLatin1String("{searchTerms}"));
-    if (query.contains(QLatin1String("\\{")))
-        return refused(QStringLiteral("The shortcut takes the query apart (\\{1}, \\{name} ...), "
-                                      "which is not supported."));
-    if (!query.contains(QLatin1String("{searchTerms}")))
+    const QString query = UnescapeKeyFileString(entry->value(QStringLiteral("Query"))).trimmed();
+    const QString address = WebShortcutAddress(query);
+    if (!address.contains(QLatin1String("{searchTerms}")) && FirstShortcutReference(address) < 0)
         return refused(
             QStringLiteral("The shortcut's Query has no place for the keyword (\\{@})."));
+    // KDE reads the label through Qt's converters, where blanks and letter
+    // case do not count ("cp 1251").
     const QString charset = entry->value(QStringLiteral("Charset")).trimmed();
-    service.encoding = charset.isEmpty() ? QStringLiteral("UTF-8") : charset;
-    if (!IsKnownEncoding(service.encoding))
-        return refused(QStringLiteral("The encoding \"%1\" is not known.").arg(service.encoding));
-    service.searchAddress = query;
-    service.homePage = SiteRoot(query);
+    const std::optional<QString> encoding = charset.isEmpty()
+                                                ? QStringLiteral("UTF-8")
+                                                : EncodingForLabel(charset, LabelRules::Icu);
+    if (!encoding)
+        return refused(QStringLiteral("The character set \"%1\" is not known.").arg(charset));
+    service.encoding = *encoding;
+    service.searchAddress = address;
+    service.homePage = SiteRoot(address);
     return checked(service);
 }
 
@@ -306,9 +309,22 @@ ImportReport ImportServiceFiles(const QStringList &files, int category,
     if (category < 1 || category > CategoryCount)
         return report;
     QList<OwnService> services = OwnServices(category);
+    // A browser's file ("Web Data", search.json.mozlz4) holds many services.
+    QList<std::pair<QString, ServiceRead>> reads;
     for (const QString &path : files) {
         const QString shown = QDir::toNativeSeparators(path);
-        const ServiceRead read = ReadServiceFile(path);
+        if (!IsBrowserEngineFilePath(path)) {
+            reads.append({shown, ReadServiceFile(path)});
+            continue;
+        }
+        const EngineList list = ReadBrowserEngineFile(path);
+        if (!list.error.isEmpty())
+            reads.append({shown, ServiceRead{std::nullopt, list.error}});
+        for (const FoundEngine &engine : list.engines)
+            reads.append({shown + QLatin1String(", ") + engine.name,
+                          ServiceRead{engine.service, engine.note}});
+    }
+    for (const auto &[shown, read] : reads) {
         if (!read.service) {
             report.messages << shown + QLatin1String(": ") + read.error;
             continue;
@@ -376,6 +392,13 @@ QStringList ExportServices(const QList<OwnService> &services, const QString &fol
         if (KeywordPlaceholder(service.searchAddress).isEmpty()) {
             messages << QStringLiteral("\"%1\" has no search address; an OpenSearch description "
                                        "needs one.")
+                            .arg(service.name);
+            continue;
+        }
+        if (IsShortcutReference(KeywordPlaceholder(service.searchAddress))) {
+            messages << QStringLiteral("\"%1\" takes the keyword apart into words (a web "
+                                       "shortcut's references), which an OpenSearch description "
+                                       "cannot say.")
                             .arg(service.name);
             continue;
         }

@@ -1,6 +1,7 @@
 #include "launch/launchRequests.h"
 
 #include "catalogue/ownServices.h"
+#include "catalogue/shortcutReferences.h"
 #include "keywords/keywordHistory.h"
 #include "launch/browser.h"
 #include "launch/keywordEncoding.h"
@@ -40,7 +41,12 @@ QString BuildSearchAddress(const QString &address, const QString &keyword,
     const qsizetype at = placeholder.isEmpty() ? -1 : address.indexOf(placeholder);
     if (at < 0)
         return QString();
-    return address.left(at) + EncodeKeyword(keyword, encoding) +
+    if (IsShortcutReference(placeholder))
+        return ExpandShortcutReferences(address, keyword, encoding,
+                                        [&encoding](const QString &text, bool inQuery) {
+                                            return EncodeKeyword(text, encoding, inQuery);
+                                        });
+    return address.left(at) + EncodeKeyword(keyword, encoding, InFormQuery(address, at)) +
            address.mid(at + placeholder.size(), TailLimit);
 }
 

@@ -12,8 +12,11 @@ QList<int> VisitedRows(int c, int t, int b);
 // at most 1000 characters kept after it. Empty when there is no placeholder.
 QString BuildSearchParameters(const QString &parameters, const QString &keyword);
 // An own service's search address for the keyword: its first placeholder
-// replaced by the keyword encoded in the service's encoding, at most 1000
-// characters kept after it. Empty when the address has no such placeholder.
+// replaced by the keyword encoded in the service's encoding (a blank as "+"
+// in the query, as "%20" in the path or the fragment), at most 1000
+// characters kept after it; or, for a web shortcut's references, each of them
+// replaced (shortcutReferences.h). Empty when the address has no such
+// placeholder.
 QString BuildSearchAddress(const QString &address, const QString &keyword,
                            const QString &placeholder, const QString &encoding);
 

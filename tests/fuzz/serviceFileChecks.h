@@ -4,6 +4,7 @@
 
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceFiles.h"
+#include "catalogue/shortcutReferences.h"
 #include "platform/desktop/textEncoding.h"
 
 // A service read from any file is one the user could have typed: a web
@@ -25,6 +26,9 @@ inline void CheckServiceRead(const ServiceRead &read)
     FUZZ_CHECK(IsWebAddress(service.homePage), seen);
     FUZZ_CHECK(!KeywordPlaceholder(service.searchAddress).isEmpty(), seen);
     FUZZ_CHECK(IsKnownEncoding(service.encoding), seen);
+    // A web shortcut's words have no OpenSearch form; its export says so.
+    if (IsShortcutReference(KeywordPlaceholder(service.searchAddress)))
+        return;
     const ServiceRead again = ReadOpenSearch(OpenSearchDocument(service));
     FUZZ_CHECK(again.service, seen + QStringLiteral(" -> ") + again.error);
     FUZZ_CHECK(again.service->name == service.name, seen);
