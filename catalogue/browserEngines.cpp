@@ -91,6 +91,16 @@ QString columnText(sqlite3_stmt *statement, int column)
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
 }
 
+bool isBrowserPage(const QString &url)
+{
+    const QString scheme = url.section(u':', 0, 0).toLower();
+    for (const char *page : {"chrome", "chrome-extension", "chrome-untrusted", "about", "edge",
+                             "brave", "vivaldi", "opera", "file", "javascript", "data"})
+        if (scheme == QLatin1String(page))
+            return url.contains(u':');
+    return false;
+}
+
 // Steps of SQLite's machine before a query is given up: a crafted file could
 // make `keywords` a view that never ends.
 constexpr int ProgressSteps = 10000;
@@ -320,6 +330,10 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
         const QString name = columnText(query.m_statement, 0);
         const QString keyword = columnText(query.m_statement, 1);
         const QString url = columnText(query.m_statement, 2).trimmed();
+        // The browser's own pages (@bookmarks, @history, @tabs ...) search
+        // the browser, not the web: they are no engines to import.
+        if (isBrowserPage(url))
+            continue;
         // Chromium sends the keyword in the first of the engine's encodings
         // it knows, else in UTF-8.
         QString encoding = QStringLiteral("UTF-8");

@@ -305,10 +305,6 @@ ServiceRead ReadServiceFile(const QString &path)
 ImportReport ImportServiceFiles(const QStringList &files, int category,
                                 const ReplaceQuestion &replace)
 {
-    ImportReport report;
-    if (category < 1 || category > CategoryCount)
-        return report;
-    QList<OwnService> services = OwnServices(category);
     // A browser's file ("Web Data", search.json.mozlz4) holds many services.
     QList<std::pair<QString, ServiceRead>> reads;
     for (const QString &path : files) {
@@ -324,6 +320,16 @@ ImportReport ImportServiceFiles(const QStringList &files, int category,
             reads.append({shown + QLatin1String(", ") + engine.name,
                           ServiceRead{engine.service, engine.note}});
     }
+    return ImportServiceReads(reads, category, replace);
+}
+
+ImportReport ImportServiceReads(const QList<std::pair<QString, ServiceRead>> &reads, int category,
+                                const ReplaceQuestion &replace)
+{
+    ImportReport report;
+    if (category < 1 || category > CategoryCount)
+        return report;
+    QList<OwnService> services = OwnServices(category);
     for (const auto &[shown, read] : reads) {
         if (!read.service) {
             report.messages << shown + QLatin1String(": ") + read.error;

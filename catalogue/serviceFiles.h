@@ -39,10 +39,16 @@ struct ImportReport {
     QStringList messages;    // one line per file that added nothing
 };
 
-// Reads the files and adds their services to the own services of category c
+// Reads the files (service files, or a browser's "Web Data" or
+// search.json.mozlz4, by content) and adds their services to the own services of category c
 // (1..6) after those it has. A duplicate replaces the one there only when
 // `replace` says so; without a question it is left out.
 ImportReport ImportServiceFiles(const QStringList &files, int category,
+                                const ReplaceQuestion &replace = nullptr);
+
+// The same for services already read, each with the name its message shows
+// (a file, or a browser and engine) and why it was not read if it was not.
+ImportReport ImportServiceReads(const QList<std::pair<QString, ServiceRead>> &reads, int category,
                                 const ReplaceQuestion &replace = nullptr);
 
 // An OpenSearch 1.1 description of a service with a search address.

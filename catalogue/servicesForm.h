@@ -60,6 +60,7 @@ public:
     void MoveClick(int step);
     void RestoreClick();
     void ImportClick();
+    void ImportFromBrowserClick();
     void ExportClick();
 
 Q_SIGNALS:

@@ -107,16 +107,22 @@ private Q_SLOTS:
         QVERIFY2(list.error.isEmpty(), qPrintable(list.error));
         const FoundEngine *engine = findEngine(list, name);
         QVERIFY(engine);
-        if (address.isEmpty()) {
-            QVERIFY(!engine->service);
-            QVERIFY(!engine->note.isEmpty());
-            return;
-        }
         QVERIFY2(engine->service, qPrintable(engine->note));
         QCOMPARE(engine->service->searchAddress, address);
         QCOMPARE(engine->service->homePage, home);
         QCOMPARE(engine->service->encoding, QStringLiteral("UTF-8"));
         QCOMPARE(engine->service->name, name);
+    }
+
+    void browserPagesAreNoEngines()
+    {
+        // Chromium's @bookmarks, @history, @tabs and @page search the browser.
+        const EngineList list = ReadBrowserEngineFile(webData());
+        for (const char *page : {"Bookmarks", "History", "Tabs", "Page"})
+            QVERIFY2(!findEngine(list, QLatin1String(page)), page);
+        QCOMPARE(list.engines.size(), 12);
+        for (const FoundEngine &e : list.engines)
+            QVERIFY2(e.service, qPrintable(e.name + u' ' + e.note));
     }
 
     void chromiumRows_data()
