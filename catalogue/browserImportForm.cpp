@@ -2,6 +2,7 @@
 
 #include "ui_TBrowserImportForm.h"
 
+#include "catalogue/categories.h"
 #include "catalogue/serviceFiles.h"
 #include "catalogue/servicesForm.h"
 #include "platform/session/errorBox.h"
