@@ -66,7 +66,8 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
     const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (sqlite3.isEmpty()) {
-        std::fprintf(stderr, "browser_import_bench: the sqlite3 program is needed (Debian: sqlite3)\n");
+        std::fprintf(stderr,
+                     "browser_import_bench: the sqlite3 program is needed (Debian: sqlite3)\n");
         return 1;
     }
     QTemporaryDir dir;

@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -32,7 +34,7 @@ constexpr int MaxEngines = 10000;
 QString language()
 {
     const QString name = QLocale().bcp47Name();
-    return name.isEmpty() || name == QLatin1String("C") ? QStringLiteral("en-US") : name;
+    return name.isEmpty() || name == QLatin1String("C") ? u"en-US"_s : name;
 }
 
 // An unknown placeholder goes to the site as a browser sends it.
@@ -53,7 +55,7 @@ FoundEngine engine(const QString &name, const QString &keyword, const OwnService
     if (!check.ok())
         found.note = check.error;
     else if (KeywordPlaceholder(s.searchAddress).isEmpty())
-        found.note = QStringLiteral("The search address has no place for the keyword.");
+        found.note = u"The search address has no place for the keyword."_s;
     else
         found.service = CompletedService(s);
     return found;
@@ -168,17 +170,16 @@ FoundEngine firefoxEngine(const QJsonObject &e)
     const QJsonArray urls = e.value(QLatin1String("_urls")).toArray();
     if (urls.isEmpty())
         return refusedEngine(name, keyword,
-                             builtIn ? QStringLiteral("Built into Firefox, no address stored.")
-                                     : QStringLiteral("No search address is stored."));
+                             builtIn ? u"Built into Firefox, no address stored."_s
+                                     : u"No search address is stored."_s);
 
     QString label = e.value(QLatin1String("queryCharset")).toString();
     if (label.isEmpty())
         label = e.value(QLatin1String("_queryCharset")).toString();
     const std::optional<QString> charset =
-        label.isEmpty() ? QStringLiteral("UTF-8") : EncodingForLabel(label, LabelRules::Web);
+        label.isEmpty() ? u"UTF-8"_s : EncodingForLabel(label, LabelRules::Web);
     if (!charset)
-        return refusedEngine(name, keyword,
-                             QStringLiteral("The character set \"%1\" is not known.").arg(label));
+        return refusedEngine(name, keyword, u"The character set \"%1\" is not known."_s.arg(label));
 
     bool post = false;
     for (const QJsonValue &value : urls) {
@@ -217,7 +218,7 @@ FoundEngine firefoxEngine(const QJsonObject &e)
     return refusedEngine(name, keyword,
                          post ? QStringLiteral("The engine searches only by POST, which cannot be "
                                                "handed to a browser as an address.")
-                              : QStringLiteral("No search address for web pages is stored."));
+                              : u"No search address for web pages is stored."_s);
 }
 
 } // namespace
@@ -263,7 +264,7 @@ QString ReadChromiumTemplate(const QString &url, const QString &encoding, QStrin
     }
     if (!out.contains(QLatin1String("{searchTerms}"))) {
         if (error)
-            *error = QStringLiteral("The search address has no place for the keyword.");
+            *error = u"The search address has no place for the keyword."_s;
         return QString();
     }
     return out;
@@ -273,11 +274,11 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
 {
     EngineList list;
     if (!bytes.startsWith(SqliteMagic) || bytes.size() < 100) {
-        list.error = QStringLiteral("The file is not an SQLite database.");
+        list.error = u"The file is not an SQLite database."_s;
         return list;
     }
     if (bytes.size() > MaxWebDataSize) {
-        list.error = QStringLiteral("The file is larger than %1 MiB.").arg(MaxWebDataSize >> 20);
+        list.error = u"The file is larger than %1 MiB."_s.arg(MaxWebDataSize >> 20);
         return list;
     }
     // The copy is the database: a write-ahead-log database reads as an
@@ -289,7 +290,7 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
     }
     Database database;
     if (sqlite3_open_v2(":memory:", &database.m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        list.error = QStringLiteral("The database cannot be opened.");
+        list.error = u"The database cannot be opened."_s;
         return list;
     }
     sqlite3 *db = database.m_db;
@@ -301,8 +302,8 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
     sqlite3_progress_handler(db, ProgressSteps, stopWhenLong, &calls);
     if (sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char *>(copy.data()), copy.size(),
                             copy.size(), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
-        list.error = QStringLiteral("The database cannot be read: %1.")
-                         .arg(QString::fromUtf8(sqlite3_errmsg(db)));
+        list.error =
+            u"The database cannot be read: %1."_s.arg(QString::fromUtf8(sqlite3_errmsg(db)));
         return list;
     }
     sqlite3_exec(db, "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
@@ -320,7 +321,7 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
         list.error = message.contains(QLatin1String("no such table"))
                          ? QStringLiteral("The database holds no search engines (no keywords "
                                           "table): it is not a browser's Web Data.")
-                         : QStringLiteral("The database cannot be read: %1.").arg(message);
+                         : u"The database cannot be read: %1."_s.arg(message);
         return list;
     }
     int step;
@@ -336,7 +337,7 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
             continue;
         // Chromium sends the keyword in the first of the engine's encodings
         // it knows, else in UTF-8.
-        QString encoding = QStringLiteral("UTF-8");
+        QString encoding = u"UTF-8"_s;
         for (const QString &label : columnText(query.m_statement, 3).split(u';')) {
             if (const std::optional<QString> known = EncodingForLabel(label, LabelRules::Icu)) {
                 encoding = *known;
@@ -363,10 +364,10 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
     }
     if (step != SQLITE_DONE && step != SQLITE_ROW) {
         list.engines.clear();
-        list.error = calls > MaxProgressCalls
-                         ? QStringLiteral("The database takes too long to read.")
-                         : QStringLiteral("The database cannot be read: %1.")
-                               .arg(QString::fromUtf8(sqlite3_errmsg(db)));
+        list.error =
+            calls > MaxProgressCalls
+                ? u"The database takes too long to read."_s
+                : u"The database cannot be read: %1."_s.arg(QString::fromUtf8(sqlite3_errmsg(db)));
     }
     return list;
 }
@@ -379,18 +380,17 @@ std::optional<QByteArray> ReadMozLz4(const QByteArray &bytes, QString *error)
         return std::nullopt;
     };
     if (!bytes.startsWith(MozLz4Magic) || bytes.size() < 12)
-        return fail(QStringLiteral("The file is not a mozLz4 file."));
+        return fail(u"The file is not a mozLz4 file."_s);
     const auto *size = reinterpret_cast<const unsigned char *>(bytes.constData() + 8);
     const quint64 length =
         quint64(size[0]) | quint64(size[1]) << 8 | quint64(size[2]) << 16 | quint64(size[3]) << 24;
     if (length > quint64(MaxSearchJsonSize))
-        return fail(
-            QStringLiteral("The file unpacks to more than %1 MiB.").arg(MaxSearchJsonSize >> 20));
+        return fail(u"The file unpacks to more than %1 MiB."_s.arg(MaxSearchJsonSize >> 20));
     QByteArray json(qsizetype(length), Qt::Uninitialized);
     const int got = LZ4_decompress_safe(bytes.constData() + 12, json.data(), int(bytes.size() - 12),
                                         int(length));
     if (got < 0 || quint64(got) != length)
-        return fail(QStringLiteral("The file is damaged (its LZ4 data does not unpack)."));
+        return fail(u"The file is damaged (its LZ4 data does not unpack)."_s);
     return json;
 }
 
@@ -400,13 +400,12 @@ EngineList ReadFirefoxSearchJson(const QByteArray &json)
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
     if (parse.error != QJsonParseError::NoError) {
-        list.error =
-            QStringLiteral("The search settings are not valid JSON (%1).").arg(parse.errorString());
+        list.error = u"The search settings are not valid JSON (%1)."_s.arg(parse.errorString());
         return list;
     }
     const QJsonValue engines = document.object().value(QLatin1String("engines"));
     if (!document.isObject() || !engines.isArray()) {
-        list.error = QStringLiteral("The search settings list no engines.");
+        list.error = u"The search settings list no engines."_s;
         return list;
     }
     for (const QJsonValue &value : engines.toArray()) {
@@ -435,7 +434,7 @@ EngineList ReadBrowserEngineFile(const QString &path)
     if (bytes->startsWith(SqliteMagic))
         return ReadChromiumWebData(*bytes);
     if (bytes->size() > MaxSearchJsonSize) {
-        list.error = QStringLiteral("The file is larger than %1 MiB.").arg(MaxSearchJsonSize >> 20);
+        list.error = u"The file is larger than %1 MiB."_s.arg(MaxSearchJsonSize >> 20);
         return list;
     }
     const std::optional<QByteArray> json = ReadMozLz4(*bytes, &list.error);
@@ -447,15 +446,14 @@ EngineList ReadBrowserEngineFile(const QString &path)
 std::optional<FoundEngine> ReadWebShortcutEngine(const QByteArray &bytes)
 {
     const KeyFile file = ParseKeyFile(bytes.left(MaxServiceFileSize));
-    const auto entry = file.constFind(QStringLiteral("Desktop Entry"));
+    const auto entry = file.constFind(u"Desktop Entry"_s);
     if (entry == file.cend())
         return std::nullopt;
-    if (entry->value(QStringLiteral("Hidden"))
-            .trimmed()
-            .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    if (entry->value(u"Hidden"_s).trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) ==
+        0)
         return std::nullopt;
-    const QString name = UnescapeKeyFileString(entry->value(QStringLiteral("Name")));
-    const QString keys = UnescapeKeyFileString(entry->value(QStringLiteral("Keys")));
+    const QString name = UnescapeKeyFileString(entry->value(u"Name"_s));
+    const QString keys = UnescapeKeyFileString(entry->value(u"Keys"_s));
     const ServiceRead read = ReadWebShortcut(bytes);
     if (!read.service)
         return refusedEngine(name, keys, read.error);
@@ -479,17 +477,17 @@ std::optional<QByteArray> ReadSourceFile(const QString &path, qsizetype limit, Q
     // Non-blocking: a FIFO put in a file's place does not wait for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return fail(QStringLiteral("The file cannot be read: %1.")
-                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return fail(
+            u"The file cannot be read: %1."_s.arg(QString::fromLocal8Bit(std::strerror(errno))));
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return fail(QStringLiteral("The file is not a regular file."));
+        return fail(u"The file is not a regular file."_s);
     if (st.st_size > limit && !head)
-        return fail(QStringLiteral("The file is larger than %1 MiB.").arg(limit >> 20));
+        return fail(u"The file is larger than %1 MiB."_s.arg(limit >> 20));
     QByteArray bytes(qsizetype(std::min<off_t>(st.st_size, limit)), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
@@ -497,8 +495,8 @@ std::optional<QByteArray> ReadSourceFile(const QString &path, qsizetype limit, Q
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return fail(QStringLiteral("The file cannot be read: %1.")
-                            .arg(QString::fromLocal8Bit(std::strerror(errno))));
+            return fail(u"The file cannot be read: %1."_s.arg(
+                QString::fromLocal8Bit(std::strerror(errno))));
         if (n == 0)
             break; // it shrank while read
         got += n;

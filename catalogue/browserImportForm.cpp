@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -33,7 +35,7 @@ TBrowserImportForm::TBrowserImportForm(const QList<EngineSource> &sources, int c
     m_ui->CategoryBox->setCurrentIndex(std::max(category, 1) - 1);
     for (const EngineSource &source : m_sources)
         m_ui->SourceBox->addItem(source.title);
-    m_ui->ButtonBox->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
+    m_ui->ButtonBox->button(QDialogButtonBox::Ok)->setText(u"&Import"_s);
     connect(m_ui->SourceBox, &QComboBox::currentIndexChanged, this,
             &TBrowserImportForm::showSource);
     connect(m_ui->EngineList, &QListWidget::itemChanged, this, &TBrowserImportForm::updateButtons);
@@ -42,7 +44,7 @@ TBrowserImportForm::TBrowserImportForm(const QList<EngineSource> &sources, int c
     if (m_sources.isEmpty()) {
         m_ui->SourceBox->setEnabled(false);
         m_ui->MessageLabel->setText(
-            QStringLiteral("No browser profile and no web shortcuts were found for this user."));
+            u"No browser profile and no web shortcuts were found for this user."_s);
         updateButtons();
     } else {
         showSource(0);
@@ -74,13 +76,13 @@ void TBrowserImportForm::showSource(int index)
     QListWidget *list = m_ui->EngineList;
     const QSignalBlocker blocker(list);
     list->clear();
-    m_engines = index >= 0 && index < m_sources.size() ? ReadEngineSource(m_sources[index])
-                                                       : EngineList();
+    m_engines =
+        index >= 0 && index < m_sources.size() ? ReadEngineSource(m_sources[index]) : EngineList();
     for (int i = 0; i < m_engines.engines.size(); ++i) {
         const FoundEngine &engine = m_engines.engines[i];
-        auto *item = new QListWidgetItem(
-            engine.name + QLatin1String(" - ") +
-            (engine.service ? engine.service->searchAddress : engine.note));
+        auto *item =
+            new QListWidgetItem(engine.name + QLatin1String(" - ") +
+                                (engine.service ? engine.service->searchAddress : engine.note));
         item->setData(EngineRole, i);
         if (engine.service) {
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
@@ -114,11 +116,12 @@ int ImportFromBrowserAsking(QWidget *parent, int current)
     const QString source = form.ui()->SourceBox->currentText();
     QList<std::pair<QString, ServiceRead>> reads;
     for (const OwnService &service : form.checkedServices())
-        reads.append({source + QLatin1String(", ") + service.name, ServiceRead{service, QString()}});
+        reads.append(
+            {source + QLatin1String(", ") + service.name, ServiceRead{service, QString()}});
     const ImportReport report =
         ImportServiceReads(reads, c, [parent](const OwnService &existing, const OwnService &) {
-            return AskServiceQuestion(
-                parent, QStringLiteral("\"%1\" is already there. Replace it?").arg(existing.name));
+            return AskServiceQuestion(parent,
+                                      u"\"%1\" is already there. Replace it?"_s.arg(existing.name));
         });
     if (!report.messages.isEmpty())
         ShowStandardError(report.messages.join(u'\n'));

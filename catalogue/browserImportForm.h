@@ -20,8 +20,7 @@ class TBrowserImportForm : public QDialog
 {
     Q_OBJECT
 public:
-    TBrowserImportForm(const QList<EngineSource> &sources, int category,
-                       QWidget *parent = nullptr);
+    TBrowserImportForm(const QList<EngineSource> &sources, int category, QWidget *parent = nullptr);
     ~TBrowserImportForm() override;
 
     Ui::TBrowserImportForm *ui() const { return m_ui.get(); }

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -52,7 +54,7 @@ QHash<QString, QString> chromiumProfileNames(const QString &folder)
 {
     QHash<QString, QString> names;
     const std::optional<QByteArray> bytes =
-        ReadSourceFile(folder + QStringLiteral("/Local State"), 4 * 1024 * 1024, nullptr);
+        ReadSourceFile(folder + u"/Local State"_s, 4 * 1024 * 1024, nullptr);
     if (!bytes)
         return names;
     const QJsonObject cache = QJsonDocument::fromJson(*bytes)
@@ -83,17 +85,16 @@ void addChromium(QList<EngineSource> &sources, const QString &browser, const QSt
         sources << source;
     };
     // Opera keeps a profile in the folder itself.
-    if (isFile(folder + QStringLiteral("/Web Data")))
-        add(QString(), folder + QStringLiteral("/Web Data"));
+    if (isFile(folder + u"/Web Data"_s))
+        add(QString(), folder + u"/Web Data"_s);
     QStringList profiles =
-        QDir(folder).entryList({QStringLiteral("Default"), QStringLiteral("Profile *")},
-                               QDir::Dirs | QDir::NoDotAndDotDot);
+        QDir(folder).entryList({u"Default"_s, u"Profile *"_s}, QDir::Dirs | QDir::NoDotAndDotDot);
     // "Profile 10" after "Profile 9".
     std::sort(profiles.begin(), profiles.end(), [](const QString &a, const QString &b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     });
     for (const QString &profile : profiles.mid(0, MaxEntries)) {
-        const QString path = folder + u'/' + profile + QStringLiteral("/Web Data");
+        const QString path = folder + u'/' + profile + u"/Web Data"_s;
         if (isFile(path))
             add(profile, path);
     }
@@ -106,7 +107,7 @@ void addFirefox(QList<EngineSource> &sources, const QString &browser, const QStr
     if (canonical.isEmpty() || seen.contains(canonical))
         return;
     seen.insert(canonical);
-    const KeyFile ini = ReadKeyFile(folder + QStringLiteral("/profiles.ini"), MaxListFileSize);
+    const KeyFile ini = ReadKeyFile(folder + u"/profiles.ini"_s, MaxListFileSize);
     QStringList groups;
     for (auto it = ini.begin(); it != ini.end(); ++it)
         if (it.key().startsWith(QLatin1String("Profile")))
@@ -116,17 +117,17 @@ void addFirefox(QList<EngineSource> &sources, const QString &browser, const QStr
     });
     for (const QString &group : groups.mid(0, MaxEntries)) {
         const KeyFileGroup &profile = ini[group];
-        const QString path = profile.value(QStringLiteral("Path")).trimmed();
+        const QString path = profile.value(u"Path"_s).trimmed();
         if (path.isEmpty())
             continue;
-        const bool relative = profile.value(QStringLiteral("IsRelative")).trimmed() != u'0';
+        const bool relative = profile.value(u"IsRelative"_s).trimmed() != u'0';
         const QString dir = relative ? folder + u'/' + path : path;
-        const QString file = dir + QStringLiteral("/search.json.mozlz4");
+        const QString file = dir + u"/search.json.mozlz4"_s;
         if (!isFile(file))
             continue;
         EngineSource source;
         source.kind = EngineSource::Kind::Firefox;
-        const QString name = profile.value(QStringLiteral("Name")).trimmed();
+        const QString name = profile.value(u"Name"_s).trimmed();
         source.title = browser + QLatin1String(", ") + (name.isEmpty() ? path : name);
         source.path = file;
         sources << source;
@@ -144,26 +145,24 @@ QList<EngineSource> FindEngineSources(const QString &home, const XdgDirectories 
         addChromium(sources, name, xdg.configHome + u'/' + folder);
         if (browser.flatpak)
             addChromium(sources, name + QLatin1String(" (Flatpak)"),
-                        home + QStringLiteral("/.var/app/") + QLatin1String(browser.flatpak) +
-                            QStringLiteral("/config/") + folder);
+                        home + u"/.var/app/"_s + QLatin1String(browser.flatpak) + u"/config/"_s +
+                            folder);
         if (folder == QLatin1String("chromium"))
             addChromium(sources, name + QLatin1String(" (Snap)"),
-                        home + QStringLiteral("/snap/chromium/common/chromium"));
+                        home + u"/snap/chromium/common/chromium"_s);
     }
     QSet<QString> seen;
-    addFirefox(sources, QStringLiteral("Firefox"), home + QStringLiteral("/.mozilla/firefox"),
+    addFirefox(sources, u"Firefox"_s, home + u"/.mozilla/firefox"_s, seen);
+    addFirefox(sources, u"Firefox"_s, xdg.configHome + u"/mozilla/firefox"_s, seen);
+    addFirefox(sources, u"Firefox (Flatpak)"_s,
+               home + u"/.var/app/org.mozilla.firefox/.mozilla/firefox"_s, seen);
+    addFirefox(sources, u"Firefox (Snap)"_s, home + u"/snap/firefox/common/.mozilla/firefox"_s,
                seen);
-    addFirefox(sources, QStringLiteral("Firefox"),
-               xdg.configHome + QStringLiteral("/mozilla/firefox"), seen);
-    addFirefox(sources, QStringLiteral("Firefox (Flatpak)"),
-               home + QStringLiteral("/.var/app/org.mozilla.firefox/.mozilla/firefox"), seen);
-    addFirefox(sources, QStringLiteral("Firefox (Snap)"),
-               home + QStringLiteral("/snap/firefox/common/.mozilla/firefox"), seen);
-    addFirefox(sources, QStringLiteral("LibreWolf"), home + QStringLiteral("/.librewolf"), seen);
+    addFirefox(sources, u"LibreWolf"_s, home + u"/.librewolf"_s, seen);
 
     EngineSource shortcuts;
     shortcuts.kind = EngineSource::Kind::WebShortcuts;
-    shortcuts.title = QStringLiteral("Web shortcuts");
+    shortcuts.title = u"Web shortcuts"_s;
     const QStringList bases = QStringList{xdg.dataHome} + xdg.dataDirs;
     for (const char *sub : {"/kf6/searchproviders", "/kservices5/searchproviders"})
         for (const QString &base : bases)
@@ -192,8 +191,8 @@ EngineList ReadWebShortcutFolders(const QStringList &folders)
     EngineList list;
     QSet<QString> taken;
     for (const QString &folder : folders) {
-        const QStringList files = QDir(folder).entryList({QStringLiteral("*.desktop")},
-                                                         QDir::Files | QDir::System, QDir::Name);
+        const QStringList files =
+            QDir(folder).entryList({u"*.desktop"_s}, QDir::Files | QDir::System, QDir::Name);
         for (const QString &file : files.mid(0, MaxEntries)) {
             if (taken.contains(file))
                 continue; // a file of this name earlier in the list wins

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -18,7 +20,7 @@ Words cutIntoWords(const QString &keyword)
     // As KDE does: blanks in quotes are hidden as "%20" while the keyword is
     // cut, and every "%20" is a blank again afterwards.
     QString query = keyword;
-    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
+    static const QRegularExpression quoted(u"\"[^\"]*\""_s);
     qsizetype start = 0;
     for (QRegularExpressionMatch m; (m = quoted.match(query, start)).hasMatch();) {
         QString part = m.captured(0);
@@ -29,8 +31,8 @@ Words cutIntoWords(const QString &keyword)
     Words words;
     words.unused = query.simplified().split(u' ', Qt::SkipEmptyParts);
     query.replace(QLatin1String("%20"), QLatin1String(" "));
-    words.unused.replaceInStrings(QStringLiteral("%20"), QStringLiteral(" "));
-    words.values.insert(QStringLiteral("0"), query);
+    words.unused.replaceInStrings(u"%20"_s, u" "_s);
+    words.values.insert(u"0"_s, query);
     for (qsizetype i = 0; i < words.unused.size(); ++i) {
         const QString &word = words.unused[i];
         words.values.insert(QString::number(i + 1), word);
@@ -51,13 +53,13 @@ qsizetype wordNumber(const QString &text, qsizetype count)
     return ok && n >= 1 && n <= count ? qsizetype(n) : 0;
 }
 
-const QString RestMark = QStringLiteral("\\@");
+const QString RestMark = u"\\@"_s;
 
 } // namespace
 
 qsizetype FirstShortcutReference(const QString &address)
 {
-    static const QRegularExpression reference(QStringLiteral("\\\\\\{[^}]+\\}"));
+    static const QRegularExpression reference(u"\\\\\\{[^}]+\\}"_s);
     return address.indexOf(reference);
 }
 
@@ -66,7 +68,7 @@ QString WebShortcutAddress(const QString &query)
     // Old style: the first "\\1" stands for \{@}.
     QString address = query;
     if (const qsizetype old = address.indexOf(QLatin1String("\\1")); old >= 0)
-        address.replace(old, 2, QStringLiteral("\\{@}"));
+        address.replace(old, 2, u"\\{@}"_s);
     QString whole = address;
     whole.replace(QLatin1String("\\{@}"), QLatin1String("{searchTerms}"));
     whole.replace(QLatin1String("\\{0}"), QLatin1String("{searchTerms}"));
@@ -88,14 +90,14 @@ QString ExpandShortcutReferences(const QString &address, const QString &keyword,
                                  const QString &charset, const ReferenceEncoder &encode)
 {
     Words words = cutIntoWords(keyword);
-    words.values.insert(QStringLiteral("ikw_charset"), charset);
-    words.values.insert(QStringLiteral("wsc_charset"), QStringLiteral("UTF-8"));
+    words.values.insert(u"ikw_charset"_s, charset);
+    words.values.insert(u"wsc_charset"_s, u"UTF-8"_s);
     const qsizetype count = words.unused.size();
 
     QString url = address;
 
-    static const QRegularExpression reference(QStringLiteral("\\\\\\{([^}]+)\\}"));
-    static const QRegularExpression range(QStringLiteral("([0-9]*)-([0-9]*)"));
+    static const QRegularExpression reference(u"\\\\\\{([^}]+)\\}"_s);
+    static const QRegularExpression range(u"([0-9]*)-([0-9]*)"_s);
     qsizetype start = 0;
     for (QRegularExpressionMatch m; (m = reference.match(url, start)).hasMatch();) {
         const QString list = m.captured(1);

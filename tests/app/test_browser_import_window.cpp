@@ -83,9 +83,8 @@ private Q_SLOTS:
             ddg->setCheckState(Qt::Checked);
             google->setCheckState(Qt::Checked);
             ui.CategoryBox->setCurrentIndex(5); // Software
-            return ui.ButtonBox->button(QDialogButtonBox::Ok)->isEnabled()
-                       ? int(QDialog::Accepted)
-                       : int(QDialog::Rejected);
+            return ui.ButtonBox->button(QDialogButtonBox::Ok)->isEnabled() ? int(QDialog::Accepted)
+                                                                           : int(QDialog::Rejected);
         });
         fromBrowser->trigger();
         QCOMPARE(shown, QStringList{QStringLiteral("Chromium, Default")});
@@ -99,6 +98,7 @@ private Q_SLOTS:
                  QStringLiteral("https://www.google.com/search?q={searchTerms}&ie=UTF-8"));
 
         // They search from the main window, the keyword's blank as "+" in the query.
+        fixture.window().resize(542, 900); // every Software row shows
         fixture.window().SoftButtonClick(nullptr);
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         const int last = grid->rowCount() - 2;

@@ -94,9 +94,9 @@ private Q_SLOTS:
             << "Yahoo!"
             << "https://search.yahoo.com/search?ei=UTF-8&fr=crmas_sfp&p={searchTerms}"
             << "https://search.yahoo.com/";
-        QTest::newRow("Bookmarks: a browser page, not a web address") << "Bookmarks"
-                                                                      << ""
-                                                                      << "";
+        QTest::newRow("Gemini, a starter-pack engine on the web")
+            << "Gemini" << "https://gemini.google.com/app?q={searchTerms}"
+            << "https://gemini.google.com/";
     }
     void chromiumEngines()
     {
