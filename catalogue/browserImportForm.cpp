@@ -4,7 +4,7 @@
 
 #include "catalogue/categories.h"
 #include "catalogue/serviceFiles.h"
-#include "catalogue/servicesForm.h"
+#include "catalogue/serviceQuestions.h"
 #include "platform/session/errorBox.h"
 
 #include <QListWidget>
