@@ -139,6 +139,7 @@ expect_ini "$INI" "Type6 Service 1" Name DuckDuckGo
 [ -z "$(ls "$XDG_TREE/runtime"/*.socket 2>/dev/null)" ] || fail "the socket outlived the program"
 
 note "two starts at the same moment, none running"
+starts_so_far=$(line_count "$RECORD")
 in_program_folder ORVANTA_RECORD="$RECORD" ./orvanta --show >"$WORK/first.log" 2>&1 &
 first=$!
 in_program_folder ORVANTA_RECORD="$RECORD" ./orvanta --show >"$WORK/second.log" 2>&1 &
@@ -164,6 +165,6 @@ wait "$ended" || rc=$?
 
 MAIN=$(visible_window "$MAIN_TITLE")
 exit_through_options_menu
-[ "$(line_count "$RECORD")" -eq 15 ] || fail "--show started the browser"
+[ "$(line_count "$RECORD")" -eq "$starts_so_far" ] || fail "--show started the browser"
 
 note "passed; screenshots in $SHOTS_DIR/e2e-$TEST_NAME-*.png"
