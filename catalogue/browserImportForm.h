@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/engineSources.h"
-#include "platform/desktop/scopedOverride.h"
+#include "platform/scopedOverride.h"
 
 #include <QDialog>
 
