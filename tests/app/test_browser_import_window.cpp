@@ -102,7 +102,7 @@ private Q_SLOTS:
         fixture.window().SoftButtonClick(nullptr);
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         const int last = grid->rowCount() - 2;
-        QCOMPARE(grid->rowText(last), QStringLiteral("https://duckduckgo.com/"));
+        QCOMPARE(grid->rowText(last), QStringLiteral("DuckDuckGo"));
         PushKeyword(6, QStringLiteral("über uns"));
         fixture.window().RefreshKeywordMenus(6);
         const QPoint at = grid->cellRect(1, last).center();
