@@ -23,6 +23,7 @@ ServiceRow builtInRow(int c, int n)
     ServiceRow row;
     row.text = QString::fromLatin1(HomeTable[c][n]);
     row.homePage = row.text;
+    row.name = QString::fromLatin1(NameTable[c][n]);
     row.searchTemplate = QString::fromLatin1(SearchTable[c][n]);
     row.placeholder = QStringLiteral("SEARCH_WORD");
     row.encoding = QStringLiteral("UTF-8");
@@ -44,6 +45,7 @@ const QList<ServiceRow> &rowsOf(int c)
         const OwnService &service = cat.own[i];
         ServiceRow row;
         row.text = service.homePage;
+        row.name = service.name;
         row.homePage = service.homePage;
         row.searchTemplate = service.searchAddress;
         row.placeholder = KeywordPlaceholder(service.searchAddress);

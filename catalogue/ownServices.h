@@ -28,6 +28,7 @@ struct OwnService {
 // One row of a category as shown.
 struct ServiceRow {
     QString text; // the label for row 0, else the home page
+    QString name; // the label for row 0, else the service's name
     QString homePage;
     QString searchTemplate;
     QString placeholder; // the keyword's place in searchTemplate
