@@ -59,11 +59,15 @@ RUNNER_PATH=$(key_of "$RUNNER_FILE" X-Plasma-DBusRunner-Path)
 
 note "a session bus of its own, with the prefix's services"
 BUS_ADDRESS=unix:path=$WORK/bus
+BUS_ENVIRONMENT=(DBUS_SESSION_BUS_ADDRESS="$BUS_ADDRESS" ORVANTA_RECORD="$RECORD"
+    XDG_DATA_DIRS="$PREFIX/share:$XDG_TREE/system")
 with_bus() {
-    in_program_folder DBUS_SESSION_BUS_ADDRESS="$BUS_ADDRESS" ORVANTA_RECORD="$RECORD" \
-        XDG_DATA_DIRS="$PREFIX/share:$XDG_TREE/system" "$@"
+    in_program_folder "${BUS_ENVIRONMENT[@]}" "$@"
 }
-with_bus dbus-daemon --session --nofork --address="$BUS_ADDRESS" >"$WORK/dbus.log" 2>&1 &
+# The bus, and so every service it starts, has the program's environment.
+# The background shell becomes the bus (exec), so that stopping it reaches it.
+exec_in_program_folder "${BUS_ENVIRONMENT[@]}" dbus-daemon --session --nofork \
+    --address="$BUS_ADDRESS" >"$WORK/dbus.log" 2>&1 &
 STARTED_PIDS+=($!)
 bus_answers() {
     with_bus gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
@@ -105,7 +109,7 @@ introspect() { # OBJECT_PATH
 introspect "$PROVIDER_PATH" >"$WORK/provider.introspect"
 introspect "$RUNNER_PATH" >"$WORK/runner.introspect"
 expect_method() { # FILE SIGNATURE
-    tr -s ' ' <"$1" | grep -qF "$2" || fail "$(basename "$1" .introspect) lacks $2"
+    tr '\n' ' ' <"$1" | tr -s ' ' | grep -qF "$2" || fail "$(basename "$1" .introspect) lacks $2"
 }
 expect_method "$WORK/provider.introspect" "interface org.gnome.Shell.SearchProvider2 {"
 expect_method "$WORK/provider.introspect" "GetInitialResultSet(in as terms, out as"
@@ -122,7 +126,7 @@ expect_method "$WORK/runner.introspect" "Config(out a{sv}"
 
 note "what the overview shows"
 metas=$(gnome GetResultMetas "['3::storm surge']")
-expected_metas="([{'id': <'3::storm surge'>, 'name': <'Search News for “storm surge”'>, 'description': <'7 services: Yahoo!, abc, AltaVista and 4 more'>, 'gicon': <'$DESKTOP_ID'>}],)"
+expected_metas="([{'description': <'7 services: Yahoo!, abc, AltaVista and 4 more'>, 'gicon': <'$DESKTOP_ID'>, 'id': <'3::storm surge'>, 'name': <'Search News for “storm surge”'>}],)"
 expected_metas=${expected_metas/.desktop\'>/\'>}
 [ "$metas" = "$expected_metas" ] || fail "GetResultMetas answered $metas"
 answer=$(gnome GetSubsearchResultSet "['3::storm surge']" "['news', 'storm', 'surge', 'tide']")
@@ -133,7 +137,7 @@ for terms in "['news', 'storm\\nsurge']" "['storm\\tsurge']" "['news', '$(printf
     answer=$(gnome GetInitialResultSet "$terms")
     [ "$answer" = "(@as [],)" ] || fail "GetInitialResultSet ${terms:0:40} answered ${answer:0:80}"
 done
-answer=$(krunner Match "news storm$(printf '\n')surge")
+answer=$(krunner Match "news storm"$'\n'"surge")
 [ "$answer" = "(@a(sssida{sv}) [],)" ] || fail "Match with a line break answered $answer"
 # One query per keystroke, as typing "storm surge" after "news " sends them,
 # from one connection without waiting for each answer.
@@ -191,12 +195,12 @@ note "KRunner: Match, then Run the match, as Plasma does"
 answer=$(krunner Actions)
 [ "$answer" = "(@a(sss) [],)" ] || fail "Actions answered $answer"
 answer=$(krunner Match "cnn tide tables")
-expected_match="([('3:CNN:tide tables', 'Search CNN (News) for “tide tables”', 'example.orvanta.Orvanta', 30, 1.0, {'subtext': <'One News service: http://www.cnn.com/'>, 'actions': <@as []>})],)"
+expected_match="([('3:CNN:tide tables', 'Search CNN (News) for “tide tables”', 'example.orvanta.Orvanta', 30, 1.0, {'actions': <@as []>, 'subtext': <'One News service: http://www.cnn.com/'>})],)"
 [ "$answer" = "$expected_match" ] || fail "Match answered $answer"
 krunner Run "3:CNN:tide tables" "" >/dev/null
 wait_for 30 "the CNN search" has_lines "$RECORD" 9
 answer=$(krunner Match "NEWS tide tables")
-[ "$answer" = "([('3::tide tables', 'Search News for “tide tables”', 'example.orvanta.Orvanta', 30, 1.0, {'subtext': <'7 services: Yahoo!, abc, AltaVista and 4 more'>, 'actions': <@as []>})],)" ] ||
+[ "$answer" = "([('3::tide tables', 'Search News for “tide tables”', 'example.orvanta.Orvanta', 30, 1.0, {'actions': <@as []>, 'subtext': <'7 services: Yahoo!, abc, AltaVista and 4 more'>})],)" ] ||
     fail "Match answered $answer"
 krunner Run "3::tide tables" "" >/dev/null
 wait_for 30 "the News searches for tide tables" has_lines "$RECORD" 16
@@ -213,9 +217,14 @@ note "the window ends and saves what the searches entered"
 kill "$WINDOW_PID"
 wait_for 30 "the window to end" bash -c "! kill -0 $WINDOW_PID 2>/dev/null"
 INI=$APP_DIR/orvanta.ini
-expect_ini "$INI" Type3 Search1 "tide tables"
-expect_ini "$INI" Type3 Search2 "storm surge"
-expect_ini "$INI" Type1 Search1 "high water"
+# Each activation entered its keyword as "New Keyword" does; the program's
+# own keyword went into the category shown, News.
+expect_ini "$INI" Type3 Search1 "high water"
+expect_ini "$INI" Type3 Search2 "tide tables"
+expect_ini "$INI" Type3 Search3 "tide tables"
+expect_ini "$INI" Type3 Search4 "storm surge"
+expect_ini "$INI" Type3 Search5 "storm surge"
+expect_ini "$INI" Type1 Search1 ""
 
 note "after a quiet minute the service ends; the next query starts it again"
 wait_for 90 "the service to end by itself" bash -c "! kill -0 $SERVICE_PID 2>/dev/null"
