@@ -63,6 +63,13 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" \
     || fail "appstreamcli rejects the metainfo file"
 [ -x "$prefix/bin/orvanta" ] && [ -x "$prefix/lib/orvanta/orvanta" ] &&
     [ -x "$prefix/lib/orvanta/orvanta-search-provider" ] || fail "not executable"
+# The front does not link QtDBus: a start that hands its request over loads
+# none of it (the window's Qt libraries bring their own).
+! ldd "$prefix/lib/orvanta/orvanta" | grep -q libQt6DBus || fail "the program links QtDBus"
+ldd "$prefix/lib/orvanta/orvanta-search-provider" | grep -q libQt6DBus \
+    || fail "the search service does not link QtDBus"
+! ldd "$prefix/lib/orvanta/orvanta-search-provider" | grep -Eq 'libQt6(Gui|Widgets)' \
+    || fail "the search service links Qt's graphical libraries"
 # The bus starts the desktop's search service by its full path, quoted where
 # the path has a blank, as the bus splits Exec.
 grep -qx "Exec=\"$prefix/lib/orvanta/orvanta-search-provider\"" \
