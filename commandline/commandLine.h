@@ -58,9 +58,6 @@ QString KeywordProblem(const QString &keyword);
 // Why a service name cannot be taken, or empty when it can.
 QString ServiceNameProblem(const QString &name);
 
-// The category a name or number stands for (any letter case), 0 for none.
-int CategoryNamed(const QString &name);
-
 // The arguments that ask for `request` (without the program's own name):
 // ParseCommandLine reads them back into the same request, whatever the
 // keyword and names hold.

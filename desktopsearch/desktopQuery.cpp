@@ -1,6 +1,7 @@
 #include "desktopsearch/desktopQuery.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/categories.h"
 #include "catalogue/ownServices.h"
 
 #include <QUrl>
@@ -15,19 +16,12 @@ constexpr qsizetype ServicePrefixLength = 3;
 // How many services a description names before "and N more".
 constexpr int NamedServices = 3;
 
-const QString CategoryNames[CategoryCount + 1] = {
-    QString(), u"Pages"_s, u"Images"_s, u"News"_s, u"Peoples"_s, u"MP3"_s, u"Software"_s,
-};
-
 // The category a term names (any letter case), 0 for none; numbers do not
 // count here, where "3 little pigs" is a keyword.
 int CategoryOfTerm(const QString &term)
 {
-    for (int c = 1; c <= CategoryCount; ++c) {
-        if (term.compare(CategoryNames[c], Qt::CaseInsensitive) == 0)
-            return c;
-    }
-    return 0;
+    const int c = CategoryNamed(term);
+    return c != 0 && term != QString::number(c) ? c : 0;
 }
 
 // The categories in the order results list them: the one in use first.
@@ -124,7 +118,7 @@ std::optional<DesktopResult> DesktopResultFromId(const QString &id)
 
 DesktopResultText DescribeDesktopResult(const DesktopResult &result)
 {
-    const QString &category = CategoryNames[result.category];
+    const QString category = CategoryName(result.category);
     if (!result.service.isEmpty()) {
         const ServiceRow &row =
             ServiceRowAt(result.category, RowNamed(result.category, result.service));
