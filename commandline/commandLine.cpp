@@ -181,8 +181,7 @@ QString KeywordProblem(const QString &keyword)
 QString ServiceNameProblem(const QString &name)
 {
     if (name.isEmpty() || name.size() > MaxServiceNameLength ||
-        std::any_of(name.begin(), name.end(),
-                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        std::any_of(name.begin(), name.end(), IsControlCharacter))
         return u"no service can be named '%1'"_s.arg(name);
     return QString();
 }
