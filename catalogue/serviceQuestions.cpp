@@ -51,9 +51,9 @@ int AskImportCategory(QWidget *parent, int current)
     for (int c = 1; c <= CategoryCount; ++c)
         names << CategoryName(c);
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, ApplicationTitle(),
-                                                 u"Import into the category:"_s, names,
-                                                 std::max(current, 1) - 1, false, &ok);
+    const QString chosen =
+        QInputDialog::getItem(parent, ApplicationTitle(), u"Import into the category:"_s, names,
+                              std::max(current, 1) - 1, false, &ok);
     return ok ? int(names.indexOf(chosen)) + 1 : 0;
 }
 

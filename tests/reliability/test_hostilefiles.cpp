@@ -4,7 +4,7 @@
 #include "iniText.h"
 #include "settingsState.h"
 
-#include "platform/desktop/error.h"
+#include "platform/error.h"
 #include "settings/settings.h"
 
 #include <QDir>
