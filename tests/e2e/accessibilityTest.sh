@@ -78,24 +78,20 @@ key() {
     xdotool key "$@"
 }
 # open_menu WHAT ITEM KEYS...: presses KEYS, then waits until a menu holding
-# ITEM is read out and is on the screen with the keyboard (a menu reads out
-# its first item before it has grabbed the pointer and the keyboard, and a
-# screenshot taken in between makes the grab fail). On a heavily loaded
-# machine a dropped menu now and then closes again at once: it is opened
-# again, at most twice, and each time noted.
+# ITEM is read out and, a second later, is still on the screen: a menu reads
+# out its first item before it has grabbed the pointer and the keyboard, and
+# X clients that look for windows in between (a screenshot, xdotool) can make
+# that grab fail and the menu close. Such a menu is opened again, at most
+# twice, and each time noted.
 open_menu() {
     local what=$1 item=$2 try
     shift 2
     for try in 1 2 3; do
         key "$@"
         wait_for 20 "$what read out" heard_menu_with "$item"
-        local deadline=$(($(now_ms) + 5000))
-        until new_popup "$MAIN" >/dev/null; do
-            [ "$(now_ms)" -lt "$deadline" ] || break
-            sleep 0.1
-        done
+        sleep 1
         if new_popup "$MAIN" >/dev/null; then
-            sleep 0.5
+            sleep 0.3
             return 0
         fi
         note "$what closed at once (try $try); opened again"
@@ -164,7 +160,11 @@ key Return
 wait_for 30 "the browser start after Return" has_lines "$RECORD" 1
 
 note "Shift+F10: the context menu, Open URL"
-open_menu "the context menu read out" "menu item 'Open URL'" shift+F10
+# The context menu opens with no item lit; Down goes into it, as a keyboard
+# user goes.
+key shift+F10
+sleep 1
+open_menu "the context menu" "menu item 'Open URL'" Down
 heard_menu_with "radio button '1. northern lights'" ||
     fail "the context menu reads: $(tail -n 1 "$FOCUS_LOG")"
 screenshot context-menu
@@ -173,7 +173,9 @@ wait_for 30 "the browser start after Open URL" has_lines "$RECORD" 2
 
 note "the menu key: the same menu, Escape closes it"
 wait_for 20 "the focus back on row 2" heard_focus "list item 'Google images'"
-open_menu "the context menu by the menu key" "menu item 'Open URL'" Menu
+key Menu
+sleep 1
+open_menu "the context menu by the menu key" "menu item 'Open URL'" Down
 menu_key Escape
 wait_for 20 "the menu to close" heard_focus "list item 'Google images'"
 
