@@ -2,7 +2,8 @@
 
 // The main window. How input flows to a browser start:
 //
-//   grid double click ─┐                          ┌─ OpenHomePages ─┐
+//   grid double click, ┐                          ┌─ OpenHomePages ─┐
+//   Return, activate ──┤                          │                 │
 //   "&Open URL" ───────┼─ CurrentType + the grid ─┤                 ├─ LaunchInBrowser /
 //   StartBrowser keyword items ─────┤   selection (top, bottom) └─ RunSearch ─────┘   (launch/)
 //   "&New Keyword" ────┘   (after PushKeyword)
@@ -16,8 +17,11 @@
 #include "platform/widgets/drawGrid.h"
 #include "platform/widgets/imageList.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <memory>
 #include <optional>
@@ -66,6 +70,8 @@ public:
                              GridDrawState State);
     void WWWDrawGridKeyUp(QObject *sender, int Key, Qt::KeyboardModifiers Shift);
     void WWWDrawGridDblClick(QObject *sender);
+    // Return on the grid, or a row's activate action: as a double click.
+    void WWWDrawGridActivate(QObject *sender);
 
     // Keywords.
     void RefreshKeywordMenus(int c);
@@ -133,6 +139,7 @@ private:
     QAction *SearchesKeywordItem(int n) const;
     QAction *PopupKeywordItem(int n) const;
     void connectHandlers();
+    void setUpAccessibility();
     void setUpTrayIcon();
     void setUpToolBarImages();
     void restoreFromTray();
@@ -142,6 +149,9 @@ private:
     // Keeps the outer size at or above the smallest one FormCanResize allows,
     // for the frame the window has now.
     void keepMinimumOuterSize();
+    // While the window is first placed: inside the screen's available area,
+    // however small the screen.
+    void keepInsideScreen();
     // Puts the window back to its previous size when FormCanResize refuses
     // the new one; true when it did.
     bool refuseResize(const QResizeEvent &event);
@@ -165,6 +175,8 @@ private:
     std::optional<QSize> m_refusedSize;
     bool m_puttingBack = false;
     bool m_shown = false;
+    // From the first show until the window manager has framed the window.
+    bool m_placing = false;
 };
 
 // The main window; set before its construction begins.
@@ -175,6 +187,18 @@ extern TOVForm *OVForm;
 void ActOnHandedOverRequest(const QByteArray &bytes);
 // Where the window's outer frame starts on the screen, as laid out.
 inline constexpr QPoint LaidOutPosition(192, 107);
+
+// Where the outer frame `outer` goes so that it lies inside the screen's
+// available area: moved in as little as it takes, and made smaller first when
+// it is larger than the area, though never below `minimum`.
+inline QRect KeptInside(const QRect &outer, const QRect &available, const QSize &minimum)
+{
+    const QSize size = outer.size().boundedTo(available.size()).expandedTo(minimum);
+    QPoint at = outer.topLeft();
+    at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - size.width())));
+    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - size.height())));
+    return QRect(at, size);
+}
 
 // The outer width and height below which the window may not go.
 inline constexpr int MinimumOuterWidth = 400;

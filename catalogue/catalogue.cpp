@@ -161,47 +161,6 @@ const char *const SoftwareSearch[] = {
     "http://www.hotdownloads.com/?find=SEARCH_WORD&page=1&job=2&cat=0&os=0&what=0",
 };
 
-// The services' names, as their logos show them.
-const char *const PagesNames[] = {
-    "All Search Engines",
-    "Yahoo!",
-    "Google",
-    "GO",
-    "AltaVista",
-    "Teoma",
-    "Excite",
-    "MSN",
-    "AllTheWeb",
-    "HotBot",
-    "Lycos",
-    "WebCrawler",
-    "Inktomi",
-    "Euroseek",
-};
-
-const char *const ImagesNames[] = {
-    "All Images Engines", "Yahoo!",     "Google",   "Fotosearch", "AltaVista", "Excite",
-    "AllTheWeb",          "WebCrawler", "Euroseek",
-};
-
-const char *const NewsNames[] = {
-    "All News Engines", "Yahoo!", "abc", "AltaVista", "Excite", "BBC", "CNN", "CNET",
-};
-
-const char *const PeoplesNames[] = {
-    "All Peoples Engines", "Yahoo!", "AnyWho", "Peoples", "Bigfoot", "WhitePages", "U.S. Search",
-};
-
-const char *const Mp3Names[] = {
-    "All MP3 Engines", "MP3.com", "AltaVista", "AllTheWeb", "HotBot", "Lycos", "Euroseek",
-};
-
-const char *const SoftwareNames[] = {
-    "All Software Engines", "CNET Download",   "Tucows",        "32bit",
-    "Dave Central",         "Download Planet", "Download Fast", "Download32",
-    "Download Safari",      "File Library",    "Hot Downloads",
-};
-
 } // namespace
 
 const int CategoryRowCount[CategoryCount + 1] = {0, 14, 9, 8, 7, 7, 11};
@@ -214,18 +173,10 @@ const char *const *const SearchTable[CategoryCount + 1] = {
     nullptr, PagesSearch, ImagesSearch, NewsSearch, PeoplesSearch, Mp3Search, SoftwareSearch,
 };
 
-const char *const *const NameTable[CategoryCount + 1] = {
-    nullptr, PagesNames, ImagesNames, NewsNames, PeoplesNames, Mp3Names, SoftwareNames,
-};
-
 // Every array holds exactly one entry per row of its category.
-static_assert(std::size(PagesHome) == 14 && std::size(PagesSearch) == 14 &&
-              std::size(PagesNames) == 14);
-static_assert(std::size(ImagesHome) == 9 && std::size(ImagesSearch) == 9 &&
-              std::size(ImagesNames) == 9);
-static_assert(std::size(NewsHome) == 8 && std::size(NewsSearch) == 8 && std::size(NewsNames) == 8);
-static_assert(std::size(PeoplesHome) == 7 && std::size(PeoplesSearch) == 7 &&
-              std::size(PeoplesNames) == 7);
-static_assert(std::size(Mp3Home) == 7 && std::size(Mp3Search) == 7 && std::size(Mp3Names) == 7);
-static_assert(std::size(SoftwareHome) == 11 && std::size(SoftwareSearch) == 11 &&
-              std::size(SoftwareNames) == 11);
+static_assert(std::size(PagesHome) == 14 && std::size(PagesSearch) == 14);
+static_assert(std::size(ImagesHome) == 9 && std::size(ImagesSearch) == 9);
+static_assert(std::size(NewsHome) == 8 && std::size(NewsSearch) == 8);
+static_assert(std::size(PeoplesHome) == 7 && std::size(PeoplesSearch) == 7);
+static_assert(std::size(Mp3Home) == 7 && std::size(Mp3Search) == 7);
+static_assert(std::size(SoftwareHome) == 11 && std::size(SoftwareSearch) == 11);

@@ -17,6 +17,3 @@ extern const char *const *const HomeTable[CategoryCount + 1];
 // SearchTable[c][n]: row 0 the same label, other rows the search-request
 // template with the placeholder "SEARCH_WORD" in its query.
 extern const char *const *const SearchTable[CategoryCount + 1];
-// NameTable[c][n]: row 0 the same label, other rows the service's name as
-// its logo shows it.
-extern const char *const *const NameTable[CategoryCount + 1];

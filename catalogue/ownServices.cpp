@@ -1,5 +1,7 @@
 #include "catalogue/ownServices.h"
 
+#include "catalogue/serviceNames.h"
+
 #include <algorithm>
 
 namespace
@@ -22,8 +24,8 @@ ServiceRow builtInRow(int c, int n)
 {
     ServiceRow row;
     row.text = QString::fromLatin1(HomeTable[c][n]);
+    row.name = BuiltInServiceName(c, n);
     row.homePage = row.text;
-    row.name = QString::fromLatin1(NameTable[c][n]);
     row.searchTemplate = QString::fromLatin1(SearchTable[c][n]);
     row.placeholder = QStringLiteral("SEARCH_WORD");
     row.encoding = QStringLiteral("UTF-8");

@@ -31,11 +31,12 @@ ScopedOverride<ServiceQuestion> AnswerServiceQuestions(ServiceQuestion answer)
     return ScopedOverride<ServiceQuestion>(serviceQuestion(), std::move(answer));
 }
 
-bool AskServiceQuestion(QWidget *parent, const QString &text)
+bool AskServiceQuestion(QWidget *parent, const QString &text, const QString &title)
 {
     if (serviceQuestion())
         return serviceQuestion()(text);
-    return QMessageBox::question(parent, ApplicationTitle(), text) == QMessageBox::Yes;
+    return QMessageBox::question(parent, title.isEmpty() ? ApplicationTitle() : title, text) ==
+           QMessageBox::Yes;
 }
 
 ScopedOverride<ImportCategoryQuestion> AnswerImportCategory(ImportCategoryQuestion answer)

@@ -126,7 +126,7 @@ expect_method "$WORK/runner.introspect" "Config(out a{sv}"
 
 note "what the overview shows"
 metas=$(gnome GetResultMetas "['3::storm surge']")
-expected_metas="([{'description': <'7 services: Yahoo!, abc, AltaVista and 4 more'>, 'gicon': <'$DESKTOP_ID'>, 'id': <'3::storm surge'>, 'name': <'Search News for “storm surge”'>}],)"
+expected_metas="([{'description': <'7 services: Yahoo! News, abc News, AltaVista News and 4 more'>, 'gicon': <'$DESKTOP_ID'>, 'id': <'3::storm surge'>, 'name': <'Search News for “storm surge”'>}],)"
 expected_metas=${expected_metas/.desktop\'>/\'>}
 [ "$metas" = "$expected_metas" ] || fail "GetResultMetas answered $metas"
 answer=$(gnome GetSubsearchResultSet "['3::storm surge']" "['news', 'storm', 'surge', 'tide']")
@@ -182,8 +182,8 @@ EOT
 
 note "a service's result, handed to the running window: that service only"
 answer=$(gnome GetInitialResultSet "['bbc', 'storm', 'surge']")
-[ "$answer" = "(['3:BBC:storm surge'],)" ] || fail "GetInitialResultSet for bbc answered $answer"
-gnome ActivateResult "3:BBC:storm surge" "['bbc', 'storm', 'surge']" 0 >/dev/null
+[ "$answer" = "(['3:BBC%20News:storm surge'],)" ] || fail "GetInitialResultSet for bbc answered $answer"
+gnome ActivateResult "3:BBC%20News:storm surge" "['bbc', 'storm', 'surge']" 0 >/dev/null
 wait_for 30 "the BBC search" has_lines "$RECORD" 8
 sleep 1
 [ "$(line_count "$RECORD")" -eq 8 ] || fail "a single service's result started $(($(line_count "$RECORD") - 7)) searches"
@@ -200,7 +200,7 @@ expected_match="([('3:CNN:tide tables', 'Search CNN (News) for “tide tables”
 krunner Run "3:CNN:tide tables" "" >/dev/null
 wait_for 30 "the CNN search" has_lines "$RECORD" 9
 answer=$(krunner Match "NEWS tide tables")
-[ "$answer" = "([('3::tide tables', 'Search News for “tide tables”', 'example.orvanta.Orvanta', 30, 1.0, {'actions': <@as []>, 'subtext': <'7 services: Yahoo!, abc, AltaVista and 4 more'>})],)" ] ||
+[ "$answer" = "([('3::tide tables', 'Search News for “tide tables”', 'example.orvanta.Orvanta', 30, 1.0, {'actions': <@as []>, 'subtext': <'7 services: Yahoo! News, abc News, AltaVista News and 4 more'>})],)" ] ||
     fail "Match answered $answer"
 krunner Run "3::tide tables" "" >/dev/null
 wait_for 30 "the News searches for tide tables" has_lines "$RECORD" 16

@@ -36,31 +36,31 @@ void TestDesktopQuery::results_data()
     QTest::addColumn<QStringList>("expected");
 
     const QStringList everyCategory = {
-        u"Search Pages for \u201cstorm surge\u201d | 13 services: Yahoo!, Google, GO and 10 more"_s,
-        u"Search Images for \u201cstorm surge\u201d | 8 services: Yahoo!, Google, Fotosearch and 5 more"_s,
-        u"Search News for \u201cstorm surge\u201d | 7 services: Yahoo!, abc, AltaVista and 4 more"_s,
-        u"Search Peoples for \u201cstorm surge\u201d | 6 services: Yahoo!, AnyWho, Peoples and 3 more"_s,
-        u"Search MP3 for \u201cstorm surge\u201d | 6 services: MP3.com, AltaVista, AllTheWeb and 3 more"_s,
+        u"Search Pages for \u201cstorm surge\u201d | 13 services: Yahoo!, Google, GO Infoseek and 10 more"_s,
+        u"Search Images for \u201cstorm surge\u201d | 8 services: Yahoo! news photos, Google images, Fotosearch and 5 more"_s,
+        u"Search News for \u201cstorm surge\u201d | 7 services: Yahoo! News, abc News, AltaVista News and 4 more"_s,
+        u"Search Peoples for \u201cstorm surge\u201d | 6 services: Yahoo! People Search, AnyWho, Peoples and 3 more"_s,
+        u"Search MP3 for \u201cstorm surge\u201d | 6 services: MP3 music, AltaVista audio, AllTheWeb MP3 and 3 more"_s,
         u"Search Software for \u201cstorm surge\u201d | 10 services: CNET Download, Tucows, 32bit and 7 more"_s,
     };
     QTest::newRow("a category's name first: that category, the rest the keyword")
         << QStringList{u"news"_s, u"storm"_s, u"surge"_s}
         << QStringList{
-               u"Search News for \u201cstorm surge\u201d | 7 services: Yahoo!, abc, AltaVista and 4 more"_s};
+               u"Search News for \u201cstorm surge\u201d | 7 services: Yahoo! News, abc News, AltaVista News and 4 more"_s};
     QTest::newRow("category names in any letter case")
         << QStringList{u"mP3"_s, u"blue"_s}
         << QStringList{
-               u"Search MP3 for \u201cblue\u201d | 6 services: MP3.com, AltaVista, AllTheWeb and 3 more"_s};
+               u"Search MP3 for \u201cblue\u201d | 6 services: MP3 music, AltaVista audio, AllTheWeb MP3 and 3 more"_s};
     QTest::newRow("plain terms: every category, the one in use first")
         << QStringList{u"storm"_s, u"surge"_s} << everyCategory;
     QTest::newRow("a category's name alone is the keyword")
         << QStringList{u"News"_s}
         << QStringList{
-               u"Search Pages for \u201cNews\u201d | 13 services: Yahoo!, Google, GO and 10 more"_s,
-               u"Search Images for \u201cNews\u201d | 8 services: Yahoo!, Google, Fotosearch and 5 more"_s,
-               u"Search News for \u201cNews\u201d | 7 services: Yahoo!, abc, AltaVista and 4 more"_s,
-               u"Search Peoples for \u201cNews\u201d | 6 services: Yahoo!, AnyWho, Peoples and 3 more"_s,
-               u"Search MP3 for \u201cNews\u201d | 6 services: MP3.com, AltaVista, AllTheWeb and 3 more"_s,
+               u"Search Pages for \u201cNews\u201d | 13 services: Yahoo!, Google, GO Infoseek and 10 more"_s,
+               u"Search Images for \u201cNews\u201d | 8 services: Yahoo! news photos, Google images, Fotosearch and 5 more"_s,
+               u"Search News for \u201cNews\u201d | 7 services: Yahoo! News, abc News, AltaVista News and 4 more"_s,
+               u"Search Peoples for \u201cNews\u201d | 6 services: Yahoo! People Search, AnyWho, Peoples and 3 more"_s,
+               u"Search MP3 for \u201cNews\u201d | 6 services: MP3 music, AltaVista audio, AllTheWeb MP3 and 3 more"_s,
                u"Search Software for \u201cNews\u201d | 10 services: CNET Download, Tucows, 32bit and 7 more"_s};
     QTest::newRow("a category's number is a keyword")
         << QStringList{u"3"_s, u"little"_s, u"pigs"_s}
@@ -75,9 +75,9 @@ void TestDesktopQuery::results_data()
         << QStringList{u"ALTAVISTA"_s, u"storm"_s}
         << QStringList{
                u"Search AltaVista (Pages) for \u201cstorm\u201d | One Pages service: http://www.altavista.com/"_s,
-               u"Search AltaVista (Images) for \u201cstorm\u201d | One Images service: http://www.altavista.com/"_s,
-               u"Search AltaVista (News) for \u201cstorm\u201d | One News service: http://news.altavista.com/"_s,
-               u"Search AltaVista (MP3) for \u201cstorm\u201d | One MP3 service: http://www.altavista.com/"_s};
+               u"Search AltaVista images (Images) for \u201cstorm\u201d | One Images service: http://www.altavista.com/"_s,
+               u"Search AltaVista News (News) for \u201cstorm\u201d | One News service: http://news.altavista.com/"_s,
+               u"Search AltaVista audio (MP3) for \u201cstorm\u201d | One MP3 service: http://www.altavista.com/"_s};
     QTest::newRow("a prefix shared by several services of a category")
         << QStringList{u"download"_s, u"gimp"_s}
         << QStringList{
@@ -135,7 +135,7 @@ void TestDesktopQuery::ownAndHiddenServicesCount()
     const QList<DesktopResult> news = DesktopResults({u"news"_s, u"storm"_s});
     QCOMPARE(news.size(), 1);
     QCOMPARE(DescribeDesktopResult(news.first()).description,
-             u"7 services: AltaVista, Excite, BBC and 4 more"_s);
+             u"7 services: AltaVista News, Excite News, BBC News and 4 more"_s);
 
     // Own services are picked by name; hidden ones are not there to pick.
     QStringList named;
@@ -145,9 +145,10 @@ void TestDesktopQuery::ownAndHiddenServicesCount()
     named.clear();
     for (const DesktopResult &result : DesktopResults({u"yahoo"_s, u"storm"_s}))
         named << DescribeDesktopResult(result).name;
-    QCOMPARE(named, (QStringList{u"Search Yahoo! (Pages) for \u201cstorm\u201d"_s,
-                                 u"Search Yahoo! (Images) for \u201cstorm\u201d"_s,
-                                 u"Search Yahoo! (Peoples) for \u201cstorm\u201d"_s}));
+    QCOMPARE(named,
+             (QStringList{u"Search Yahoo! (Pages) for \u201cstorm\u201d"_s,
+                          u"Search Yahoo! news photos (Images) for \u201cstorm\u201d"_s,
+                          u"Search Yahoo! People Search (Peoples) for \u201cstorm\u201d"_s}));
 }
 
 void TestDesktopQuery::idsRoundTrip_data()
