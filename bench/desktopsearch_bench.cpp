@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -152,8 +153,9 @@ int main(int argc, char **argv)
     daemon.start(u"dbus-daemon"_s, {u"--nofork"_s, u"--config-file="_s + work.path() + u"/bus.conf"_s});
     if (!daemon.waitForStarted())
         return 1;
+    // No event loop yet: the bus's socket is waited for by sleeping.
     for (int i = 0; i < 100 && !QFile::exists(work.path() + u"/bus"_s); ++i)
-        Settle(20);
+        QThread::msleep(20);
 
     Application application(argc, argv);
     PrepareTestApplication();
