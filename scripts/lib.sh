@@ -20,7 +20,7 @@ ORVANTA_HEADLESS_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 # desktop readers are compared with.
 ORVANTA_TEST_PACKAGES=(
     "${ORVANTA_HEADLESS_PACKAGES[@]}"
-    x11-apps trayer xdg-utils openbox chromium python3
+    x11-apps trayer xdg-utils openbox chromium firefox-esr python3
     desktop-file-utils appstream libglib2.0-dev
 )
 

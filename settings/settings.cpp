@@ -3,6 +3,7 @@
 #include "keywords/keywordHistory.h"
 #include "platform/desktop/programFile.h"
 #include "platform/desktop/xdgDirectories.h"
+#include "settings/browserSettings.h"
 #include "settings/fileAccess.h"
 #include "settings/iniFile.h"
 #include "settings/serviceSettings.h"
@@ -95,6 +96,7 @@ void LoadSettingsFrom(const QString &path, const QString &startingFile)
     }
     BannerOn = ini.ReadInteger(QStringLiteral("Option"), QStringLiteral("Banner"), 1) != 0;
     LoadOwnServices(ini);
+    LoadBrowserChoice(ini);
 }
 
 void SaveSettingsTo(const QString &path, const QString &startingFile)
@@ -107,5 +109,6 @@ void SaveSettingsTo(const QString &path, const QString &startingFile)
         ini.WriteInteger(typeSection(c), QStringLiteral("Default"), DefaultKeyword[c]);
     }
     SaveOwnServices(ini);
+    SaveBrowserChoice(ini);
     ini.UpdateFile();
 }

@@ -1,7 +1,8 @@
 """A web server for the end-to-end tests that stands for every search site.
 
 Logs each GET request it receives as one JSON line {"host": ..., "path": ...}
-(the Host header and the request target exactly as sent) to LOG_FILE, answers
+(the Host header and the request target exactly as sent; a proxy request's
+address split into the two) to LOG_FILE, answers
 with a small page, and writes the port it listens on to PORT_FILE once it
 listens. Other traffic (a browser's own encrypted or POST requests that the
 host mapping sends here too) is answered with an error and not logged.
@@ -29,7 +30,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
     timeout = 10
 
     def do_GET(self):
-        entry = json.dumps({"host": self.headers.get("Host", ""), "path": self.path})
+        host, path = self.headers.get("Host", ""), self.path
+        # A browser that has this server for its proxy (Firefox, which has no
+        # host mapping of its own) sends the whole address.
+        if path.startswith("http://"):
+            host, _, rest = path[len("http://"):].partition("/")
+            path = "/" + rest
+        entry = json.dumps({"host": host, "path": path})
         with log_lock, open(self.server.log_file, "a", encoding="utf-8") as log:
             log.write(entry + "\n")
         self.send_response(200)
