@@ -15,12 +15,13 @@ ORVANTA_BUILD_PACKAGES=(
 # the tools that take its screenshot.
 ORVANTA_HEADLESS_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 
-# What the tests add: a desktop to drive (window manager, tray), a real
-# browser, the validators of the installed files, and GIO, the reference the
+# What the tests add: a desktop to drive (window manager, tray), real
+# browsers (and a session bus and openssl for them), the validators of the
+# installed files, and GIO, the reference the
 # desktop readers are compared with.
 ORVANTA_TEST_PACKAGES=(
     "${ORVANTA_HEADLESS_PACKAGES[@]}"
-    x11-apps trayer xdg-utils openbox chromium firefox-esr python3
+    x11-apps trayer xdg-utils openbox chromium firefox-esr python3 openssl dbus-daemon
     desktop-file-utils appstream libglib2.0-dev
 )
 
