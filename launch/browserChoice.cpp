@@ -144,12 +144,6 @@ BrowserToStart ChosenBrowserToStart()
 
 } // namespace
 
-bool ChosenBrowserHasPrivateWindow()
-{
-    const BrowserToStart browser = ChosenBrowserToStart();
-    return browser.family && browser.family->takesPrivateWindow();
-}
-
 void OpenInChosenBrowser(const QStringList &addresses, bool privateRequest)
 {
     const BrowserToStart browser = ChosenBrowserToStart();

@@ -64,9 +64,6 @@ const BrowserFamily *FamilyOfBrowserProgram(const QString &program);
 // user is told once and the choice falls back to the desktop's default.
 void OpenInChosenBrowser(const QStringList &addresses, bool privateRequest = false);
 
-// Whether a request for a private window can be met by the chosen browser.
-bool ChosenBrowserHasPrivateWindow();
-
 // Where what the user is told about the browser choice goes: the window's
 // message box, set once at start-up; while a recorder's guard lives (tests),
 // the recorder instead.
