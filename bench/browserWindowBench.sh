@@ -19,6 +19,8 @@ for p in Xvfb openbox xdotool dbus-daemon python3; do
     command -v "$p" >/dev/null || { echo "browser window bench: $p is not installed, skipped"; exit 0; }
 done
 new_work_dir "$4"
+# Browsers started are ended with the run, however it ends.
+BROWSER_PID_FILE=$WORK/browser-pids
 
 start_web_server "$REQUEST_LOGGER"
 start_session_bus
@@ -26,7 +28,7 @@ start_desktop notray
 install_program "$WORK/Orvanta" "$ORVANTA" "$HELP_FILE"
 
 # time_search KEYWORD ONE_WINDOW: a browser started and settled, the program
-# started with the keyword in use, then the double click; prints the
+# started with the keyword in use, then the double click; sets ELAPSED to the
 # milliseconds until every address has reached the server.
 time_search() {
     local began ended
@@ -53,7 +55,7 @@ INI
     raise_main
     exit_through_options_menu
     close_real_browser
-    echo $((ended - began))
+    ELAPSED=$((ended - began))
 }
 
 median() {
@@ -68,8 +70,10 @@ for kind in firefox chromium; do
     fi
     each=() one=()
     for round in $(seq "$ROUNDS"); do
-        each+=("$(time_search "each$kind$round" 0)")
-        one+=("$(time_search "one$kind$round" 1)")
+        time_search "each$kind$round" 0
+        each+=("$ELAPSED")
+        time_search "one$kind$round" 1
+        one+=("$ELAPSED")
         note "$kind round $round: one start per service ${each[-1]} ms, one window ${one[-1]} ms"
     done
     each_ms=$(median "${each[@]}") one_ms=$(median "${one[@]}")
