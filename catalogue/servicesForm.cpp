@@ -3,6 +3,7 @@
 #include "ui_TServiceForm.h"
 #include "ui_TServicesForm.h"
 
+#include "catalogue/categories.h"
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceFiles.h"
 #include "platform/session/errorBox.h"
@@ -45,13 +46,6 @@ void showMessages(const QStringList &messages)
 }
 
 } // namespace
-
-QString CategoryName(int c)
-{
-    static const char *const names[] = {"",        "Pages", "Images",  "News",
-                                        "Peoples", "MP3",   "Software"};
-    return c >= 1 && c <= CategoryCount ? QLatin1String(names[c]) : QString();
-}
 
 ScopedOverride<ServiceQuestion> AnswerServiceQuestions(ServiceQuestion answer)
 {

@@ -95,6 +95,3 @@ int AskImportCategory(QWidget *parent, int current);
 int ImportServiceFilesAsking(QWidget *parent, const QStringList &files, int current);
 // The same into category c, without asking for it.
 int ImportServiceFilesInto(QWidget *parent, const QStringList &files, int c);
-
-// The names of the categories, "Pages" .. "Software", by number.
-QString CategoryName(int c);

@@ -1,5 +1,7 @@
 #include "commandline/commandLine.h"
 
+#include "catalogue/categories.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -33,14 +35,15 @@ struct Option {
 const Option Options[] = {
     {{u"category"_s},
      u"name|n"_s,
-     u"Switch to a category: Pages, Images, News, Peoples, MP3, Software (any letter case) "
-     u"or 1 to 6."_s,
+     u"Switch to a category: %1 (any letter case) or 1 to %2."_s.arg(
+         CategoryNameList(), QString::number(CategoryCount)),
      [](const QStringList &values, CommandLineRequest &request) {
          // The last one given counts, as with most programs.
          request.category = CategoryNamed(values.last());
          if (request.category == 0)
-             return u"unknown category '%1'; use Pages, Images, News, Peoples, MP3, Software "
-                    u"or 1 to 6"_s.arg(values.last());
+             // One multi-argument call: a "%" in the value given stays as typed.
+             return u"unknown category '%1'; use %2 or 1 to %3"_s.arg(
+                 values.last(), CategoryNameList(), QString::number(CategoryCount));
          return QString();
      }},
     {{u"search"_s},
@@ -153,17 +156,6 @@ CommandLine Refused(const QString &why)
 }
 
 } // namespace
-
-int CategoryNamed(const QString &name)
-{
-    static const QString names[] = {u"pages"_s,   u"images"_s, u"news"_s,
-                                    u"peoples"_s, u"mp3"_s,    u"software"_s};
-    for (int c = 1; c <= 6; ++c) {
-        if (name.compare(names[c - 1], Qt::CaseInsensitive) == 0 || name == QString::number(c))
-            return c;
-    }
-    return 0;
-}
 
 QString KeywordProblem(const QString &keyword)
 {

@@ -53,6 +53,3 @@ CommandLine ParseCommandLine(const QStringList &arguments);
 // Why a keyword cannot be taken, or empty when it can: a line break would
 // split it in the settings file, and no search address wants one.
 QString KeywordProblem(const QString &keyword);
-
-// The category a name or number stands for (any letter case), 0 for none.
-int CategoryNamed(const QString &name);
