@@ -5,6 +5,7 @@
 #include "ui_TOVForm.h"
 
 #include "catalogue/ownServices.h"
+#include "catalogue/serviceQuestions.h"
 #include "catalogue/servicesForm.h"
 
 #include <QDragEnterEvent>

@@ -147,7 +147,7 @@ CommandLine Refused(const QString &why)
     for (const QChar c : why) {
         if (c == u'\n')
             line += u"\\n"_s;
-        else if (c.category() == QChar::Other_Control)
+        else if (IsControlCharacter(c))
             line += u"\\x%1"_s.arg(uint(c.unicode()), 2, 16, QLatin1Char('0'));
         else
             line += c;
@@ -157,16 +157,19 @@ CommandLine Refused(const QString &why)
 
 } // namespace
 
+bool IsControlCharacter(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
 QString KeywordProblem(const QString &keyword)
 {
     if (keyword.isEmpty())
         return u"the keyword is empty"_s;
     if (keyword.size() > MaxKeywordLength)
         return u"the keyword is longer than %1 characters"_s.arg(MaxKeywordLength);
-    for (const QChar c : keyword) {
-        if (c.category() == QChar::Other_Control)
-            return u"the keyword may not hold line breaks or other control characters"_s;
-    }
+    if (std::any_of(keyword.begin(), keyword.end(), IsControlCharacter))
+        return u"the keyword may not hold line breaks or other control characters"_s;
     return QString();
 }
 
@@ -205,8 +208,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return Refused(u"--import and --search go in two separate starts"_s);
         for (const QString &file : files) {
             if (file.isEmpty() || file.size() > MaxKeywordLength ||
-                std::any_of(file.begin(), file.end(),
-                            [](QChar c) { return c.category() == QChar::Other_Control; }))
+                std::any_of(file.begin(), file.end(), IsControlCharacter))
                 return Refused(u"cannot import the file '%1'"_s.arg(file));
         }
         line.request.importFiles = files;

@@ -50,6 +50,10 @@ struct CommandLine {
 // is printed, nothing read from the system.
 CommandLine ParseCommandLine(const QStringList &arguments);
 
+// A line break or another control character (C0, DEL, C1): a keyword or a
+// file name that holds one is refused, and a refusal shows it escaped.
+bool IsControlCharacter(QChar c);
+
 // Why a keyword cannot be taken, or empty when it can: a line break would
 // split it in the settings file, and no search address wants one.
 QString KeywordProblem(const QString &keyword);

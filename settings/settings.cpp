@@ -3,6 +3,7 @@
 #include "keywords/keywordHistory.h"
 #include "platform/desktop/programFile.h"
 #include "platform/desktop/xdgDirectories.h"
+#include "platform/fileExtension.h"
 #include "settings/browserSettings.h"
 #include "settings/fileAccess.h"
 #include "settings/iniFile.h"
@@ -12,7 +13,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 bool BannerOn = true;
+ServiceSections LoadedServiceSections;
 
 namespace
 {
@@ -31,11 +35,7 @@ QString searchKey(int n)
 
 QString SettingsPathFor(const QString &executablePath)
 {
-    const qsizetype nameStart = executablePath.lastIndexOf(u'/') + 1;
-    const qsizetype dot = executablePath.lastIndexOf(u'.');
-    if (dot < nameStart)
-        return executablePath + QLatin1String(".ini");
-    return executablePath.left(dot) + QLatin1String(".ini");
+    return executablePath.left(ExtensionStart(executablePath)) + u".ini"_s;
 }
 
 SettingsLocation SettingsLocationFor(const QString &executablePath, const QString &configHome)
@@ -95,7 +95,7 @@ void LoadSettingsFrom(const QString &path, const QString &startingFile)
         DefaultKeyword[c] = ini.ReadInteger(typeSection(c), QStringLiteral("Default"), 0);
     }
     BannerOn = ini.ReadInteger(QStringLiteral("Option"), QStringLiteral("Banner"), 1) != 0;
-    LoadOwnServices(ini);
+    LoadedServiceSections = LoadOwnServices(ini);
     LoadBrowserChoice(ini);
 }
 
@@ -108,7 +108,7 @@ void SaveSettingsTo(const QString &path, const QString &startingFile)
             ini.WriteString(typeSection(c), searchKey(n), KeywordTable[c][n]);
         ini.WriteInteger(typeSection(c), QStringLiteral("Default"), DefaultKeyword[c]);
     }
-    SaveOwnServices(ini);
+    SaveOwnServices(ini, LoadedServiceSections);
     SaveBrowserChoice(ini);
     ini.UpdateFile();
 }
