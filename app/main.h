@@ -16,6 +16,9 @@
 #include "platform/widgets/drawGrid.h"
 #include "platform/widgets/imageList.h"
 
+#include "commandline/commandLine.h"
+
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -28,7 +31,6 @@ class TOVForm;
 }
 class QAction;
 class QSystemTrayIcon;
-struct CommandLineRequest;
 class QToolButton;
 
 class TOVForm : public QWidget
@@ -101,6 +103,20 @@ public:
     // handed over by a later start: the window comes to the front, then the
     // category, the keyword and the search, each as its control does it.
     void ActOnRequest(const CommandLineRequest &request);
+    // Takes a request to act on. Requests are acted on one at a time, in the
+    // order they came: while a modal dialog, a message or a question is open
+    // (one of a request's own among them), they wait, and the window comes to
+    // the front so that the user sees why; they are acted on once it closes.
+    void ReceiveRequest(const CommandLineRequest &request);
+    // Whether the requests waiting leave room for another one: what waits is
+    // bounded (MaxWaitingRequestBytes), and a start that hands over waits
+    // while there is none. Consecutive imports of files waiting to ask for a
+    // category become one import, which asks once.
+    bool RoomForRequests() const;
+    qsizetype WaitingRequestCount() const { return m_waitingRequests.size(); }
+    // The program ends (SIGTERM, SIGHUP): no request is acted on any more,
+    // and no step of one that is under way.
+    void StopTakingRequests();
 
     Ui::TOVForm *ui() const { return m_ui.get(); }
     QSystemTrayIcon *TrayIcon1() const { return m_trayIcon; }
@@ -108,8 +124,11 @@ public:
 Q_SIGNALS:
     // The window has closed and its settings are saved: the program ends.
     void closed();
+    // The requests waiting have left room for more, after there was none.
+    void roomForRequests();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -137,6 +156,9 @@ private:
     bool refuseResize(const QResizeEvent &event);
     // Asks for a keyword with the new-keyword dialog; empty when none was given.
     QString AskForKeyword();
+    // Acts on the requests waiting, in order, while nothing holds them.
+    void TakeWaitingRequests();
+    bool RequestsMayBeTaken() const;
 
     std::unique_ptr<Ui::TOVForm> m_ui;
     // Category c's logos, read when its cells are first drawn.
@@ -155,7 +177,16 @@ private:
     std::optional<QSize> m_refusedSize;
     bool m_puttingBack = false;
     bool m_shown = false;
+    // Requests received and not yet acted on, oldest first, and their size
+    // as counted against MaxWaitingRequestBytes.
+    QList<CommandLineRequest> m_waitingRequests;
+    qsizetype m_waitingBytes = 0;
+    bool m_actingOnRequest = false;
+    bool m_takingRequests = true;
 };
+
+// What the requests waiting may hold at most, counted as their text in memory.
+inline constexpr qsizetype MaxWaitingRequestBytes = 4 * 1024 * 1024;
 
 // The main window; set before its construction begins.
 extern TOVForm *OVForm;

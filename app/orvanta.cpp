@@ -34,10 +34,7 @@ int RunWindow(const WindowStart &start)
 
 int main(int argc, char **argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = ParseCommandLine(arguments);
+    const CommandLine line = ParseCommandLineBytes(argc, argv);
     if (line.outcome == CommandLine::Outcome::Print) {
         std::fputs(line.text.toLocal8Bit().constData(), stdout);
         return line.exitCode();

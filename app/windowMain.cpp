@@ -19,23 +19,31 @@ extern "C" Q_DECL_EXPORT int OrvantaRunWindow(const WindowStart &start)
     Application application(argc, start.argv);
     std::unique_ptr<RequestServer> server;
     if (start.listening >= 0)
-        server = std::make_unique<RequestServer>(start.listening, start.socketPath, MaxRequestBytes,
-                                                 ActOnHandedOverRequest);
+        server = std::make_unique<RequestServer>(
+            start.listening, start.socketPath, MaxRequestBytes, [&server](const QByteArray &bytes) {
+                ActOnHandedOverRequest(bytes);
+                // Requests waiting behind a dialog are bounded: once they
+                // fill their room, later starts wait in the socket.
+                if (OVForm && !OVForm->RoomForRequests())
+                    server->setReading(false);
+            });
+    int exitCode = 0;
     try {
         SetUpApplication(application);
         CreateForms(application);
+        if (server)
+            QObject::connect(OVForm, &TOVForm::roomForRequests, server.get(),
+                             [&server] { server->setReading(true); });
         OVForm->show();
-        // Once the message loop runs, where an error is shown and the
-        // program goes on, as with any command.
+        // Acted on once the message loop runs, where an error is shown and
+        // the program goes on, as with any command.
         if (!start.request.isEmpty())
-            QMetaObject::invokeMethod(
-                OVForm, [request = start.request] { OVForm->ActOnRequest(request); },
-                Qt::QueuedConnection);
-        Application::exec();
+            OVForm->ReceiveRequest(start.request);
+        exitCode = Application::exec();
     } catch (...) {
         ShowCurrentError();
     }
     server.reset();
     delete OVForm;
-    return 0;
+    return exitCode;
 }

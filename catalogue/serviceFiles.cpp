@@ -3,12 +3,13 @@
 #include "catalogue/serviceCheck.h"
 #include "platform/desktop/keyFile.h"
 #include "platform/desktop/textEncoding.h"
+#include "platform/safeFileRead.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -219,8 +220,8 @@ ServiceRead ReadOpenSearch(const QByteArray &bytes)
     OwnService service;
     service.name = shortName;
     service.encoding = inputEncoding.isEmpty() ? QStringLiteral("UTF-8") : inputEncoding;
-    if (!IsKnownEncoding(service.encoding))
-        return refused(QStringLiteral("The encoding \"%1\" is not known.").arg(service.encoding));
+    if (const QString problem = EncodingProblem(service.encoding); !problem.isEmpty())
+        return refused(problem);
     QString error;
     QString address = expandTemplate(chosen->templateText, *chosen, service.encoding, &error);
     if (!error.isEmpty())
@@ -270,8 +271,8 @@ ServiceRead ReadWebShortcut(const QByteArray &bytes)
             QStringLiteral("The shortcut's Query has no place for the keyword (\\{@})."));
     const QString charset = entry->value(QStringLiteral("Charset")).trimmed();
     service.encoding = charset.isEmpty() ? QStringLiteral("UTF-8") : charset;
-    if (!IsKnownEncoding(service.encoding))
-        return refused(QStringLiteral("The encoding \"%1\" is not known.").arg(service.encoding));
+    if (const QString problem = EncodingProblem(service.encoding); !problem.isEmpty())
+        return refused(problem);
     service.searchAddress = query;
     service.homePage = SiteRoot(query);
     return checked(service);
@@ -282,6 +283,18 @@ ServiceRead ReadServiceBytes(const QByteArray &bytes)
     if (bytes.size() > MaxServiceFileSize)
         return refused(
             QStringLiteral("The file is larger than %1 KiB.").arg(MaxServiceFileSize / 1024));
+    // A file in UTF-16 or UTF-32 says so with its byte-order mark: the XML
+    // reader reads it as it is, the shortcut is read from its text.
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    if (marked && *marked != QStringConverter::Utf8) {
+        QStringDecoder decoder(*marked);
+        const QString text = decoder.decode(bytes);
+        if (decoder.hasError())
+            return refused(QStringLiteral("The file is not valid %1.")
+                               .arg(QLatin1String(QStringConverter::nameForEncoding(*marked))));
+        return text.trimmed().startsWith(u'<') ? ReadOpenSearch(bytes)
+                                                 : ReadWebShortcut(text.toUtf8());
+    }
     qsizetype at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (at < bytes.size() && QChar::isSpace(uchar(bytes[at])))
         ++at;
@@ -290,13 +303,10 @@ ServiceRead ReadServiceBytes(const QByteArray &bytes)
 
 ServiceRead ReadServiceFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("The file cannot be read: %1.").arg(file.errorString()));
-    if (file.size() > MaxServiceFileSize)
-        return refused(
-            QStringLiteral("The file is larger than %1 KiB.").arg(MaxServiceFileSize / 1024));
-    return ReadServiceBytes(file.read(MaxServiceFileSize + 1));
+    const FileRead read = ReadFileSafely(path, MaxServiceFileSize);
+    if (!read.ok())
+        return refused(read.error);
+    return ReadServiceBytes(read.bytes);
 }
 
 ImportReport ImportServiceFiles(const QStringList &files, int category,
@@ -333,19 +343,60 @@ ImportReport ImportServiceFiles(const QStringList &files, int category,
     return report;
 }
 
-QByteArray OpenSearchDocument(const OwnService &service)
+QString OpenSearchTemplate(const QString &address)
 {
     // Braces other than the keyword's would read as parameters of the
     // template: they go percent-encoded, as a browser would send them.
-    const QString placeholder = KeywordPlaceholder(service.searchAddress);
-    const qsizetype at = placeholder.isEmpty() ? -1 : service.searchAddress.indexOf(placeholder);
-    const auto escaped = [](QString text) {
-        return text.replace(u'{', QLatin1String("%7B")).replace(u'}', QLatin1String("%7D"));
+    const auto escaped = [](QStringView text) {
+        return text.toString()
+            .replace(u'{', QLatin1String("%7B"))
+            .replace(u'}', QLatin1String("%7D"));
     };
-    const QString address =
-        at < 0 ? escaped(service.searchAddress)
-               : escaped(service.searchAddress.left(at)) + QLatin1String("{searchTerms}") +
-                     escaped(service.searchAddress.mid(at + placeholder.size()));
+    QString result;
+    qsizetype from = 0;
+    for (;;) {
+        const QString placeholder = KeywordPlaceholder(address.mid(from));
+        if (placeholder.isEmpty())
+            break;
+        const qsizetype at = address.indexOf(placeholder, from);
+        result += escaped(QStringView(address).mid(from, at - from));
+        result += QLatin1String("{searchTerms}");
+        from = at + placeholder.size();
+    }
+    return result + escaped(QStringView(address).mid(from));
+}
+
+QString ExportProblem(const OwnService &service)
+{
+    if (KeywordPlaceholder(service.searchAddress).isEmpty())
+        return QStringLiteral("\"%1\" has no search address; an OpenSearch description needs one.")
+            .arg(service.name);
+    // XML 1.0 carries no other characters, not even as references; nor
+    // half a surrogate pair.
+    const auto carried = [](const QString &text) {
+        if (!text.isValidUtf16())
+            return false;
+        for (const char32_t c : text.toUcs4())
+            if (!(c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+                  (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF)))
+                return false;
+        return true;
+    };
+    for (const QString *text : {&service.name, &service.searchAddress, &service.homePage,
+                                &service.encoding})
+        if (!carried(*text))
+            return QStringLiteral("\"%1\" holds characters an OpenSearch description cannot "
+                                  "carry.")
+                .arg(service.name);
+    if (OpenSearchDocument(service).size() > MaxServiceFileSize)
+        return QStringLiteral("\"%1\" is too long for an OpenSearch description of at most %2.")
+            .arg(service.name, FileSizeText(MaxServiceFileSize));
+    return QString();
+}
+
+QByteArray OpenSearchDocument(const OwnService &service)
+{
+    const QString address = OpenSearchTemplate(service.searchAddress);
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
@@ -373,10 +424,9 @@ QStringList ExportServices(const QList<OwnService> &services, const QString &fol
     QDir dir(folder);
     QStringList taken;
     for (const OwnService &service : services) {
-        if (KeywordPlaceholder(service.searchAddress).isEmpty()) {
-            messages << QStringLiteral("\"%1\" has no search address; an OpenSearch description "
-                                       "needs one.")
-                            .arg(service.name);
+        // Only what an import reads back as the same service.
+        if (const QString problem = ExportProblem(service); !problem.isEmpty()) {
+            messages << problem;
             continue;
         }
         const QString base = safeFileName(service.name);

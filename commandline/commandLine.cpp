@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -168,6 +169,27 @@ QString KeywordProblem(const QString &keyword)
             return u"the keyword may not hold line breaks or other control characters"_s;
     }
     return QString();
+}
+
+CommandLine ParseCommandLineBytes(int argc, const char *const *argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+        arguments << decoder.decode(QByteArrayView(argv[i]));
+        // Left to the decoder, such bytes would become U+FFFD in the history
+        // and the settings file.
+        if (decoder.hasError()) {
+            QString shown;
+            for (const char byte : QByteArrayView(argv[i]))
+                shown += byte >= 0x20 && byte < 0x7F
+                             ? QString(QLatin1Char(byte))
+                             : u"\\x%1"_s.arg(uint(uchar(byte)), 2, 16, QLatin1Char('0'));
+            return Refused(
+                u"the argument '%1' is not valid text in the locale's encoding"_s.arg(shown));
+        }
+    }
+    return ParseCommandLine(arguments);
 }
 
 CommandLine ParseCommandLine(const QStringList &arguments)

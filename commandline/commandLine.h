@@ -47,6 +47,10 @@ struct CommandLine {
 // Reads the arguments (the first is the program's own name). Pure: nothing
 // is printed, nothing read from the system.
 CommandLine ParseCommandLine(const QStringList &arguments);
+// The same on main()'s arguments as the system gives them: an argument that
+// is not valid text in the locale's encoding is refused rather than read
+// with U+FFFD in place of its bytes.
+CommandLine ParseCommandLineBytes(int argc, const char *const *argv);
 
 // Why a keyword cannot be taken, or empty when it can: a line break would
 // split it in the settings file, and no search address wants one.

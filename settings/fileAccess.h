@@ -17,9 +17,9 @@ struct FileContents {
     QByteArray bytes;
 };
 
-// The bytes of a regular file. Opened without blocking: a FIFO, a device or a
-// directory is never read and counts as Unreadable, as does a file that
-// exists but cannot be opened.
+// The bytes of a regular file, however large, read by ReadFileSafely: a FIFO,
+// a device or a directory is never read and counts as Unreadable, as does a
+// file that exists but cannot be opened.
 FileContents ReadRegularFile(const QString &path);
 
 // Whether the permission bits of an existing file or folder let this program

@@ -3,6 +3,7 @@
 #include "catalogue/ownServices.h"
 #include "catalogue/serviceCheck.h"
 #include "settings/iniFile.h"
+#include "settings/iniLine.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -33,16 +34,22 @@ const QRegularExpression &serviceSectionPattern()
 }
 
 // Sections that looked like services but held none that could be used: they
-// stay in the file untouched, and new sections do not take their names.
-QStringList &keptSections()
+// stay in the file untouched, and new sections do not take their names. By
+// their names as names compare.
+QSet<QString> &keptSections()
 {
-    static QStringList sections;
+    static QSet<QString> sections;
     return sections;
+}
+
+void keep(const QString &section)
+{
+    keptSections().insert(FoldedIniName(section.trimmed()));
 }
 
 bool isKept(const QString &section)
 {
-    return keptSections().contains(section.trimmed(), Qt::CaseInsensitive);
+    return keptSections().contains(FoldedIniName(section.trimmed()));
 }
 
 } // namespace
@@ -83,7 +90,7 @@ void LoadOwnServices(IniFile &ini)
         service.picture = ini.ReadString(section, QStringLiteral("Picture"), QString());
         const int c = match.captured(1).toInt();
         if (!CheckService(service).ok()) {
-            keptSections() << section.trimmed();
+            keep(section);
             continue;
         }
         service = CompletedService(service);
@@ -93,7 +100,7 @@ void LoadOwnServices(IniFile &ini)
                                     ? QLatin1String("home ") + service.homePage
                                     : service.searchAddress;
         if (names[c].contains(name) || addresses[c].contains(address)) {
-            keptSections() << section.trimmed();
+            keep(section);
             continue;
         }
         names[c].insert(name);

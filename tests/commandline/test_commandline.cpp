@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(CommandLineRequest)
@@ -16,6 +18,8 @@ private Q_SLOTS:
     void understood();
     void refused_data();
     void refused();
+    void bytesOfTheSystem_data();
+    void bytesOfTheSystem();
     void helpAndVersion_data();
     void helpAndVersion();
     void handedOverRequestReadsBack_data();
@@ -159,6 +163,55 @@ void TestCommandLine::refused()
     QVERIFY(!parsed.text.contains(u'\n'));
     QCOMPARE(parsed.exitCode(), 2);
     QVERIFY(parsed.request.isEmpty());
+}
+
+// main()'s arguments as the system hands them over: bytes, which must be
+// text in the locale's encoding (UTF-8 here, LC_ALL=C.UTF-8).
+void TestCommandLine::bytesOfTheSystem_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QString>("refusal"); // empty: taken, the keyword last
+    QTest::newRow("a UTF-8 keyword") << QList<QByteArray>{"--search", "caf\xC3\xA9"} << QString();
+    QTest::newRow("a Windows-1252 keyword in a UTF-8 locale")
+        << QList<QByteArray>{"--category", "news", "caf\xE9"}
+        << u"orvanta: the argument 'caf\\xe9' is not valid text in the locale's encoding"_s;
+    QTest::newRow("a lone continuation byte")
+        << QList<QByteArray>{"storm \x80 surge"}
+        << u"orvanta: the argument 'storm \\x80 surge' is not valid text in the locale's "
+           u"encoding"_s;
+    QTest::newRow("a UTF-8 sequence cut short")
+        << QList<QByteArray>{"\xE6\x97"}
+        << u"orvanta: the argument '\\xe6\\x97' is not valid text in the locale's encoding"_s;
+    QTest::newRow("an encoded surrogate")
+        << QList<QByteArray>{"\xED\xA0\x80"}
+        << u"orvanta: the argument '\\xed\\xa0\\x80' is not valid text in the locale's "
+           u"encoding"_s;
+    QTest::newRow("a file name that is not text")
+        << QList<QByteArray>{"--import", "engine\xFF.xml"}
+        << u"orvanta: the argument 'engine\\xff.xml' is not valid text in the locale's "
+           u"encoding"_s;
+    QTest::newRow("U+FFFD typed as itself is a character like any other")
+        << QList<QByteArray>{"\xEF\xBF\xBD"} << QString();
+}
+
+void TestCommandLine::bytesOfTheSystem()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QString, refusal);
+    QList<QByteArray> all{"orvanta"};
+    all += arguments;
+    std::vector<const char *> argv;
+    for (const QByteArray &argument : all)
+        argv.push_back(argument.constData());
+    const CommandLine line = ParseCommandLineBytes(int(argv.size()), argv.data());
+    if (refusal.isEmpty()) {
+        QCOMPARE(line.outcome, CommandLine::Outcome::Start);
+        QCOMPARE(line.request.keyword.toUtf8(), arguments.last());
+    } else {
+        QCOMPARE(line.outcome, CommandLine::Outcome::Refuse);
+        QCOMPARE(line.text, refusal);
+        QCOMPARE(line.exitCode(), 2);
+    }
 }
 
 void TestCommandLine::helpAndVersion_data()
