@@ -8,31 +8,45 @@
 
 #include <QToolButton>
 
-namespace
-{
+using namespace Qt::StringLiterals;
 
-QString Slogan(int c)
+TOVForm::CategoryControls TOVForm::ControlsOf(int c) const
 {
-    static const char *const slogans[] = {
-        "",
-        "Use this software to find your favorite pages",
-        "Use this software to find beautiful images",
-        "Use this software to find the latest news",
-        "Use this software to find people",
-        "Use this software to find music and MP3s",
-        "Use this software to find powerful software",
+    struct Row {
+        QToolButton *Ui::TOVForm::*button;
+        QAction *Ui::TOVForm::*typeItem;
+        QAction *Ui::TOVForm::*trayItem;
+        Handler handler;
+        QStringView slogan;
     };
-    return QLatin1String(slogans[c]);
+    // Entry 0 exists only so that the category number indexes the table.
+    static constexpr Row rows[CategoryCount + 1] = {
+        {},
+        {&Ui::TOVForm::WWWButton, &Ui::TOVForm::ItemPages, &Ui::TOVForm::Pages1,
+         &TOVForm::WWWButtonClick, u"Use this software to find your favorite pages"},
+        {&Ui::TOVForm::ImagesButton, &Ui::TOVForm::ItemImages, &Ui::TOVForm::Images1,
+         &TOVForm::ImagesButtonClick, u"Use this software to find beautiful images"},
+        {&Ui::TOVForm::NewsButton, &Ui::TOVForm::ItemNews, &Ui::TOVForm::News1,
+         &TOVForm::NewsButtonClick, u"Use this software to find the latest news"},
+        {&Ui::TOVForm::PeoplesButton, &Ui::TOVForm::ItemPeoples, &Ui::TOVForm::Peoples1,
+         &TOVForm::PeoplesButtonClick, u"Use this software to find people"},
+        {&Ui::TOVForm::MP3Button, &Ui::TOVForm::ItemMP3, &Ui::TOVForm::MP31,
+         &TOVForm::MP3ButtonClick, u"Use this software to find music and MP3s"},
+        {&Ui::TOVForm::SoftButton, &Ui::TOVForm::ItemSoft, &Ui::TOVForm::Software1,
+         &TOVForm::SoftButtonClick, u"Use this software to find powerful software"},
+    };
+    const Row &row = rows[c];
+    const Ui::TOVForm &f = *m_ui;
+    return {f.*row.button, f.*row.typeItem, f.*row.trayItem, row.handler, row.slogan.toString()};
 }
 
-} // namespace
-
 // Every way of switching category ends here: the buttons, the Type items
-// and the tray items all run the six handlers.
+// and the tray items all run the six handlers, and so do a request from the
+// command line and an import.
 void TOVForm::ShowCategory(int c)
 {
     CurrentType = c;
-    m_ui->SysPanel->setText(Slogan(c));
+    m_ui->SysPanel->setText(ControlsOf(c).slogan);
     ResetCategoryControls();
     SelectCategory(CurrentType);
 }
@@ -69,16 +83,16 @@ void TOVForm::SoftButtonClick(QObject *)
 
 void TOVForm::ResetCategoryControls()
 {
-    const Ui::TOVForm &f = *m_ui;
-    for (QToolButton *button :
-         {f.WWWButton, f.ImagesButton, f.NewsButton, f.PeoplesButton, f.MP3Button, f.SoftButton})
-        button->setChecked(false);
-    for (QAction *item :
-         {f.ItemPages, f.ItemImages, f.ItemNews, f.ItemPeoples, f.ItemMP3, f.ItemSoft})
-        item->setChecked(false);
+    // The tray items are left as they are: their group unchecks the others
+    // when SelectCategory checks one.
+    for (int c = 1; c <= CategoryCount; ++c) {
+        const CategoryControls controls = ControlsOf(c);
+        controls.button->setChecked(false);
+        controls.typeItem->setChecked(false);
+    }
     for (int n = 1; n <= KeywordSlots; ++n) {
         QAction *item = SearchesKeywordItem(n);
-        item->setText(QLatin1Char('&') + QString::number(n) + QLatin1String(". (empty)"));
+        item->setText(u"&%1. (empty)"_s.arg(n));
         item->setChecked(false);
         item->setEnabled(false);
         // The context menu's mark goes too: left standing, it would show a
@@ -92,15 +106,10 @@ void TOVForm::SelectCategory(int c)
     const Ui::TOVForm &f = *m_ui;
     f.WWWDrawGrid->setRowCount(ServiceRowCount(c));
 
-    QToolButton *const buttons[] = {nullptr,         f.WWWButton, f.ImagesButton, f.NewsButton,
-                                    f.PeoplesButton, f.MP3Button, f.SoftButton};
-    QAction *const typeItems[] = {nullptr,       f.ItemPages, f.ItemImages, f.ItemNews,
-                                  f.ItemPeoples, f.ItemMP3,   f.ItemSoft};
-    QAction *const trayItems[] = {nullptr,    f.Pages1, f.Images1,  f.News1,
-                                  f.Peoples1, f.MP31,   f.Software1};
-    buttons[c]->setChecked(true);
-    typeItems[c]->setChecked(true);
-    trayItems[c]->setChecked(true);
+    const CategoryControls controls = ControlsOf(c);
+    controls.button->setChecked(true);
+    controls.typeItem->setChecked(true);
+    controls.trayItem->setChecked(true);
 
     // Every cell is drawn anew for the new category before the grid takes the focus.
     f.WWWDrawGrid->hide();

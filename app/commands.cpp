@@ -17,7 +17,6 @@
 void TOVForm::connectHandlers()
 {
     const Ui::TOVForm &f = *m_ui;
-    using Handler = void (TOVForm::*)(QObject *);
     const auto onClick = [this](QToolButton *button, Handler handler) {
         connect(button, &QToolButton::clicked, this,
                 [this, button, handler] { (this->*handler)(button); });
@@ -26,23 +25,11 @@ void TOVForm::connectHandlers()
         connect(item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
     };
 
-    const struct {
-        QToolButton *button;
-        QAction *typeItem;
-        QAction *trayItem;
-        Handler handler;
-    } categories[] = {
-        {f.WWWButton, f.ItemPages, f.Pages1, &TOVForm::WWWButtonClick},
-        {f.ImagesButton, f.ItemImages, f.Images1, &TOVForm::ImagesButtonClick},
-        {f.NewsButton, f.ItemNews, f.News1, &TOVForm::NewsButtonClick},
-        {f.PeoplesButton, f.ItemPeoples, f.Peoples1, &TOVForm::PeoplesButtonClick},
-        {f.MP3Button, f.ItemMP3, f.MP31, &TOVForm::MP3ButtonClick},
-        {f.SoftButton, f.ItemSoft, f.Software1, &TOVForm::SoftButtonClick},
-    };
-    for (const auto &category : categories) {
-        onClick(category.button, category.handler);
-        onChoose(category.typeItem, category.handler);
-        onChoose(category.trayItem, category.handler);
+    for (int c = 1; c <= CategoryCount; ++c) {
+        const CategoryControls controls = ControlsOf(c);
+        onClick(controls.button, controls.handler);
+        onChoose(controls.typeItem, controls.handler);
+        onChoose(controls.trayItem, controls.handler);
     }
 
     onChoose(f.NewKeyword1, &TOVForm::NewKeyword1Click);

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 TOVForm *OVForm = nullptr;
 
 TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TOVForm>())
@@ -73,17 +75,14 @@ void TOVForm::setUpToolBarImages()
 {
     const auto list = [](const QString &folder) {
         QStringList paths;
-        for (int i = 0; i < 6; ++i)
-            paths << QStringLiteral(":/pictures/toolbar/%1/%2.png").arg(folder).arg(i);
+        for (int i = 0; i < CategoryCount; ++i)
+            paths << u":/pictures/toolbar/%1/%2.png"_s.arg(folder).arg(i);
         return std::make_shared<const ImageList>(QSize(32, 32), paths);
     };
-    const std::shared_ptr<const ImageList> normal = list(QStringLiteral("normal"));
-    const std::shared_ptr<const ImageList> hot = list(QStringLiteral("hot"));
-    const Ui::TOVForm &f = *m_ui;
-    QToolButton *const buttons[] = {f.WWWButton,     f.ImagesButton, f.NewsButton,
-                                    f.PeoplesButton, f.MP3Button,    f.SoftButton};
-    for (int i = 0; i < 6; ++i)
-        buttons[i]->setIcon(ImageListIcon(normal, hot, i));
+    const std::shared_ptr<const ImageList> normal = list(u"normal"_s);
+    const std::shared_ptr<const ImageList> hot = list(u"hot"_s);
+    for (int c = 1; c <= CategoryCount; ++c)
+        ControlsOf(c).button->setIcon(ImageListIcon(normal, hot, c - 1));
 }
 
 TOVForm::~TOVForm()

@@ -50,6 +50,8 @@ public:
     void FormCanResize(QObject *sender, int &NewWidth, int &NewHeight, bool &Resize);
     void FormClose();
 
+    using Handler = void (TOVForm::*)(QObject *);
+
     // Category switching.
     void WWWButtonClick(QObject *sender);
     void ImagesButtonClick(QObject *sender);
@@ -89,12 +91,10 @@ public:
     // after they changed.
     void Services1Click(QObject *sender);
     void RefreshServiceRows();
-    // Imports service files (dropped on the window, or named on the command
-    // line) into a category the user picks, then shows that category.
-    // Imports search-service files into category c (1..6), or into the one
-    // the user picks when c is 0, and shows it.
+    // Imports search-service files (dropped on the window, or named on the
+    // command line) into category c (1..6), or into the one the user picks
+    // when c is 0, then shows that category.
     void ImportFiles(const QStringList &files, int c = 0);
-    using Handler = void (TOVForm::*)(QObject *);
 
     void LoadSettings();
     void SaveSettings();
@@ -138,6 +138,16 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // What stands for category c (1..6) in the window: the controls that
+    // show it and switch to it, the handler all three run, and its slogan.
+    struct CategoryControls {
+        QToolButton *button;
+        QAction *typeItem;
+        QAction *trayItem;
+        Handler handler;
+        QString slogan;
+    };
+    CategoryControls ControlsOf(int c) const;
     // Keyword item n (1..9) of the "&Searches" menu and of the grid's context menu.
     QAction *SearchesKeywordItem(int n) const;
     QAction *PopupKeywordItem(int n) const;

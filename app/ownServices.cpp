@@ -5,6 +5,7 @@
 #include "ui_TOVForm.h"
 
 #include "catalogue/ownServices.h"
+#include "catalogue/serviceQuestions.h"
 #include "catalogue/servicesForm.h"
 
 #include <QDragEnterEvent>
@@ -52,14 +53,7 @@ void TOVForm::ImportFiles(const QStringList &files, int category)
     if (c == 0)
         return;
     // The imported services show in their category.
-    const Handler handlers[] = {nullptr,
-                                &TOVForm::WWWButtonClick,
-                                &TOVForm::ImagesButtonClick,
-                                &TOVForm::NewsButtonClick,
-                                &TOVForm::PeoplesButtonClick,
-                                &TOVForm::MP3ButtonClick,
-                                &TOVForm::SoftButtonClick};
-    (this->*handlers[c])(this);
+    ShowCategory(c);
 }
 
 void TOVForm::dragEnterEvent(QDragEnterEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/categories.h"
+
 // The built-in catalogue of search services: six categories, numbered 1..6
 // (1 Pages, 2 Images, 3 News, 4 Peoples, 5 MP3, 6 Software). Entry 0 of each
 // table exists only so that the category number indexes it; it holds nothing.
@@ -7,8 +9,6 @@
 // Row 0 of every category is the label row that stands for all its services;
 // rows 1 .. CategoryRowCount[c] - 1 are services in catalogue order. Callers
 // stay within these ranges: the tables test no index.
-
-inline constexpr int CategoryCount = 6;
 
 extern const int CategoryRowCount[CategoryCount + 1];
 

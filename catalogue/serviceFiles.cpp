@@ -14,11 +14,13 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
-const QString OpenSearchNamespace = QStringLiteral("http://a9.com/-/spec/opensearch/1.1/");
-const QString MozillaNamespace = QStringLiteral("http://www.mozilla.org/2006/browser/search/");
+const QString OpenSearchNamespace = u"http://a9.com/-/spec/opensearch/1.1/"_s;
+const QString MozillaNamespace = u"http://www.mozilla.org/2006/browser/search/"_s;
 
 ServiceRead refused(const QString &error)
 {
@@ -34,6 +36,15 @@ ServiceRead checked(const OwnService &service)
     return {CompletedService(service), QString()};
 }
 
+// The one refusal of a file too large: every reader starts with it, before
+// any parsing.
+ServiceRead withinSize(const QByteArray &bytes, ServiceRead (*read)(const QByteArray &))
+{
+    if (bytes.size() > MaxServiceFileSize)
+        return refused(u"The file is larger than %1 KiB."_s.arg(MaxServiceFileSize / 1024));
+    return read(bytes);
+}
+
 struct UrlElement {
     QString type;
     QString templateText;
@@ -46,20 +57,17 @@ struct UrlElement {
 
 bool isHtml(const QString &type)
 {
-    return type.section(u';', 0, 0)
-               .trimmed()
-               .compare(QLatin1String("text/html"), Qt::CaseInsensitive) == 0;
+    return type.section(u';', 0, 0).trimmed().compare(u"text/html"_s, Qt::CaseInsensitive) == 0;
 }
 
 bool isResults(const UrlElement &url)
 {
-    return url.rel.isEmpty() || url.rel.contains(QLatin1String("results"), Qt::CaseInsensitive);
+    return url.rel.isEmpty() || url.rel.contains(u"results"_s, Qt::CaseInsensitive);
 }
 
 bool isGet(const UrlElement &url)
 {
-    return url.method.isEmpty() ||
-           url.method.compare(QLatin1String("get"), Qt::CaseInsensitive) == 0;
+    return url.method.isEmpty() || url.method.compare(u"get"_s, Qt::CaseInsensitive) == 0;
 }
 
 // Replaces the template's parameters: the keyword's place stays as
@@ -68,7 +76,7 @@ bool isGet(const UrlElement &url)
 QString expandTemplate(const QString &text, const UrlElement &url, const QString &encoding,
                        QString *error)
 {
-    static const QRegularExpression parameter(QStringLiteral("\\{([^{}]*)\\}"));
+    static const QRegularExpression parameter(u"\\{([^{}]*)\\}"_s);
     QString result;
     qsizetype last = 0;
     for (auto it = parameter.globalMatch(text); it.hasNext();) {
@@ -80,23 +88,22 @@ QString expandTemplate(const QString &text, const UrlElement &url, const QString
         if (optional)
             name.chop(1);
         QString value;
-        if (name == QLatin1String("searchTerms"))
-            value = QStringLiteral("{searchTerms}");
-        else if (name == QLatin1String("count"))
-            value = QStringLiteral("20"); // no default is given; an ordinary page
-        else if (name == QLatin1String("startIndex"))
-            value = url.indexOffset.isEmpty() ? QStringLiteral("1") : url.indexOffset;
-        else if (name == QLatin1String("startPage"))
-            value = url.pageOffset.isEmpty() ? QStringLiteral("1") : url.pageOffset;
-        else if (name == QLatin1String("language"))
-            value = QStringLiteral("*");
-        else if (name == QLatin1String("inputEncoding"))
+        if (name == u"searchTerms"_s)
+            value = u"{searchTerms}"_s;
+        else if (name == u"count"_s)
+            value = u"20"_s; // no default is given; an ordinary page
+        else if (name == u"startIndex"_s)
+            value = url.indexOffset.isEmpty() ? u"1"_s : url.indexOffset;
+        else if (name == u"startPage"_s)
+            value = url.pageOffset.isEmpty() ? u"1"_s : url.pageOffset;
+        else if (name == u"language"_s)
+            value = u"*"_s;
+        else if (name == u"inputEncoding"_s)
             value = encoding;
-        else if (name == QLatin1String("outputEncoding"))
-            value = QStringLiteral("UTF-8");
+        else if (name == u"outputEncoding"_s)
+            value = u"UTF-8"_s;
         else if (!optional) {
-            *error = QStringLiteral("The search address asks for \"{%1}\", which is not known.")
-                         .arg(name);
+            *error = u"The search address asks for \"{%1}\", which is not known."_s.arg(name);
             return QString();
         }
         result += value;
@@ -114,28 +121,42 @@ QString attribute(const QXmlStreamAttributes &attributes, const QString &name)
     return QString();
 }
 
-QString safeFileName(const QString &name)
-{
-    QString file;
-    for (const QChar c : name)
-        file += c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.' ? c : QChar(u'_');
-    while (file.startsWith(u'.'))
-        file.remove(0, 1);
-    return file.isEmpty() ? QStringLiteral("service") : file.left(60);
-}
-
-} // namespace
-
-ServiceRead ReadOpenSearch(const QByteArray &bytes)
-{
-    if (bytes.size() > MaxServiceFileSize)
-        return refused(
-            QStringLiteral("The file is larger than %1 KiB.").arg(MaxServiceFileSize / 1024));
-    QXmlStreamReader xml(bytes);
+// What a description says, as read; `error` says why it cannot be used.
+struct Description {
     QString shortName;
     QString inputEncoding;
     QString searchForm;
     QList<UrlElement> urls;
+    QString error;
+};
+
+// A Url element, with its parameters given as child elements (Mozilla's
+// form). Reads up to the element's end.
+UrlElement readUrlElement(QXmlStreamReader &xml)
+{
+    UrlElement url;
+    const QXmlStreamAttributes a = xml.attributes();
+    url.type = attribute(a, u"type"_s);
+    url.templateText = attribute(a, u"template"_s);
+    url.method = attribute(a, u"method"_s);
+    url.rel = attribute(a, u"rel"_s).split(u' ', Qt::SkipEmptyParts);
+    url.indexOffset = attribute(a, u"indexOffset"_s);
+    url.pageOffset = attribute(a, u"pageOffset"_s);
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"Param" && url.params.size() < 100)
+            url.params.append(
+                {attribute(xml.attributes(), u"name"_s), attribute(xml.attributes(), u"value"_s)});
+        xml.skipCurrentElement();
+    }
+    return url;
+}
+
+// The elements of the description that make a service: the first ShortName,
+// InputEncoding and SearchForm, and every Url, all directly under the root.
+Description readDescription(const QByteArray &bytes)
+{
+    Description description;
+    QXmlStreamReader xml(bytes);
     bool root = false;
     int depth = 0;
     while (!xml.atEnd()) {
@@ -146,131 +167,141 @@ ServiceRead ReadOpenSearch(const QByteArray &bytes)
         }
         if (token == QXmlStreamReader::DTD) {
             // Entities declared in the file could make it expand without end.
-            return refused(QStringLiteral("The file declares a document type, which an "
-                                          "OpenSearch description has no use for."));
+            description.error = u"The file declares a document type, which an OpenSearch "
+                                u"description has no use for."_s;
+            return description;
         }
         if (token != QXmlStreamReader::StartElement)
             continue;
         ++depth;
         const QStringView name = xml.name();
         if (depth == 1) {
-            if (name != QLatin1String("OpenSearchDescription"))
-                return refused(QStringLiteral("The file is not an OpenSearch description."));
+            if (name != u"OpenSearchDescription") {
+                description.error = u"The file is not an OpenSearch description."_s;
+                return description;
+            }
             root = true;
             continue;
         }
         if (depth != 2)
             continue;
-        if (name == QLatin1String("ShortName") && shortName.isEmpty()) {
-            shortName = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+        // Each of these reads up to the element's end.
+        const auto text = [&xml] {
+            return xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+        };
+        if (name == u"ShortName" && description.shortName.isEmpty()) {
+            description.shortName = text();
             --depth;
-        } else if (name == QLatin1String("InputEncoding") && inputEncoding.isEmpty()) {
-            inputEncoding = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+        } else if (name == u"InputEncoding" && description.inputEncoding.isEmpty()) {
+            description.inputEncoding = text();
             --depth;
-        } else if (name == QLatin1String("SearchForm") && searchForm.isEmpty()) {
-            searchForm = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+        } else if (name == u"SearchForm" && description.searchForm.isEmpty()) {
+            description.searchForm = text();
             --depth;
-        } else if (name == QLatin1String("Url")) {
-            UrlElement url;
-            const QXmlStreamAttributes a = xml.attributes();
-            url.type = attribute(a, QStringLiteral("type"));
-            url.templateText = attribute(a, QStringLiteral("template"));
-            url.method = attribute(a, QStringLiteral("method"));
-            url.rel = attribute(a, QStringLiteral("rel")).split(u' ', Qt::SkipEmptyParts);
-            url.indexOffset = attribute(a, QStringLiteral("indexOffset"));
-            url.pageOffset = attribute(a, QStringLiteral("pageOffset"));
-            // Parameters given as child elements (Mozilla's form).
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("Param") && url.params.size() < 100)
-                    url.params.append({attribute(xml.attributes(), QStringLiteral("name")),
-                                       attribute(xml.attributes(), QStringLiteral("value"))});
-                xml.skipCurrentElement();
-            }
+        } else if (name == u"Url") {
+            description.urls.append(readUrlElement(xml));
             --depth;
-            urls.append(url);
         }
     }
     if (xml.hasError())
-        return refused(QStringLiteral("The file is not well-formed XML (line %1: %2).")
-                           .arg(xml.lineNumber())
-                           .arg(xml.errorString()));
-    if (!root)
-        return refused(QStringLiteral("The file is not an OpenSearch description."));
-    if (shortName.isEmpty())
-        return refused(QStringLiteral("The description gives no name (ShortName)."));
+        description.error = u"The file is not well-formed XML (line %1: %2)."_s.arg(
+            QString::number(xml.lineNumber()), xml.errorString());
+    else if (!root)
+        description.error = u"The file is not an OpenSearch description."_s;
+    else if (description.shortName.isEmpty())
+        description.error = u"The description gives no name (ShortName)."_s;
+    return description;
+}
 
-    const UrlElement *chosen = nullptr;
+// The first Url a browser can be sent to for result pages: HTML, and GET.
+// Null when there is none, with the reason in `error`.
+const UrlElement *chooseUrl(const QList<UrlElement> &urls, QString *error)
+{
     bool post = false;
     for (const UrlElement &url : urls) {
         if (!isHtml(url.type) || !isResults(url))
             continue;
-        if (!isGet(url)) {
-            post = true;
-            continue;
-        }
-        chosen = &url;
-        break;
+        if (isGet(url))
+            return &url;
+        post = true;
     }
-    if (!chosen)
-        return refused(post ? QStringLiteral("The description searches only by POST, which "
-                                             "cannot be handed to a browser as an address.")
-                            : QStringLiteral("The description has no search address for web "
-                                             "pages (a Url of type text/html)."));
+    *error = post ? u"The description searches only by POST, which cannot be handed to a "
+                    u"browser as an address."_s
+                  : u"The description has no search address for web pages (a Url of type "
+                    u"text/html)."_s;
+    return nullptr;
+}
 
-    OwnService service;
-    service.name = shortName;
-    service.encoding = inputEncoding.isEmpty() ? QStringLiteral("UTF-8") : inputEncoding;
-    if (const QString problem = EncodingProblem(service.encoding); !problem.isEmpty())
-        return refused(problem);
-    QString error;
-    QString address = expandTemplate(chosen->templateText, *chosen, service.encoding, &error);
-    if (!error.isEmpty())
-        return refused(error);
-    if (!chosen->params.isEmpty()) {
+// The Url's search address: its template with the parameters filled in and
+// its Param elements appended as the query. Empty with the reason in `error`
+// when it has no place for the keyword or asks for an unknown parameter.
+QString searchAddress(const UrlElement &url, const QString &encoding, QString *error)
+{
+    QString address = expandTemplate(url.templateText, url, encoding, error);
+    if (!error->isEmpty())
+        return QString();
+    if (!url.params.isEmpty()) {
         QStringList query;
-        for (const auto &[name, value] : chosen->params) {
-            const QString expanded = expandTemplate(value, *chosen, service.encoding, &error);
-            if (!error.isEmpty())
-                return refused(error);
+        for (const auto &[name, value] : url.params) {
+            const QString expanded = expandTemplate(value, url, encoding, error);
+            if (!error->isEmpty())
+                return QString();
             query << QString::fromLatin1(QUrl::toPercentEncoding(name)) + u'=' +
-                         (expanded == QLatin1String("{searchTerms}")
+                         (expanded == u"{searchTerms}"
                               ? expanded
                               : QString::fromLatin1(QUrl::toPercentEncoding(expanded)));
         }
         address += (address.contains(u'?') ? u'&' : u'?') + query.join(u'&');
     }
-    if (!address.contains(QLatin1String("{searchTerms}")))
-        return refused(QStringLiteral("The search address has no place for the keyword "
-                                      "({searchTerms})."));
-    service.searchAddress = address;
-    service.homePage = IsWebAddress(searchForm) ? searchForm : SiteRoot(address);
+    if (!address.contains(u"{searchTerms}")) {
+        *error = u"The search address has no place for the keyword ({searchTerms})."_s;
+        return QString();
+    }
+    return address;
+}
+
+ServiceRead openSearchService(const QByteArray &bytes)
+{
+    const Description description = readDescription(bytes);
+    if (!description.error.isEmpty())
+        return refused(description.error);
+    QString error;
+    const UrlElement *url = chooseUrl(description.urls, &error);
+    if (!url)
+        return refused(error);
+    OwnService service;
+    service.name = description.shortName;
+    service.encoding = description.inputEncoding.isEmpty() ? u"UTF-8"_s : description.inputEncoding;
+    if (const QString problem = EncodingProblem(service.encoding); !problem.isEmpty())
+        return refused(problem);
+    service.searchAddress = searchAddress(*url, service.encoding, &error);
+    if (!error.isEmpty())
+        return refused(error);
+    service.homePage = IsWebAddress(description.searchForm) ? description.searchForm
+                                                            : SiteRoot(service.searchAddress);
     return checked(service);
 }
 
-ServiceRead ReadWebShortcut(const QByteArray &bytes)
+ServiceRead webShortcutService(const QByteArray &bytes)
 {
-    if (bytes.size() > MaxServiceFileSize)
-        return refused(
-            QStringLiteral("The file is larger than %1 KiB.").arg(MaxServiceFileSize / 1024));
     const KeyFile file = ParseKeyFile(bytes);
-    const auto entry = file.constFind(QStringLiteral("Desktop Entry"));
-    if (entry == file.cend() || !entry->contains(QStringLiteral("Query")))
-        return refused(QStringLiteral("The file is neither an OpenSearch description nor a web "
-                                      "shortcut (a desktop entry with a Query)."));
+    const auto entry = file.constFind(u"Desktop Entry"_s);
+    if (entry == file.cend() || !entry->contains(u"Query"_s))
+        return refused(u"The file is neither an OpenSearch description nor a web "
+                       u"shortcut (a desktop entry with a Query)."_s);
     OwnService service;
-    service.name = UnescapeKeyFileString(entry->value(QStringLiteral("Name"))).trimmed();
-    QString query = UnescapeKeyFileString(entry->value(QStringLiteral("Query"))).trimmed();
+    service.name = UnescapeKeyFileString(entry->value(u"Name"_s)).trimmed();
+    QString query = UnescapeKeyFileString(entry->value(u"Query"_s)).trimmed();
     // "\{@}" and "\{0}" stand for the whole query.
-    query.replace(QLatin1String("\\{@}"), QLatin1String("{searchTerms}"));
-    query.replace(QLatin1String("\\{0}"), QLatin1String("{searchTerms}"));
-    if (query.contains(QLatin1String("\\{")))
-        return refused(QStringLiteral("The shortcut takes the query apart (\\{1}, \\{name} ...), "
-                                      "which is not supported."));
-    if (!query.contains(QLatin1String("{searchTerms}")))
-        return refused(
-            QStringLiteral("The shortcut's Query has no place for the keyword (\\{@})."));
-    const QString charset = entry->value(QStringLiteral("Charset")).trimmed();
-    service.encoding = charset.isEmpty() ? QStringLiteral("UTF-8") : charset;
+    query.replace(u"\\{@}"_s, u"{searchTerms}"_s);
+    query.replace(u"\\{0}"_s, u"{searchTerms}"_s);
+    if (query.contains(u"\\{"_s))
+        return refused(u"The shortcut takes the query apart (\\{1}, \\{name} ...), "
+                       u"which is not supported."_s);
+    if (!query.contains(u"{searchTerms}"_s))
+        return refused(u"The shortcut's Query has no place for the keyword (\\{@})."_s);
+    const QString charset = entry->value(u"Charset"_s).trimmed();
+    service.encoding = charset.isEmpty() ? u"UTF-8"_s : charset;
     if (const QString problem = EncodingProblem(service.encoding); !problem.isEmpty())
         return refused(problem);
     service.searchAddress = query;
@@ -278,27 +309,50 @@ ServiceRead ReadWebShortcut(const QByteArray &bytes)
     return checked(service);
 }
 
+QString safeFileName(const QString &name)
+{
+    QString file;
+    for (const QChar c : name)
+        file += c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.' ? c : QChar(u'_');
+    while (file.startsWith(u'.'))
+        file.remove(0, 1);
+    return file.isEmpty() ? u"service"_s : file.left(60);
+}
+
+} // namespace
+
+ServiceRead ReadOpenSearch(const QByteArray &bytes)
+{
+    return withinSize(bytes, openSearchService);
+}
+
+ServiceRead ReadWebShortcut(const QByteArray &bytes)
+{
+    return withinSize(bytes, webShortcutService);
+}
+
 ServiceRead ReadServiceBytes(const QByteArray &bytes)
 {
-    if (bytes.size() > MaxServiceFileSize)
-        return refused(
-            QStringLiteral("The file is larger than %1 KiB.").arg(MaxServiceFileSize / 1024));
-    // A file in UTF-16 or UTF-32 says so with its byte-order mark: the XML
-    // reader reads it as it is, the shortcut is read from its text.
-    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
-    if (marked && *marked != QStringConverter::Utf8) {
-        QStringDecoder decoder(*marked);
-        const QString text = decoder.decode(bytes);
-        if (decoder.hasError())
-            return refused(QStringLiteral("The file is not valid %1.")
-                               .arg(QLatin1String(QStringConverter::nameForEncoding(*marked))));
-        return text.trimmed().startsWith(u'<') ? ReadOpenSearch(bytes)
-                                                 : ReadWebShortcut(text.toUtf8());
-    }
-    qsizetype at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (at < bytes.size() && QChar::isSpace(uchar(bytes[at])))
-        ++at;
-    return at < bytes.size() && bytes[at] == '<' ? ReadOpenSearch(bytes) : ReadWebShortcut(bytes);
+    return withinSize(bytes, [](const QByteArray &content) {
+        // A file in UTF-16 or UTF-32 says so with its byte-order mark: the
+        // XML reader reads it as it is, the shortcut is read from its text.
+        const std::optional<QStringConverter::Encoding> marked =
+            QStringConverter::encodingForData(content);
+        if (marked && *marked != QStringConverter::Utf8) {
+            QStringDecoder decoder(*marked);
+            const QString text = decoder.decode(content);
+            if (decoder.hasError())
+                return refused(u"The file is not valid %1."_s.arg(
+                    QLatin1String(QStringConverter::nameForEncoding(*marked))));
+            return text.trimmed().startsWith(u'<') ? openSearchService(content)
+                                                     : webShortcutService(text.toUtf8());
+        }
+        qsizetype at = content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        while (at < content.size() && QChar::isSpace(uchar(content[at])))
+            ++at;
+        return at < content.size() && content[at] == '<' ? openSearchService(content)
+                                                         : webShortcutService(content);
+    });
 }
 
 ServiceRead ReadServiceFile(const QString &path)
@@ -320,7 +374,7 @@ ImportReport ImportServiceFiles(const QStringList &files, int category,
         const QString shown = QDir::toNativeSeparators(path);
         const ServiceRead read = ReadServiceFile(path);
         if (!read.service) {
-            report.messages << shown + QLatin1String(": ") + read.error;
+            report.messages << shown + u": "_s + read.error;
             continue;
         }
         const OwnService &service = *read.service;
@@ -333,8 +387,8 @@ ImportReport ImportServiceFiles(const QStringList &files, int category,
             for (int other; (other = DuplicateIndex(services, service, duplicate)) >= 0;)
                 services.removeAt(other);
         } else {
-            report.messages << shown + QLatin1String(": \"%1\" is already there; left as it was.")
-                                           .arg(services[duplicate].name);
+            report.messages << shown + u": \"%1\" is already there; left as it was."_s.arg(
+                                           services[duplicate].name);
             continue;
         }
         report.added << service;
@@ -348,9 +402,7 @@ QString OpenSearchTemplate(const QString &address)
     // Braces other than the keyword's would read as parameters of the
     // template: they go percent-encoded, as a browser would send them.
     const auto escaped = [](QStringView text) {
-        return text.toString()
-            .replace(u'{', QLatin1String("%7B"))
-            .replace(u'}', QLatin1String("%7D"));
+        return text.toString().replace(u'{', u"%7B"_s).replace(u'}', u"%7D"_s);
     };
     QString result;
     qsizetype from = 0;
@@ -360,7 +412,7 @@ QString OpenSearchTemplate(const QString &address)
             break;
         const qsizetype at = address.indexOf(placeholder, from);
         result += escaped(QStringView(address).mid(from, at - from));
-        result += QLatin1String("{searchTerms}");
+        result += u"{searchTerms}"_s;
         from = at + placeholder.size();
     }
     return result + escaped(QStringView(address).mid(from));
@@ -369,10 +421,10 @@ QString OpenSearchTemplate(const QString &address)
 QString ExportProblem(const OwnService &service)
 {
     if (KeywordPlaceholder(service.searchAddress).isEmpty())
-        return QStringLiteral("\"%1\" has no search address; an OpenSearch description needs one.")
-            .arg(service.name);
-    // XML 1.0 carries no other characters, not even as references; nor
-    // half a surrogate pair.
+        return u"\"%1\" has no search address; an OpenSearch description needs one."_s.arg(
+            service.name);
+    // XML 1.0 carries no other characters, not even as references; nor half
+    // a surrogate pair.
     const auto carried = [](const QString &text) {
         if (!text.isValidUtf16())
             return false;
@@ -382,15 +434,14 @@ QString ExportProblem(const OwnService &service)
                 return false;
         return true;
     };
-    for (const QString *text : {&service.name, &service.searchAddress, &service.homePage,
-                                &service.encoding})
+    for (const QString *text :
+         {&service.name, &service.searchAddress, &service.homePage, &service.encoding})
         if (!carried(*text))
-            return QStringLiteral("\"%1\" holds characters an OpenSearch description cannot "
-                                  "carry.")
-                .arg(service.name);
+            return u"\"%1\" holds characters an OpenSearch description cannot carry."_s.arg(
+                service.name);
     if (OpenSearchDocument(service).size() > MaxServiceFileSize)
-        return QStringLiteral("\"%1\" is too long for an OpenSearch description of at most %2.")
-            .arg(service.name, FileSizeText(MaxServiceFileSize));
+        return u"\"%1\" is too long for an OpenSearch description of at most %2."_s.arg(
+            service.name, FileSizeText(MaxServiceFileSize));
     return QString();
 }
 
@@ -402,16 +453,16 @@ QByteArray OpenSearchDocument(const OwnService &service)
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeDefaultNamespace(OpenSearchNamespace);
-    xml.writeNamespace(MozillaNamespace, QStringLiteral("moz"));
-    xml.writeStartElement(OpenSearchNamespace, QStringLiteral("OpenSearchDescription"));
-    xml.writeTextElement(OpenSearchNamespace, QStringLiteral("ShortName"), service.name);
-    xml.writeTextElement(OpenSearchNamespace, QStringLiteral("Description"), service.name);
-    xml.writeTextElement(OpenSearchNamespace, QStringLiteral("InputEncoding"), service.encoding);
-    xml.writeEmptyElement(OpenSearchNamespace, QStringLiteral("Url"));
-    xml.writeAttribute(QStringLiteral("type"), QStringLiteral("text/html"));
-    xml.writeAttribute(QStringLiteral("method"), QStringLiteral("get"));
-    xml.writeAttribute(QStringLiteral("template"), address);
-    xml.writeTextElement(MozillaNamespace, QStringLiteral("SearchForm"), service.homePage);
+    xml.writeNamespace(MozillaNamespace, u"moz"_s);
+    xml.writeStartElement(OpenSearchNamespace, u"OpenSearchDescription"_s);
+    xml.writeTextElement(OpenSearchNamespace, u"ShortName"_s, service.name);
+    xml.writeTextElement(OpenSearchNamespace, u"Description"_s, service.name);
+    xml.writeTextElement(OpenSearchNamespace, u"InputEncoding"_s, service.encoding);
+    xml.writeEmptyElement(OpenSearchNamespace, u"Url"_s);
+    xml.writeAttribute(u"type"_s, u"text/html"_s);
+    xml.writeAttribute(u"method"_s, u"get"_s);
+    xml.writeAttribute(u"template"_s, address);
+    xml.writeTextElement(MozillaNamespace, u"SearchForm"_s, service.homePage);
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;
@@ -430,16 +481,16 @@ QStringList ExportServices(const QList<OwnService> &services, const QString &fol
             continue;
         }
         const QString base = safeFileName(service.name);
-        QString name = base + QLatin1String(".xml");
+        QString name = base + u".xml"_s;
         for (int n = 2; dir.exists(name) || taken.contains(name); ++n)
-            name = base + QStringLiteral("-%1.xml").arg(n);
+            name = base + u"-%1.xml"_s.arg(n);
         taken << name;
         const QString path = dir.filePath(name);
         const QByteArray bytes = OpenSearchDocument(service);
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
             !file.flush() || !file.commit()) {
-            messages << QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path));
+            messages << u"Unable to write to %1"_s.arg(QDir::toNativeSeparators(path));
             continue;
         }
         if (written)

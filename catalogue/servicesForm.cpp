@@ -3,31 +3,20 @@
 #include "ui_TServiceForm.h"
 #include "ui_TServicesForm.h"
 
+#include "catalogue/categories.h"
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceFiles.h"
+#include "catalogue/serviceQuestions.h"
 #include "platform/session/errorBox.h"
 #include "platform/widgets/monogram.h"
 
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace
 {
-
-ServiceQuestion &serviceQuestion()
-{
-    static ServiceQuestion answer;
-    return answer;
-}
-
-ImportCategoryQuestion &importCategoryQuestion()
-{
-    static ImportCategoryQuestion answer;
-    return answer;
-}
 
 constexpr int BuiltInRole = Qt::UserRole;
 constexpr int OwnRole = Qt::UserRole + 1;
@@ -45,63 +34,6 @@ void showMessages(const QStringList &messages)
 }
 
 } // namespace
-
-QString CategoryName(int c)
-{
-    static const char *const names[] = {"",        "Pages", "Images",  "News",
-                                        "Peoples", "MP3",   "Software"};
-    return c >= 1 && c <= CategoryCount ? QLatin1String(names[c]) : QString();
-}
-
-ScopedOverride<ServiceQuestion> AnswerServiceQuestions(ServiceQuestion answer)
-{
-    return ScopedOverride<ServiceQuestion>(serviceQuestion(), std::move(answer));
-}
-
-bool AskServiceQuestion(QWidget *parent, const QString &text)
-{
-    if (serviceQuestion())
-        return serviceQuestion()(text);
-    return QMessageBox::question(parent, ApplicationTitle(), text) == QMessageBox::Yes;
-}
-
-ScopedOverride<ImportCategoryQuestion> AnswerImportCategory(ImportCategoryQuestion answer)
-{
-    return ScopedOverride<ImportCategoryQuestion>(importCategoryQuestion(), std::move(answer));
-}
-
-int AskImportCategory(QWidget *parent, int current)
-{
-    if (importCategoryQuestion())
-        return importCategoryQuestion()(current);
-    QStringList names;
-    for (int c = 1; c <= CategoryCount; ++c)
-        names << CategoryName(c);
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, ApplicationTitle(),
-                                                 QStringLiteral("Import into the category:"), names,
-                                                 std::max(current, 1) - 1, false, &ok);
-    return ok ? int(names.indexOf(chosen)) + 1 : 0;
-}
-
-int ImportServiceFilesAsking(QWidget *parent, const QStringList &files, int current)
-{
-    const int c = AskImportCategory(parent, current);
-    if (c < 1 || c > CategoryCount)
-        return 0;
-    return ImportServiceFilesInto(parent, files, c);
-}
-
-int ImportServiceFilesInto(QWidget *parent, const QStringList &files, int c)
-{
-    const ImportReport report =
-        ImportServiceFiles(files, c, [parent](const OwnService &existing, const OwnService &) {
-            return AskServiceQuestion(
-                parent, QStringLiteral("\"%1\" is already there. Replace it?").arg(existing.name));
-        });
-    showMessages(report.messages);
-    return report.added.isEmpty() ? 0 : c;
-}
 
 // --- one service ---
 

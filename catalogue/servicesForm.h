@@ -2,11 +2,9 @@
 
 #include "catalogue/ownLogos.h"
 #include "catalogue/ownServices.h"
-#include "platform/desktop/scopedOverride.h"
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 
 namespace Ui
@@ -77,24 +75,3 @@ private:
     std::unique_ptr<Ui::TServicesForm> m_ui;
     OwnLogos m_logos;
 };
-
-// Questions the services dialogs ask; tests answer them.
-using ServiceQuestion = std::function<bool(const QString &text)>;
-ScopedOverride<ServiceQuestion> AnswerServiceQuestions(ServiceQuestion answer);
-bool AskServiceQuestion(QWidget *parent, const QString &text);
-
-// The category files are imported into: asked, the current one offered
-// first; 0 when the user cancels. Tests answer it.
-using ImportCategoryQuestion = std::function<int(int current)>;
-ScopedOverride<ImportCategoryQuestion> AnswerImportCategory(ImportCategoryQuestion answer);
-int AskImportCategory(QWidget *parent, int current);
-
-// Imports the files into a category the user picks, asking before a
-// duplicate is replaced, and shows what could not be imported. Returns the
-// category, or 0 when nothing was imported.
-int ImportServiceFilesAsking(QWidget *parent, const QStringList &files, int current);
-// The same into category c, without asking for it.
-int ImportServiceFilesInto(QWidget *parent, const QStringList &files, int c);
-
-// The names of the categories, "Pages" .. "Software", by number.
-QString CategoryName(int c);

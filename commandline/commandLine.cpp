@@ -1,5 +1,7 @@
 #include "commandline/commandLine.h"
 
+#include "catalogue/categories.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringDecoder>
@@ -34,14 +36,15 @@ struct Option {
 const Option Options[] = {
     {{u"category"_s},
      u"name|n"_s,
-     u"Switch to a category: Pages, Images, News, Peoples, MP3, Software (any letter case) "
-     u"or 1 to 6."_s,
+     u"Switch to a category: %1 (any letter case) or 1 to %2."_s.arg(
+         CategoryNameList(), QString::number(CategoryCount)),
      [](const QStringList &values, CommandLineRequest &request) {
          // The last one given counts, as with most programs.
          request.category = CategoryNamed(values.last());
          if (request.category == 0)
-             return u"unknown category '%1'; use Pages, Images, News, Peoples, MP3, Software "
-                    u"or 1 to 6"_s.arg(values.last());
+             // One multi-argument call: a "%" in the value given stays as typed.
+             return u"unknown category '%1'; use %2 or 1 to %3"_s.arg(
+                 values.last(), CategoryNameList(), QString::number(CategoryCount));
          return QString();
      }},
     {{u"search"_s},
@@ -137,7 +140,7 @@ CommandLine Refused(const QString &why)
     for (const QChar c : why) {
         if (c == u'\n')
             line += u"\\n"_s;
-        else if (c.category() == QChar::Other_Control)
+        else if (IsControlCharacter(c))
             line += u"\\x%1"_s.arg(uint(c.unicode()), 2, 16, QLatin1Char('0'));
         else
             line += c;
@@ -147,15 +150,9 @@ CommandLine Refused(const QString &why)
 
 } // namespace
 
-int CategoryNamed(const QString &name)
+bool IsControlCharacter(QChar c)
 {
-    static const QString names[] = {u"pages"_s,   u"images"_s, u"news"_s,
-                                    u"peoples"_s, u"mp3"_s,    u"software"_s};
-    for (int c = 1; c <= 6; ++c) {
-        if (name.compare(names[c - 1], Qt::CaseInsensitive) == 0 || name == QString::number(c))
-            return c;
-    }
-    return 0;
+    return c.category() == QChar::Other_Control;
 }
 
 QString KeywordProblem(const QString &keyword)
@@ -164,10 +161,8 @@ QString KeywordProblem(const QString &keyword)
         return u"the keyword is empty"_s;
     if (keyword.size() > MaxKeywordLength)
         return u"the keyword is longer than %1 characters"_s.arg(MaxKeywordLength);
-    for (const QChar c : keyword) {
-        if (c.category() == QChar::Other_Control)
-            return u"the keyword may not hold line breaks or other control characters"_s;
-    }
+    if (std::any_of(keyword.begin(), keyword.end(), IsControlCharacter))
+        return u"the keyword may not hold line breaks or other control characters"_s;
     return QString();
 }
 
@@ -224,8 +219,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return Refused(u"--import and --search go in two separate starts"_s);
         for (const QString &file : files) {
             if (file.isEmpty() || file.size() > MaxKeywordLength ||
-                std::any_of(file.begin(), file.end(),
-                            [](QChar c) { return c.category() == QChar::Other_Control; }))
+                std::any_of(file.begin(), file.end(), IsControlCharacter))
                 return Refused(u"cannot import the file '%1'"_s.arg(file));
         }
         line.request.importFiles = files;

@@ -52,9 +52,10 @@ CommandLine ParseCommandLine(const QStringList &arguments);
 // with U+FFFD in place of its bytes.
 CommandLine ParseCommandLineBytes(int argc, const char *const *argv);
 
+// A line break or another control character (C0, DEL, C1): a keyword or a
+// file name that holds one is refused, and a refusal shows it escaped.
+bool IsControlCharacter(QChar c);
+
 // Why a keyword cannot be taken, or empty when it can: a line break would
 // split it in the settings file, and no search address wants one.
 QString KeywordProblem(const QString &keyword);
-
-// The category a name or number stands for (any letter case), 0 for none.
-int CategoryNamed(const QString &name);

@@ -22,8 +22,7 @@ bool IsImportPath(const QJsonValue &value)
 {
     const QString path = value.toString();
     return value.isString() && path.startsWith(u'/') &&
-           std::none_of(path.begin(), path.end(),
-                        [](QChar c) { return c.category() == QChar::Other_Control; });
+           std::none_of(path.begin(), path.end(), IsControlCharacter);
 }
 
 } // namespace

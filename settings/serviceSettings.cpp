@@ -10,53 +10,35 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
-const QString HiddenSection = QStringLiteral("Hidden Services");
+const QString HiddenSection = u"Hidden Services"_s;
 
 QString typeKey(int c)
 {
-    return QStringLiteral("Type%1").arg(c);
+    return u"Type%1"_s.arg(c);
 }
 
 QString serviceSection(int c, int number)
 {
-    return QStringLiteral("Type%1 Service %2").arg(c).arg(number);
+    return u"Type%1 Service %2"_s.arg(c).arg(number);
 }
 
 const QRegularExpression &serviceSectionPattern()
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*Type([1-6]) Service (\\d{1,9})\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(u"^\\s*Type([1-6]) Service (\\d{1,9})\\s*$"_s,
+                                            QRegularExpression::CaseInsensitiveOption);
     return pattern;
-}
-
-// Sections that looked like services but held none that could be used: they
-// stay in the file untouched, and new sections do not take their names. By
-// their names as names compare.
-QSet<QString> &keptSections()
-{
-    static QSet<QString> sections;
-    return sections;
-}
-
-void keep(const QString &section)
-{
-    keptSections().insert(FoldedIniName(section.trimmed()));
-}
-
-bool isKept(const QString &section)
-{
-    return keptSections().contains(FoldedIniName(section.trimmed()));
 }
 
 } // namespace
 
-void LoadOwnServices(IniFile &ini)
+ServiceSections LoadOwnServices(IniFile &ini)
 {
-    keptSections().clear();
+    ServiceSections sections;
     for (int c = 1; c <= CategoryCount; ++c) {
         QList<int> hidden;
         const QString value = ini.ReadString(HiddenSection, typeKey(c), QString());
@@ -80,27 +62,25 @@ void LoadOwnServices(IniFile &ini)
         if (!match.hasMatch())
             continue;
         OwnService service;
-        service.name = ini.ReadString(section, QStringLiteral("Name"), QString());
-        service.homePage = ini.ReadString(section, QStringLiteral("HomePage"), QString());
-        service.searchAddress = ini.ReadString(section, QStringLiteral("Search"), QString());
-        service.encoding =
-            ini.ReadString(section, QStringLiteral("Encoding"), QStringLiteral("UTF-8"));
+        service.name = ini.ReadString(section, u"Name"_s, QString());
+        service.homePage = ini.ReadString(section, u"HomePage"_s, QString());
+        service.searchAddress = ini.ReadString(section, u"Search"_s, QString());
+        service.encoding = ini.ReadString(section, u"Encoding"_s, u"UTF-8"_s);
         if (service.encoding.trimmed().isEmpty())
-            service.encoding = QStringLiteral("UTF-8");
-        service.picture = ini.ReadString(section, QStringLiteral("Picture"), QString());
+            service.encoding = u"UTF-8"_s;
+        service.picture = ini.ReadString(section, u"Picture"_s, QString());
         const int c = match.captured(1).toInt();
         if (!CheckService(service).ok()) {
-            keep(section);
+            sections.kept << section.trimmed();
             continue;
         }
         service = CompletedService(service);
         // A second service of one name or address is not a service of its own.
         const QString name = service.name.toCaseFolded();
-        const QString address = service.searchAddress.isEmpty()
-                                    ? QLatin1String("home ") + service.homePage
-                                    : service.searchAddress;
+        const QString address =
+            service.searchAddress.isEmpty() ? u"home "_s + service.homePage : service.searchAddress;
         if (names[c].contains(name) || addresses[c].contains(address)) {
-            keep(section);
+            sections.kept << section.trimmed();
             continue;
         }
         names[c].insert(name);
@@ -115,26 +95,35 @@ void LoadOwnServices(IniFile &ini)
         services[f.category].append(f.service);
     for (int c = 1; c <= CategoryCount; ++c)
         SetOwnServices(c, services[c]);
+    return sections;
 }
 
-void SaveOwnServices(IniFile &ini)
+void SaveOwnServices(IniFile &ini, const ServiceSections &loaded)
 {
+    // Looked up by their names as names compare, in a time independent of
+    // how many there are.
+    QSet<QString> kept;
+    for (const QString &section : loaded.kept)
+        kept.insert(FoldedIniName(section));
+    const auto isKept = [&kept](const ServiceSections &, const QString &section) {
+        return kept.contains(FoldedIniName(section.trimmed()));
+    };
     for (const QString &section : ini.ReadSections())
-        if (serviceSectionPattern().match(section).hasMatch() && !isKept(section))
+        if (serviceSectionPattern().match(section).hasMatch() && !isKept(loaded, section))
             ini.EraseSection(section);
     for (int c = 1; c <= CategoryCount; ++c) {
         int number = 0;
         for (const OwnService &service : OwnServices(c)) {
             do
                 ++number;
-            while (isKept(serviceSection(c, number)));
+            while (isKept(loaded, serviceSection(c, number)));
             const QString section = serviceSection(c, number);
-            ini.WriteString(section, QStringLiteral("Name"), service.name);
-            ini.WriteString(section, QStringLiteral("HomePage"), service.homePage);
-            ini.WriteString(section, QStringLiteral("Search"), service.searchAddress);
-            ini.WriteString(section, QStringLiteral("Encoding"), service.encoding);
+            ini.WriteString(section, u"Name"_s, service.name);
+            ini.WriteString(section, u"HomePage"_s, service.homePage);
+            ini.WriteString(section, u"Search"_s, service.searchAddress);
+            ini.WriteString(section, u"Encoding"_s, service.encoding);
             if (!service.picture.isEmpty())
-                ini.WriteString(section, QStringLiteral("Picture"), service.picture);
+                ini.WriteString(section, u"Picture"_s, service.picture);
         }
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class IniFile;
 
 // The user's own services and the hidden built-in services in the settings
@@ -20,7 +22,17 @@ class IniFile;
 // that holds no valid service is left out of the grid and kept in the file
 // as it is. A file without these sections changes nothing.
 
-void LoadOwnServices(IniFile &ini);
-// Writes them back; with nothing own and nothing hidden, and none of these
-// sections in the file, the file stays as it was.
-void SaveOwnServices(IniFile &ini);
+// The service sections a load left alone: they hold no service that can be
+// used, or one that an earlier section already gave. Saving keeps them as
+// they are and gives no new section their names.
+struct ServiceSections {
+    QStringList kept; // as named in the file, trimmed
+};
+
+// Reads the own and hidden services of every category into the catalogue's
+// state; returns the sections it left alone, for the save.
+ServiceSections LoadOwnServices(IniFile &ini);
+// Writes them back, keeping the sections `loaded` left alone; with nothing
+// own and nothing hidden, and none of these sections in the file, the file
+// stays as it was.
+void SaveOwnServices(IniFile &ini, const ServiceSections &loaded);

@@ -3,6 +3,7 @@
 #include "keywords/keywordHistory.h"
 #include "platform/desktop/programFile.h"
 #include "platform/desktop/xdgDirectories.h"
+#include "platform/fileExtension.h"
 #include "settings/fileAccess.h"
 #include "settings/iniFile.h"
 #include "settings/serviceSettings.h"
@@ -11,7 +12,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 bool BannerOn = true;
+ServiceSections LoadedServiceSections;
 
 namespace
 {
@@ -30,11 +34,7 @@ QString searchKey(int n)
 
 QString SettingsPathFor(const QString &executablePath)
 {
-    const qsizetype nameStart = executablePath.lastIndexOf(u'/') + 1;
-    const qsizetype dot = executablePath.lastIndexOf(u'.');
-    if (dot < nameStart)
-        return executablePath + QLatin1String(".ini");
-    return executablePath.left(dot) + QLatin1String(".ini");
+    return executablePath.left(ExtensionStart(executablePath)) + u".ini"_s;
 }
 
 SettingsLocation SettingsLocationFor(const QString &executablePath, const QString &configHome)
@@ -94,7 +94,7 @@ void LoadSettingsFrom(const QString &path, const QString &startingFile)
         DefaultKeyword[c] = ini.ReadInteger(typeSection(c), QStringLiteral("Default"), 0);
     }
     BannerOn = ini.ReadInteger(QStringLiteral("Option"), QStringLiteral("Banner"), 1) != 0;
-    LoadOwnServices(ini);
+    LoadedServiceSections = LoadOwnServices(ini);
 }
 
 void SaveSettingsTo(const QString &path, const QString &startingFile)
@@ -106,6 +106,6 @@ void SaveSettingsTo(const QString &path, const QString &startingFile)
             ini.WriteString(typeSection(c), searchKey(n), KeywordTable[c][n]);
         ini.WriteInteger(typeSection(c), QStringLiteral("Default"), DefaultKeyword[c]);
     }
-    SaveOwnServices(ini);
+    SaveOwnServices(ini, LoadedServiceSections);
     ini.UpdateFile();
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "settings/serviceSettings.h"
+
 #include <QString>
 
 // Whether the banner panel is shown; set at program start.
 extern bool BannerOn;
+
+// The own-service sections the last load left alone, which the next save
+// keeps as they are; none before the first load.
+extern ServiceSections LoadedServiceSections;
 
 // The settings file of an executable: its path with the extension replaced by
 // ".ini" (everything from the last full stop of the file name on), or ".ini"

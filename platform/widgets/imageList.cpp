@@ -1,8 +1,11 @@
 #include "platform/widgets/imageList.h"
 
+#include "platform/fileExtension.h"
 #include "platform/widgets/pictureFile.h"
 
 #include <QFile>
+
+using namespace Qt::StringLiterals;
 
 ImageList::ImageList(QSize size, const QStringList &paths)
     : m_size(size), m_paths(paths), m_cache(paths.size()), m_cache2x(paths.size())
@@ -34,8 +37,6 @@ QPixmap ImageList::picture(int index, qreal devicePixelRatio) const
 
 QString DoubleResolutionPath(const QString &path)
 {
-    const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
-    const qsizetype dot = path.lastIndexOf(u'.');
-    const qsizetype end = dot > nameStart ? dot : path.size();
-    return path.left(end) + QLatin1String("@2x") + path.mid(end);
+    const qsizetype end = ExtensionStart(path);
+    return path.left(end) + u"@2x"_s + path.mid(end);
 }

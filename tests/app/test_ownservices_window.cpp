@@ -11,6 +11,7 @@
 #include "app/application.h"
 #include "catalogue/ownServices.h"
 #include "catalogue/serviceFiles.h"
+#include "catalogue/serviceQuestions.h"
 #include "catalogue/servicesForm.h"
 #include "keywords/keywordHistory.h"
 #include "platform/widgets/monogram.h"

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -306,6 +308,46 @@ private Q_SLOTS:
         QCOMPARE(paths.first(), QStringLiteral(":/pictures/logos/all.png"));
         QCOMPARE(QSet<QString>(paths.begin(), paths.end()).size(), paths.size());
         QCOMPARE(paths.at(1), QStringLiteral(":/pictures/logos/c%1_r01.png").arg(category));
+    }
+
+    void categoryIsFoundByNameInAnyCaseOrByNumber_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<int>("category");
+        QTest::newRow("Pages as shown") << u"Pages"_s << 1;
+        QTest::newRow("images in lower case") << u"images"_s << 2;
+        QTest::newRow("NEWS in upper case") << u"NEWS"_s << 3;
+        QTest::newRow("pEoPlEs mixed") << u"pEoPlEs"_s << 4;
+        QTest::newRow("mp3") << u"mp3"_s << 5;
+        QTest::newRow("Software") << u"Software"_s << 6;
+        QTest::newRow("number 1") << u"1"_s << 1;
+        QTest::newRow("number 6") << u"6"_s << 6;
+        QTest::newRow("number 0 is no category") << u"0"_s << 0;
+        QTest::newRow("number 7 is no category") << u"7"_s << 0;
+        QTest::newRow("a number with a sign") << u"+2"_s << 0;
+        QTest::newRow("a name with a blank") << u"news "_s << 0;
+        QTest::newRow("a name cut short") << u"Soft"_s << 0;
+        QTest::newRow("empty") << QString() << 0;
+    }
+    void categoryIsFoundByNameInAnyCaseOrByNumber()
+    {
+        QFETCH(QString, given);
+        QFETCH(int, category);
+        QCOMPARE(CategoryNamed(given), category);
+    }
+
+    void everyNameLeadsBackToItsNumber()
+    {
+        QStringList names;
+        for (int c = 1; c <= CategoryCount; ++c) {
+            QCOMPARE(CategoryNamed(CategoryName(c)), c);
+            names << CategoryName(c);
+        }
+        QCOMPARE(names, (QStringList{u"Pages"_s, u"Images"_s, u"News"_s, u"Peoples"_s, u"MP3"_s,
+                                     u"Software"_s}));
+        QCOMPARE(CategoryNameList(), u"Pages, Images, News, Peoples, MP3, Software"_s);
+        QVERIFY(CategoryName(0).isEmpty());
+        QVERIFY(CategoryName(CategoryCount + 1).isEmpty());
     }
 
     void logoListOfNoCategoryIsEmpty()

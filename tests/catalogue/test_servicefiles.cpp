@@ -207,6 +207,52 @@ private Q_SLOTS:
         QCOMPARE(read.error, error);
     }
 
+    // Every way in refuses a file one byte over the limit, even one that would
+    // read as a service; a file of exactly the limit is read.
+    void sizeLimitHoldsForEveryReader_data()
+    {
+        QTest::addColumn<int>("reader");
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray description = Description(
+            "<ShortName>S</ShortName>"
+            "<Url type=\"text/html\" template=\"https://s.example/?q={searchTerms}\"/>");
+        const QByteArray shortcut = "[Desktop Entry]\nName=S\nQuery=https://s.example/?q=\\\\{@}\n";
+        const char *const readers[] = {"OpenSearch", "web shortcut", "either by content", "a file"};
+        for (int reader = 0; reader < 4; ++reader) {
+            const QByteArray &file = reader == 1 ? shortcut : description;
+            QTest::addRow("%s", readers[reader]) << reader << file;
+        }
+    }
+    void sizeLimitHoldsForEveryReader()
+    {
+        QFETCH(int, reader);
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        const auto read = [&](const QByteArray &bytes) {
+            switch (reader) {
+            case 0:
+                return ReadOpenSearch(bytes);
+            case 1:
+                return ReadWebShortcut(bytes);
+            case 2:
+                return ReadServiceBytes(bytes);
+            }
+            const QString path = dir.filePath(u"service"_s);
+            writeBytes(path, bytes);
+            return ReadServiceFile(path);
+        };
+        // Padded with blank lines, which neither kind of file minds.
+        const QByteArray atLimit = file + QByteArray(MaxServiceFileSize - file.size(), '\n');
+        const ServiceRead fits = read(atLimit);
+        QCOMPARE(fits.error, QString());
+        QVERIFY(fits.service);
+        QCOMPARE(fits.service->searchAddress, u"https://s.example/?q={searchTerms}"_s);
+
+        const ServiceRead over = read(atLimit + '\n');
+        QVERIFY(!over.service);
+        QCOMPARE(over.error, u"The file is larger than 256 KiB."_s);
+    }
+
     void importAddsToTheCategoryAndDuplicatesAskFirst()
     {
         QTemporaryDir dir;

@@ -276,6 +276,8 @@ private Q_SLOTS:
         QTest::newRow("only the last extension is replaced")
             << u"/x/orvanta.tar.gz"_s << u"/x/orvanta.tar.ini"_s;
         QTest::newRow("a name in the current folder") << u"orvanta.bin"_s << u"orvanta.ini"_s;
+        QTest::newRow("a name that begins with its full stop is all extension")
+            << u"/x/.orvanta"_s << u"/x/.ini"_s;
     }
     void settingsPathFor()
     {
