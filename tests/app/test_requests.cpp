@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/ownServices.h"
+#include "catalogue/serviceQuestions.h"
 #include "catalogue/servicesForm.h"
 #include "commandline/commandLine.h"
 #include "commandline/requestMessage.h"

@@ -11,6 +11,7 @@
 #include "app/application.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/ownServices.h"
+#include "catalogue/serviceQuestions.h"
 #include "catalogue/servicesForm.h"
 #include "commandline/commandLine.h"
 #include "keywords/keywordHistory.h"
