@@ -4,7 +4,7 @@
 #include "app/main.h"
 #include "app/sessionEnd.h"
 #include "keywords/newKeyword.h"
-#include "platform/desktop/error.h"
+#include "platform/error.h"
 #include "platform/session/errorBox.h"
 #include "platform/session/fontConfiguration.h"
 #include "platform/session/fonts.h"

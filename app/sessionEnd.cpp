@@ -1,7 +1,7 @@
 #include "app/sessionEnd.h"
 
 #include "app/main.h"
-#include "platform/desktop/error.h"
+#include "platform/error.h"
 #include "platform/session/endRequests.h"
 
 #include <QCoreApplication>

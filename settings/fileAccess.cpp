@@ -1,6 +1,6 @@
 #include "settings/fileAccess.h"
 
-#include "platform/desktop/error.h"
+#include "platform/error.h"
 #include "platform/safeFileRead.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "settings/iniFile.h"
 
-#include "platform/desktop/error.h"
+#include "platform/error.h"
 #include "settings/fileAccess.h"
 
 #include <QSet>

@@ -5,7 +5,7 @@
 #include "settingsState.h"
 
 #include "catalogue/serviceFiles.h"
-#include "platform/desktop/error.h"
+#include "platform/error.h"
 #include "settings/settings.h"
 #include "tests/support/lateFifo.h"
 
