@@ -1,20 +1,30 @@
 #pragma once
 
-// The main window. How input flows to a browser start:
+// The main window. How input flows to a browser start, on CurrentType and the
+// grid's selected rows:
 //
-//   grid double click ─┐                          ┌─ OpenHomePages ─┐
-//   "&Open URL" ───────┼─ CurrentType + the grid ─┤                 ├─ LaunchInBrowser /
-//   StartBrowser keyword items ─────┤   selection (top, bottom) └─ RunSearch ─────┘   (launch/)
-//   "&New Keyword" ────┘   (after PushKeyword)
+//   grid double click ─┐
+//   --search ──────────┴─ SearchRows ─┬─ keyword in use ─ RunSearch ─┬─ LaunchInBrowser
+//                                     └─ none ─ OpenHomePages ───────┤  (launch/)
+//   the grid menu's keyword items and "&New Keyword" ─ RunSearch ────┤
+//   "&Open URL" ─ OpenHomePages ─────────────────────────────────────┘
 //
-// Category buttons, Type items and tray items all run the six category
-// handlers, which bring every control into line through SelectCategory.
-// Keywords live in keywords/, settings in settings/, the catalogue in
-// catalogue/; the handlers here stay short and call them.
+// The command line of this start (WindowStart) and of later ones, handed over
+// through the socket (ActOnHandedOverRequest), end in ActOnRequest, whose parts
+// run what their controls run; --search searches every service, as the label
+// row does. Category buttons, Type items, tray items and requests show a
+// category through ShowCategory, which brings every control into line through
+// SelectCategory. The user's own services follow the built-in rows: the
+// Services dialog (Services1Click) and ImportFiles (files dropped on the
+// window, --import) change them, and RefreshServiceRows brings the grid into
+// line. Keywords live in keywords/, settings in settings/ (where WindowStart
+// says), the catalogue in catalogue/; the handlers here stay short and call
+// them.
 
 #include "catalogue/ownLogos.h"
 #include "platform/widgets/drawGrid.h"
 #include "platform/widgets/imageList.h"
+#include "settings/settingsLocation.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -35,7 +45,8 @@ class TOVForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TOVForm(QWidget *parent = nullptr);
+    // The window keeps its settings in `settings`, decided by the start.
+    explicit TOVForm(const SettingsLocation &settings, QWidget *parent = nullptr);
     ~TOVForm() override;
 
     // The category now shown: 0 until the first show, then 1..6.
@@ -103,6 +114,7 @@ public:
     void ActOnRequest(const CommandLineRequest &request);
 
     Ui::TOVForm *ui() const { return m_ui.get(); }
+    const SettingsLocation &settingsLocation() const { return m_settings; }
     QSystemTrayIcon *TrayIcon1() const { return m_trayIcon; }
 
 Q_SIGNALS:
@@ -149,6 +161,7 @@ private:
     QString AskForKeyword();
 
     std::unique_ptr<Ui::TOVForm> m_ui;
+    const SettingsLocation m_settings;
     // Category c's logos, read when its cells are first drawn.
     ImageList m_logoLists[7];
     // Logos of own services, drawn when first shown.

@@ -1,6 +1,7 @@
 #include "settings/fileAccess.h"
 
 #include "platform/error.h"
+#include "settings/writePermission.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -14,7 +15,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace
@@ -156,22 +156,6 @@ FileContents ReadRegularFile(const QString &path)
     contents.state = FileContents::State::Read;
     contents.bytes = std::move(bytes);
     return contents;
-}
-
-bool PermitsWriting(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    if (::geteuid() != 0)
-        return ::access(name.constData(), W_OK) == 0;
-    struct stat status {
-    };
-    struct statvfs volume {
-    };
-    if (::stat(name.constData(), &status) != 0)
-        return false;
-    if (::statvfs(name.constData(), &volume) == 0 && (volume.f_flag & ST_RDONLY))
-        return false;
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
 FileReplacement::FileReplacement(const QString &path) : m_path(path)

@@ -6,7 +6,6 @@
 
 #include "app/application.h"
 #include "app/sessionEnd.h"
-#include "settings/settings.h"
 
 #include <QFile>
 #include <QTest>
@@ -39,7 +38,7 @@ private Q_SLOTS:
         QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
 
-        QFile file(SettingsPath());
+        QFile file(TestSettingsLocation().path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         QVERIFY2(saved.startsWith("[Mine]\nnote=kept\n[Option]\nBanner=1\n[Type1]\n"
