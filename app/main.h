@@ -3,7 +3,8 @@
 // The main window. How input flows to a browser start, on CurrentType and the
 // grid's selected rows:
 //
-//   grid double click ─┐
+//   grid double click, ┐
+//   Return, activate ──┤
 //   --search ──────────┴─ SearchRows ─┬─ keyword in use ─ RunSearch ─┬─ LaunchInBrowser
 //                                     └─ none ─ OpenHomePages ───────┤  (launch/)
 //   the grid menu's keyword items and "&New Keyword" ─ RunSearch ────┤
@@ -26,8 +27,11 @@
 #include "platform/widgets/imageList.h"
 #include "settings/settingsLocation.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <memory>
 #include <optional>
@@ -77,6 +81,8 @@ public:
                              GridDrawState State);
     void WWWDrawGridKeyUp(QObject *sender, int Key, Qt::KeyboardModifiers Shift);
     void WWWDrawGridDblClick(QObject *sender);
+    // Return on the grid, or a row's activate action: as a double click.
+    void WWWDrawGridActivate(QObject *sender);
 
     // Keywords.
     void RefreshKeywordMenus(int c);
@@ -145,6 +151,7 @@ private:
     QAction *SearchesKeywordItem(int n) const;
     QAction *PopupKeywordItem(int n) const;
     void connectHandlers();
+    void setUpAccessibility();
     void setUpTrayIcon();
     void setUpToolBarImages();
     void restoreFromTray();
@@ -154,6 +161,9 @@ private:
     // Keeps the outer size at or above the smallest one FormCanResize allows,
     // for the frame the window has now.
     void keepMinimumOuterSize();
+    // While the window is first placed: inside the screen's available area,
+    // however small the screen.
+    void keepInsideScreen();
     // Puts the window back to its previous size when FormCanResize refuses
     // the new one; true when it did.
     bool refuseResize(const QResizeEvent &event);
@@ -178,6 +188,8 @@ private:
     std::optional<QSize> m_refusedSize;
     bool m_puttingBack = false;
     bool m_shown = false;
+    // From the first show until the window manager has framed the window.
+    bool m_placing = false;
 };
 
 // The main window; set before its construction begins.
@@ -188,6 +200,18 @@ extern TOVForm *OVForm;
 void ActOnHandedOverRequest(const QByteArray &bytes);
 // Where the window's outer frame starts on the screen, as laid out.
 inline constexpr QPoint LaidOutPosition(192, 107);
+
+// Where the outer frame `outer` goes so that it lies inside the screen's
+// available area: moved in as little as it takes, and made smaller first when
+// it is larger than the area, though never below `minimum`.
+inline QRect KeptInside(const QRect &outer, const QRect &available, const QSize &minimum)
+{
+    const QSize size = outer.size().boundedTo(available.size()).expandedTo(minimum);
+    QPoint at = outer.topLeft();
+    at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - size.width())));
+    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - size.height())));
+    return QRect(at, size);
+}
 
 // The outer width and height below which the window may not go.
 inline constexpr int MinimumOuterWidth = 400;

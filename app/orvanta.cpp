@@ -73,9 +73,15 @@ int main(int argc, char **argv)
     }
 
     CommandLineRequest request = line.request;
-    // Files are named from this start's folder; the running program has its own.
-    for (QString &file : request.importFiles)
+    // Files are named from this start's folder; the running program has its
+    // own. One that cannot be read fails here, before anything is handed over.
+    for (QString &file : request.importFiles) {
+        if (const QString problem = ImportFileProblem(file); !problem.isEmpty()) {
+            std::fprintf(stderr, "orvanta: %s\n", problem.toLocal8Bit().constData());
+            return 2;
+        }
         file = QFileInfo(file).absoluteFilePath();
+    }
     if (EncodeRequest(request).size() > MaxRequestBytes) {
         std::fprintf(stderr, "orvanta: too many files to import at once\n");
         return 2;
