@@ -60,11 +60,15 @@ void SetUpApplication(Application &)
     InstallFontSubstitutes();
 }
 
-void CreateForms(Application &application)
+void CreateForms(const SettingsLocation &settings)
 {
-    new TOVForm;
-    QObject::connect(OVForm, &TOVForm::closed, &application, &QApplication::quit);
+    new TOVForm(settings);
     NewKeywordForm = new TNewKeywordForm(OVForm);
     AboutForm = new TAboutForm(OVForm);
+}
+
+void EndWithTheMainWindow(Application &application)
+{
+    QObject::connect(OVForm, &TOVForm::closed, &application, &QApplication::quit);
     SaveWhenTheSessionEnds();
 }

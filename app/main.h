@@ -1,26 +1,40 @@
 #pragma once
 
-// The main window. How input flows to a browser start:
+// The main window. How input flows to a browser start, on CurrentType and the
+// grid's selected rows:
 //
-//   grid double click ─┐                          ┌─ OpenHomePages ─┐
-//   "&Open URL" ───────┼─ CurrentType + the grid ─┤                 ├─ LaunchInBrowser /
-//   StartBrowser keyword items ─────┤   selection (top, bottom) └─ RunSearch ─────┘   (launch/)
-//   "&New Keyword" ────┘   (after PushKeyword)
+//   grid double click, ┐
+//   Return, activate ──┤
+//   --search ──────────┴─ SearchRows ─┬─ keyword in use ─ RunSearch ─┬─ LaunchInBrowser
+//                                     └─ none ─ OpenHomePages ───────┤  (launch/)
+//   the grid menu's keyword items and "&New Keyword" ─ RunSearch ────┤
+//   "&Open URL" ─ OpenHomePages ─────────────────────────────────────┘
 //
-// Category buttons, Type items and tray items all run the six category
-// handlers, which bring every control into line through SelectCategory.
-// Keywords live in keywords/, settings in settings/, the catalogue in
-// catalogue/; the handlers here stay short and call them.
+// The command line of this start (WindowStart) and of later ones, handed over
+// through the socket (ActOnHandedOverRequest), end in ActOnRequest, whose parts
+// run what their controls run; --search searches every service, as the label
+// row does. Category buttons, Type items, tray items and requests show a
+// category through ShowCategory, which brings every control into line through
+// SelectCategory. The user's own services follow the built-in rows: the
+// Services dialog (Services1Click) and ImportFiles (files dropped on the
+// window, --import) change them, and RefreshServiceRows brings the grid into
+// line. Keywords live in keywords/, settings in settings/ (where WindowStart
+// says), the catalogue in catalogue/; the handlers here stay short and call
+// them.
 
 #include "catalogue/ownLogos.h"
 #include "platform/widgets/drawGrid.h"
 #include "platform/widgets/imageList.h"
+#include "settings/settingsLocation.h"
 
 #include "commandline/commandLine.h"
 
 #include <QList>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <memory>
 #include <optional>
@@ -37,7 +51,8 @@ class TOVForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TOVForm(QWidget *parent = nullptr);
+    // The window keeps its settings in `settings`, decided by the start.
+    explicit TOVForm(const SettingsLocation &settings, QWidget *parent = nullptr);
     ~TOVForm() override;
 
     // The category now shown: 0 until the first show, then 1..6.
@@ -68,6 +83,8 @@ public:
                              GridDrawState State);
     void WWWDrawGridKeyUp(QObject *sender, int Key, Qt::KeyboardModifiers Shift);
     void WWWDrawGridDblClick(QObject *sender);
+    // Return on the grid, or a row's activate action: as a double click.
+    void WWWDrawGridActivate(QObject *sender);
 
     // Keywords.
     void RefreshKeywordMenus(int c);
@@ -119,6 +136,7 @@ public:
     void StopTakingRequests();
 
     Ui::TOVForm *ui() const { return m_ui.get(); }
+    const SettingsLocation &settingsLocation() const { return m_settings; }
     QSystemTrayIcon *TrayIcon1() const { return m_trayIcon; }
 
 Q_SIGNALS:
@@ -152,6 +170,7 @@ private:
     QAction *SearchesKeywordItem(int n) const;
     QAction *PopupKeywordItem(int n) const;
     void connectHandlers();
+    void setUpAccessibility();
     void setUpTrayIcon();
     void setUpToolBarImages();
     void restoreFromTray();
@@ -161,6 +180,9 @@ private:
     // Keeps the outer size at or above the smallest one FormCanResize allows,
     // for the frame the window has now.
     void keepMinimumOuterSize();
+    // While the window is first placed: inside the screen's available area,
+    // however small the screen.
+    void keepInsideScreen();
     // Puts the window back to its previous size when FormCanResize refuses
     // the new one; true when it did.
     bool refuseResize(const QResizeEvent &event);
@@ -171,6 +193,7 @@ private:
     bool RequestsMayBeTaken() const;
 
     std::unique_ptr<Ui::TOVForm> m_ui;
+    const SettingsLocation m_settings;
     // Category c's logos, read when its cells are first drawn.
     ImageList m_logoLists[7];
     // Logos of own services, drawn when first shown.
@@ -193,6 +216,8 @@ private:
     qsizetype m_waitingBytes = 0;
     bool m_actingOnRequest = false;
     bool m_takingRequests = true;
+    // From the first show until the window manager has framed the window.
+    bool m_placing = false;
 };
 
 // What the requests waiting may hold at most, counted as their text in memory.
@@ -206,6 +231,18 @@ extern TOVForm *OVForm;
 void ActOnHandedOverRequest(const QByteArray &bytes);
 // Where the window's outer frame starts on the screen, as laid out.
 inline constexpr QPoint LaidOutPosition(192, 107);
+
+// Where the outer frame `outer` goes so that it lies inside the screen's
+// available area: moved in as little as it takes, and made smaller first when
+// it is larger than the area, though never below `minimum`.
+inline QRect KeptInside(const QRect &outer, const QRect &available, const QSize &minimum)
+{
+    const QSize size = outer.size().boundedTo(available.size()).expandedTo(minimum);
+    QPoint at = outer.topLeft();
+    at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - size.width())));
+    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - size.height())));
+    return QRect(at, size);
+}
 
 // The outer width and height below which the window may not go.
 inline constexpr int MinimumOuterWidth = 400;

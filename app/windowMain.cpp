@@ -9,8 +9,15 @@
 
 #include <memory>
 
-extern "C" Q_DECL_EXPORT int OrvantaRunWindow(const WindowStart &start)
+#include <malloc.h>
+
+// The module's one exported symbol; its name carries WindowStartVersion.
+extern "C" Q_DECL_EXPORT int OrvantaRunWindow2(const WindowStart &start)
 {
+    // One heap for every thread. What the font reader builds lives as long as
+    // the program, and an arena of its own for it (and for Qt's threads)
+    // would keep a few hundred KiB more resident than the same data here.
+    mallopt(M_ARENA_MAX, 1);
     StartReadingFontConfiguration();
     // The command line has been read: the application object gets the
     // program's name only, so that a keyword such as "-reverse" is not taken
@@ -30,7 +37,8 @@ extern "C" Q_DECL_EXPORT int OrvantaRunWindow(const WindowStart &start)
     int exitCode = 0;
     try {
         SetUpApplication(application);
-        CreateForms(application);
+        CreateForms(start.settings);
+        EndWithTheMainWindow(application);
         if (server)
             QObject::connect(OVForm, &TOVForm::roomForRequests, server.get(),
                              [&server] { server->setReading(true); });

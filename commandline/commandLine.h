@@ -59,3 +59,9 @@ bool IsControlCharacter(QChar c);
 // Why a keyword cannot be taken, or empty when it can: a line break would
 // split it in the settings file, and no search address wants one.
 QString KeywordProblem(const QString &keyword);
+
+// Why a file given to --import cannot be imported, or empty when it can: it
+// must be there, be a regular file (not a folder, a FIFO or a device) and open
+// for reading. Reads the file system; the front asks before handing over, so
+// that a start naming a missing file fails where it was typed.
+QString ImportFileProblem(const QString &file);

@@ -1,6 +1,7 @@
 #include "settings/fileAccess.h"
 
 #include "platform/error.h"
+#include "settings/writePermission.h"
 #include "platform/safeFileRead.h"
 
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace
@@ -132,22 +132,6 @@ FileContents ReadRegularFile(const QString &path)
                                                                  : FileContents::State::Unreadable;
     contents.bytes = std::move(read.bytes);
     return contents;
-}
-
-bool PermitsWriting(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    if (::geteuid() != 0)
-        return ::access(name.constData(), W_OK) == 0;
-    struct stat status {
-    };
-    struct statvfs volume {
-    };
-    if (::stat(name.constData(), &status) != 0)
-        return false;
-    if (::statvfs(name.constData(), &volume) == 0 && (volume.f_flag & ST_RDONLY))
-        return false;
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
 FileReplacement::FileReplacement(const QString &path) : m_path(path)

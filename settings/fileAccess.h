@@ -22,11 +22,6 @@ struct FileContents {
 // file that exists but cannot be opened.
 FileContents ReadRegularFile(const QString &path);
 
-// Whether the permission bits of an existing file or folder let this program
-// write it. Root is held to them as well: a file nobody may write is one the
-// user meant to keep as it is.
-bool PermitsWriting(const QString &path);
-
 // The new contents of a file, written beside it and put in its place in one
 // step when committed: a failure or a kill at any moment leaves the old file
 // as it was. Every failure raises AppError "Unable to write to <path>".

@@ -54,13 +54,6 @@ Outcome OutcomeOf(const WindowFixture &fixture)
     return outcome;
 }
 
-void DoubleClickRow(DrawGrid *grid, int row)
-{
-    const QPoint at = grid->cellRect(1, row).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
 } // namespace
 
 class TestRequests : public QObject

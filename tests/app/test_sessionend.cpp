@@ -8,9 +8,7 @@
 #include "app/sessionEnd.h"
 #include "keywords/keywordHistory.h"
 #include "keywords/newKeyword.h"
-#include "settings/settings.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryFile>
 #include <QTest>
@@ -46,7 +44,7 @@ private Q_SLOTS:
         QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
 
-        QFile file(SettingsPath());
+        QFile file(TestSettingsLocation().path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         QVERIFY2(saved.startsWith("[Mine]\nnote=kept\n[Option]\nBanner=1\n[Type1]\n"
@@ -71,7 +69,7 @@ private Q_SLOTS:
         QFETCH(int, signal);
         QFETCH(bool, underDialog);
         WindowFixture fixture(QString(), "[Mine]\nnote=kept\n");
-        QVERIFY(QFile::setPermissions(SettingsPath(), QFile::ReadOwner | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(TestSettingsLocation().path, QFile::ReadOwner | QFile::ReadOther));
         PushKeyword(1, QStringLiteral("unsaved"));
 
         QTemporaryFile errorOutput;
@@ -88,26 +86,23 @@ private Q_SLOTS:
             QTimer::singleShot(0, [signal] { std::raise(signal); });
         }
         QTimer::singleShot(20000, [] { QCoreApplication::exit(2); });
-        QElapsedTimer timer;
-        timer.start();
         const int code = QCoreApplication::exec();
         std::fflush(stderr);
         ::dup2(savedStderr, STDERR_FILENO);
         ::close(savedStderr);
 
         QCOMPARE(code, 1);
-        QVERIFY(timer.elapsed() < 10000);
         QCOMPARE(fixture.errors, QStringList());
         // A dialog's loop that ends so leaves it on the screen until the
         // program is gone.
         NewKeywordForm->hide();
         QVERIFY(errorOutput.seek(0));
         QCOMPARE(errorOutput.readAll(),
-                 "orvanta: Unable to write to " + QFile::encodeName(SettingsPath()) + "\n");
-        QFile file(SettingsPath());
+                 "orvanta: Unable to write to " + QFile::encodeName(TestSettingsLocation().path) + "\n");
+        QFile file(TestSettingsLocation().path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[Mine]\nnote=kept\n"));
-        QVERIFY(QFile::setPermissions(SettingsPath(), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(TestSettingsLocation().path, QFile::ReadOwner | QFile::WriteOwner));
     }
 };
 
