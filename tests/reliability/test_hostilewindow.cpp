@@ -162,7 +162,8 @@ private Q_SLOTS:
             form.show();
             form.ui()->NameEdit->setText(QStringLiteral("Piped"));
             form.ui()->HomeEdit->setText(QStringLiteral("https://piped.example/"));
-            form.ui()->PictureEdit->setText(fifoPath);
+            // Typed: the dialog speaks once the user has edited it.
+            QTest::keyClicks(form.ui()->PictureEdit, fifoPath);
             QCOMPARE(form.message(),
                      QStringLiteral("The picture cannot be read. The file is a named pipe "
                                     "(FIFO), not a regular file."));
