@@ -7,11 +7,15 @@
 #include "launch/browser.h"
 #include "platform/session/fonts.h"
 #include "platform/session/windowFrame.h"
+#include "platform/widgets/accessibleRoles.h"
 #include "platform/widgets/dialogKeys.h"
 #include "platform/widgets/pictureFile.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -46,9 +50,16 @@ TAboutForm::TAboutForm(QWidget *parent)
         colours.setColor(QPalette::WindowText, LinkColour);
         link->setPalette(colours);
         link->installEventFilter(this);
+        // Tab reaches the addresses after OK; Enter or Space opens one.
+        link->setFocusPolicy(Qt::TabFocus);
+        SetAccessibleRole(link, QAccessible::Link);
     }
-    // OK is the one control that takes the focus; the labels take none.
     m_ui->BtnOk->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(m_ui->BtnOk, m_ui->Label4);
+    setTabOrder(m_ui->Label4, m_ui->Label6);
+    // The rules drawn in "=" are not read out.
+    for (QLabel *rule : {m_ui->Label7, m_ui->Label13, m_ui->Label14, m_ui->Label15})
+        HideFromAssistiveTechnology(rule);
 
     connect(m_ui->BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(m_ui->BtnOk); });
     // A window manager frames the box only once it is shown: the first
@@ -91,18 +102,53 @@ void TAboutForm::Label6Click(QObject *)
 
 bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // A label has no click of its own: a left release over it counts as one.
-    if (event->type() == QEvent::MouseButtonRelease) {
+    auto *label = qobject_cast<QLabel *>(watched);
+    if (!label || (label != m_ui->Label4 && label != m_ui->Label6))
+        return QDialog::eventFilter(watched, event);
+    const auto open = [this, label] {
+        if (label == m_ui->Label4)
+            Label4Click(label);
+        else
+            Label6Click(label);
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        // A label has no click of its own: a left release over it counts as one.
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *label = qobject_cast<QLabel *>(watched);
-        if (label && mouse->button() == Qt::LeftButton &&
+        if (mouse->button() == Qt::LeftButton &&
             label->rect().contains(mouse->position().toPoint())) {
-            if (label == m_ui->Label4)
-                Label4Click(label);
-            else if (label == m_ui->Label6)
-                Label6Click(label);
+            open();
             return true;
         }
+        break;
+    }
+    case QEvent::KeyPress: {
+        // From the keyboard, the focused address opens as a link does.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool opens = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                           key->key() == Qt::Key_Space;
+        if (opens && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            if (!key->isAutoRepeat())
+                open();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Paint: {
+        // The label as always, with the focus frame around it while it has
+        // the focus.
+        static_cast<QObject *>(label)->event(event);
+        if (label->hasFocus()) {
+            QPainter painter(label);
+            QStyleOptionFocusRect frame;
+            frame.initFrom(label);
+            frame.backgroundColor = label->palette().color(QPalette::Window);
+            label->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, label);
+        }
+        return true;
+    }
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -5,7 +5,7 @@
 #include "app/sessionEnd.h"
 #include "keywords/newKeyword.h"
 #include "launch/browserChoice.h"
-#include "platform/desktop/error.h"
+#include "platform/error.h"
 #include "platform/session/errorBox.h"
 #include "platform/session/fontConfiguration.h"
 #include "platform/session/fonts.h"
@@ -68,11 +68,15 @@ void SetUpApplication(Application &)
     });
 }
 
-void CreateForms(Application &application)
+void CreateForms(const SettingsLocation &settings)
 {
-    new TOVForm;
-    QObject::connect(OVForm, &TOVForm::closed, &application, &QApplication::quit);
+    new TOVForm(settings);
     NewKeywordForm = new TNewKeywordForm(OVForm);
     AboutForm = new TAboutForm(OVForm);
+}
+
+void EndWithTheMainWindow(Application &application)
+{
+    QObject::connect(OVForm, &TOVForm::closed, &application, &QApplication::quit);
     SaveWhenTheSessionEnds();
 }

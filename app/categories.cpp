@@ -104,7 +104,11 @@ void TOVForm::ResetCategoryControls()
 void TOVForm::SelectCategory(int c)
 {
     const Ui::TOVForm &f = *m_ui;
+    // The rows stand for other services: read anew, whatever their number.
+    const bool sameCount = f.WWWDrawGrid->rowCount() == ServiceRowCount(c);
     f.WWWDrawGrid->setRowCount(ServiceRowCount(c));
+    if (sameCount)
+        f.WWWDrawGrid->announceRowsChanged();
 
     const CategoryControls controls = ControlsOf(c);
     controls.button->setChecked(true);

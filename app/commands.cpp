@@ -55,6 +55,7 @@ void TOVForm::connectHandlers()
 
     DrawGrid *grid = f.WWWDrawGrid;
     connect(grid, &DrawGrid::doubleClicked, this, [this, grid] { WWWDrawGridDblClick(grid); });
+    connect(grid, &DrawGrid::activated, this, [this, grid] { WWWDrawGridActivate(grid); });
     connect(grid, &DrawGrid::keyReleased, this, [this, grid](int key, Qt::KeyboardModifiers shift) {
         WWWDrawGridKeyUp(grid, key, shift);
     });

@@ -89,6 +89,11 @@ void TOVForm::WWWDrawGridDblClick(QObject *)
     SearchRows(m_ui->WWWDrawGrid->selectionTop(), m_ui->WWWDrawGrid->selectionBottom());
 }
 
+void TOVForm::WWWDrawGridActivate(QObject *sender)
+{
+    WWWDrawGridDblClick(sender);
+}
+
 void TOVForm::SearchRows(int top, int bottom, bool privateRequest)
 {
     // A keyword in use outside the nine slots (a hand-edited settings file)

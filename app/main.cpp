@@ -6,6 +6,7 @@
 #include "launch/browser.h"
 #include "platform/session/fonts.h"
 #include "platform/session/windowFrame.h"
+#include "platform/widgets/accessibleRoles.h"
 #include "platform/widgets/imageListIcon.h"
 #include "platform/widgets/pictureFile.h"
 #include "settings/settings.h"
@@ -13,13 +14,17 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QScreen>
+#include <QSizeGrip>
+#include <QStatusBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 TOVForm *OVForm = nullptr;
 
-TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TOVForm>())
+TOVForm::TOVForm(const SettingsLocation &settings, QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::TOVForm>()), m_settings(settings)
 {
     // Handlers that run while the window is being built find it here.
     OVForm = this;
@@ -57,16 +62,52 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
         [this, grid](int col, int row, const QRect &rect, GridDrawState state) {
             WWWDrawGridDrawCell(grid, col, row, rect, state);
         });
-    // What a screen reader reads for a row: the text the row shows.
+    // What a screen reader reads for a row: the service's name (row 0's
+    // caption), then its address.
     grid->setRowTextProvider([this](int row) {
-        return CurrentType == 0 ? QString() : ServiceRowAt(CurrentType, row).text;
+        return CurrentType == 0 ? QString() : ServiceRowAt(CurrentType, row).name;
     });
+    grid->setRowDescriptionProvider([this](int row) {
+        if (CurrentType == 0)
+            return QString();
+        return row == 0 ? u"Every service below at once"_s
+                        : ServiceRowAt(CurrentType, row).homePage;
+    });
+    setUpAccessibility();
 
     connectHandlers();
-    OnFrameChange(this, [this] { keepMinimumOuterSize(); });
+    OnFrameChange(this, [this] {
+        keepMinimumOuterSize();
+        if (m_placing) {
+            keepInsideScreen();
+            m_placing = false;
+        }
+    });
     setUpTrayIcon();
     setAcceptDrops(true);
     FormCreate();
+}
+
+// What assistive technology reads: a window with its title; the menu band as
+// a menu bar (platform/widgets does that); the six category buttons as one
+// group of radio buttons; the grid without the frames drawn around it; menus
+// whose check marks are check and radio items.
+void TOVForm::setUpAccessibility()
+{
+    const Ui::TOVForm &f = *m_ui;
+    SetAccessibleRole(this, QAccessible::Window);
+    ReadThrough(f.CoolBar);
+    ReadThrough(f.WWWPanel);
+    SetAccessibleRole(f.ToolBar, QAccessible::Grouping);
+    f.ToolBar->setAccessibleName(u"Category"_s);
+    for (int c = 1; c <= CategoryCount; ++c)
+        SetAccessibleRole(ControlsOf(c).button, QAccessible::RadioButton);
+    for (QMenu *menu : {f.MainMenu, f.ItemPopupMenu, f.TrayPopupMenu})
+        MakeMenuReadable(menu);
+    // The status bar's size grip is a picture, not something to read.
+    SetAccessibleRole(f.StatusBar, QAccessible::StatusBar);
+    if (auto *grip = f.StatusBar->findChild<QSizeGrip *>())
+        HideFromAssistiveTechnology(grip);
 }
 
 // The category buttons show the grey ToolBarImageList pictures, and the
@@ -98,14 +139,14 @@ void TOVForm::FormCreate()
 
 void TOVForm::LoadSettings()
 {
-    LoadProgramSettings();
+    LoadSettingsIn(m_settings);
     m_ui->ShowBanner->setChecked(BannerOn);
     m_ui->SysPanel->setVisible(BannerOn);
 }
 
 void TOVForm::SaveSettings()
 {
-    SaveProgramSettings();
+    SaveSettingsIn(m_settings);
 }
 
 void TOVForm::FormShow()
@@ -142,6 +183,8 @@ void TOVForm::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+    m_placing = true;
+    keepInsideScreen();
     FormShow();
 }
 
@@ -171,6 +214,23 @@ void TOVForm::keepMinimumOuterSize()
         return;
     m_minimumForFrame = frame;
     setMinimumSize(MinimumClientSize(frame));
+}
+
+void TOVForm::keepInsideScreen()
+{
+    const QScreen *display = screen();
+    if (!display)
+        return;
+    const QMargins frame = WindowFrame(this);
+    const QRect outer = geometry().marginsAdded(frame);
+    const QRect kept = KeptInside(outer, display->availableGeometry(),
+                                  QSize(MinimumOuterWidth, MinimumOuterHeight));
+    if (kept == outer)
+        return;
+    if (kept.size() != outer.size())
+        resize(kept.size().shrunkBy(frame));
+    // The outer frame's top-left, as at start.
+    move(kept.topLeft());
 }
 
 bool TOVForm::refuseResize(const QResizeEvent &event)

@@ -1,23 +1,40 @@
 #pragma once
 
-// The main window. How input flows to a browser start:
+// The main window. How input flows to a browser start, on CurrentType and the
+// grid's selected rows:
 //
-//   grid double click ─┐                          ┌─ OpenHomePages ─┐
-//   "&Open URL" ───────┼─ CurrentType + the grid ─┤                 ├─ LaunchInBrowser /
-//   StartBrowser keyword items ─────┤   selection (top, bottom) └─ RunSearch ─────┘   (launch/)
-//   "&New Keyword" ────┘   (after PushKeyword)
+//   grid double click, ┐
+//   Return, activate ──┤
+//   --search ──────────┴─ SearchRows ─┬─ keyword in use ─ RunSearch ─┬─ LaunchInBrowser
+//                                     └─ none ─ OpenHomePages ───────┤  (launch/)
+//   the grid menu's keyword items and "&New Keyword" ─ RunSearch ────┤
+//   "&Open URL" ─ OpenHomePages ─────────────────────────────────────┘
 //
-// Category buttons, Type items and tray items all run the six category
-// handlers, which bring every control into line through SelectCategory.
-// Keywords live in keywords/, settings in settings/, the catalogue in
-// catalogue/; the handlers here stay short and call them.
+// The command line of this start (WindowStart) and of later ones, handed over
+// through the socket (ActOnHandedOverRequest), end in ActOnRequest, whose parts
+// run what their controls run; --search searches every service, as the label
+// row does. Category buttons, Type items, tray items and requests show a
+// category through ShowCategory, which brings every control into line through
+// SelectCategory. The user's own services follow the built-in rows: the
+// Services dialog (Services1Click) and ImportFiles (files dropped on the
+// window, --import) change them, and RefreshServiceRows brings the grid into
+// line. Keywords live in keywords/, settings in settings/ (where WindowStart
+// says), the catalogue in catalogue/; the handlers here stay short and call
+// them.
 
 #include "catalogue/ownLogos.h"
 #include "platform/widgets/drawGrid.h"
 #include "platform/widgets/imageList.h"
+#include "settings/settingsLocation.h"
 
+#include "commandline/commandLine.h"
+
+#include <QList>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <memory>
 #include <optional>
@@ -28,14 +45,14 @@ class TOVForm;
 }
 class QAction;
 class QSystemTrayIcon;
-struct CommandLineRequest;
 class QToolButton;
 
 class TOVForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TOVForm(QWidget *parent = nullptr);
+    // The window keeps its settings in `settings`, decided by the start.
+    explicit TOVForm(const SettingsLocation &settings, QWidget *parent = nullptr);
     ~TOVForm() override;
 
     // The category now shown: 0 until the first show, then 1..6.
@@ -66,6 +83,8 @@ public:
                              GridDrawState State);
     void WWWDrawGridKeyUp(QObject *sender, int Key, Qt::KeyboardModifiers Shift);
     void WWWDrawGridDblClick(QObject *sender);
+    // Return on the grid, or a row's activate action: as a double click.
+    void WWWDrawGridActivate(QObject *sender);
 
     // Keywords.
     void RefreshKeywordMenus(int c);
@@ -103,15 +122,33 @@ public:
     // handed over by a later start: the window comes to the front, then the
     // category, the keyword and the search, each as its control does it.
     void ActOnRequest(const CommandLineRequest &request);
+    // Takes a request to act on. Requests are acted on one at a time, in the
+    // order they came: while a modal dialog, a message or a question is open
+    // (one of a request's own among them), they wait, and the window comes to
+    // the front so that the user sees why; they are acted on once it closes.
+    void ReceiveRequest(const CommandLineRequest &request);
+    // Whether the requests waiting leave room for another one: what waits is
+    // bounded (MaxWaitingRequestBytes), and a start that hands over waits
+    // while there is none. Consecutive imports of files waiting to ask for a
+    // category become one import, which asks once.
+    bool RoomForRequests() const;
+    qsizetype WaitingRequestCount() const { return m_waitingRequests.size(); }
+    // The program ends (SIGTERM, SIGHUP): no request is acted on any more,
+    // and no step of one that is under way.
+    void StopTakingRequests();
 
     Ui::TOVForm *ui() const { return m_ui.get(); }
+    const SettingsLocation &settingsLocation() const { return m_settings; }
     QSystemTrayIcon *TrayIcon1() const { return m_trayIcon; }
 
 Q_SIGNALS:
     // The window has closed and its settings are saved: the program ends.
     void closed();
+    // The requests waiting have left room for more, after there was none.
+    void roomForRequests();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -135,6 +172,7 @@ private:
     QAction *SearchesKeywordItem(int n) const;
     QAction *PopupKeywordItem(int n) const;
     void connectHandlers();
+    void setUpAccessibility();
     void setUpTrayIcon();
     void setUpToolBarImages();
     void restoreFromTray();
@@ -144,13 +182,20 @@ private:
     // Keeps the outer size at or above the smallest one FormCanResize allows,
     // for the frame the window has now.
     void keepMinimumOuterSize();
+    // While the window is first placed: inside the screen's available area,
+    // however small the screen.
+    void keepInsideScreen();
     // Puts the window back to its previous size when FormCanResize refuses
     // the new one; true when it did.
     bool refuseResize(const QResizeEvent &event);
     // Asks for a keyword with the new-keyword dialog; empty when none was given.
     QString AskForKeyword();
+    // Acts on the requests waiting, in order, while nothing holds them.
+    void TakeWaitingRequests();
+    bool RequestsMayBeTaken() const;
 
     std::unique_ptr<Ui::TOVForm> m_ui;
+    const SettingsLocation m_settings;
     // Category c's logos, read when its cells are first drawn.
     ImageList m_logoLists[7];
     // Logos of own services, drawn when first shown.
@@ -167,7 +212,18 @@ private:
     std::optional<QSize> m_refusedSize;
     bool m_puttingBack = false;
     bool m_shown = false;
+    // Requests received and not yet acted on, oldest first, and their size
+    // as counted against MaxWaitingRequestBytes.
+    QList<CommandLineRequest> m_waitingRequests;
+    qsizetype m_waitingBytes = 0;
+    bool m_actingOnRequest = false;
+    bool m_takingRequests = true;
+    // From the first show until the window manager has framed the window.
+    bool m_placing = false;
 };
+
+// What the requests waiting may hold at most, counted as their text in memory.
+inline constexpr qsizetype MaxWaitingRequestBytes = 4 * 1024 * 1024;
 
 // The main window; set before its construction begins.
 extern TOVForm *OVForm;
@@ -177,6 +233,18 @@ extern TOVForm *OVForm;
 void ActOnHandedOverRequest(const QByteArray &bytes);
 // Where the window's outer frame starts on the screen, as laid out.
 inline constexpr QPoint LaidOutPosition(192, 107);
+
+// Where the outer frame `outer` goes so that it lies inside the screen's
+// available area: moved in as little as it takes, and made smaller first when
+// it is larger than the area, though never below `minimum`.
+inline QRect KeptInside(const QRect &outer, const QRect &available, const QSize &minimum)
+{
+    const QSize size = outer.size().boundedTo(available.size()).expandedTo(minimum);
+    QPoint at = outer.topLeft();
+    at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - size.width())));
+    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - size.height())));
+    return QRect(at, size);
+}
 
 // The outer width and height below which the window may not go.
 inline constexpr int MinimumOuterWidth = 400;

@@ -42,7 +42,10 @@ void TOVForm::RefreshServiceRows()
         return;
     // As a category switch sets it: the selection collapses onto the current
     // row when the count changes.
+    const bool sameCount = m_ui->WWWDrawGrid->rowCount() == ServiceRowCount(CurrentType);
     m_ui->WWWDrawGrid->setRowCount(ServiceRowCount(CurrentType));
+    if (sameCount)
+        m_ui->WWWDrawGrid->announceRowsChanged();
     m_ui->WWWDrawGrid->viewport()->update();
 }
 

@@ -1,5 +1,7 @@
 #include "catalogue/ownServices.h"
 
+#include "catalogue/serviceNames.h"
+
 #include <algorithm>
 
 namespace
@@ -22,6 +24,7 @@ ServiceRow builtInRow(int c, int n)
 {
     ServiceRow row;
     row.text = QString::fromLatin1(HomeTable[c][n]);
+    row.name = BuiltInServiceName(c, n);
     row.homePage = row.text;
     row.searchTemplate = QString::fromLatin1(SearchTable[c][n]);
     row.placeholder = QStringLiteral("SEARCH_WORD");
@@ -44,6 +47,7 @@ const QList<ServiceRow> &rowsOf(int c)
         const OwnService &service = cat.own[i];
         ServiceRow row;
         row.text = service.homePage;
+        row.name = service.name;
         row.homePage = service.homePage;
         row.searchTemplate = service.searchAddress;
         row.placeholder = KeywordPlaceholder(service.searchAddress);

@@ -28,6 +28,9 @@ struct OwnService {
 // One row of a category as shown.
 struct ServiceRow {
     QString text; // the label for row 0, else the home page
+    // What the row is called: the label for row 0, else the service's name
+    // (a built-in one's as its logo shows it).
+    QString name;
     QString homePage;
     QString searchTemplate;
     QString placeholder; // the keyword's place in searchTemplate

@@ -31,11 +31,12 @@ ScopedOverride<ServiceQuestion> AnswerServiceQuestions(ServiceQuestion answer)
     return ScopedOverride<ServiceQuestion>(serviceQuestion(), std::move(answer));
 }
 
-bool AskServiceQuestion(QWidget *parent, const QString &text)
+bool AskServiceQuestion(QWidget *parent, const QString &text, const QString &title)
 {
     if (serviceQuestion())
         return serviceQuestion()(text);
-    return QMessageBox::question(parent, ApplicationTitle(), text) == QMessageBox::Yes;
+    return QMessageBox::question(parent, title.isEmpty() ? ApplicationTitle() : title, text) ==
+           QMessageBox::Yes;
 }
 
 ScopedOverride<ImportCategoryQuestion> AnswerImportCategory(ImportCategoryQuestion answer)
@@ -51,9 +52,9 @@ int AskImportCategory(QWidget *parent, int current)
     for (int c = 1; c <= CategoryCount; ++c)
         names << CategoryName(c);
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, ApplicationTitle(),
-                                                 u"Import into the category:"_s, names,
-                                                 std::max(current, 1) - 1, false, &ok);
+    const QString chosen =
+        QInputDialog::getItem(parent, ApplicationTitle(), u"Import into the category:"_s, names,
+                              std::max(current, 1) - 1, false, &ok);
     return ok ? int(names.indexOf(chosen)) + 1 : 0;
 }
 

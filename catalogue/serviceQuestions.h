@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/scopedOverride.h"
+#include "platform/scopedOverride.h"
 
 #include <QStringList>
 
@@ -14,7 +14,8 @@ class QWidget;
 // A yes-or-no question (replace a duplicate, remove a service ...).
 using ServiceQuestion = std::function<bool(const QString &text)>;
 ScopedOverride<ServiceQuestion> AnswerServiceQuestions(ServiceQuestion answer);
-bool AskServiceQuestion(QWidget *parent, const QString &text);
+// `title` names what the question is about; the program's title when empty.
+bool AskServiceQuestion(QWidget *parent, const QString &text, const QString &title = QString());
 
 // The category files are imported into: asked, the current one offered
 // first; 0 when the user cancels.

@@ -4,22 +4,122 @@
 #include "ui_TServicesForm.h"
 
 #include "catalogue/categories.h"
+#include "catalogue/logoLists.h"
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceFiles.h"
+#include "catalogue/serviceNames.h"
 #include "catalogue/serviceQuestions.h"
 #include "platform/session/errorBox.h"
+#include "platform/widgets/accessibleRoles.h"
+#include "platform/widgets/imageList.h"
 #include "platform/widgets/monogram.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
 
+// How long the user pauses in typing before a changed message is announced.
+constexpr int MessagePause = 400;
+
 constexpr int BuiltInRole = Qt::UserRole;
 constexpr int OwnRole = Qt::UserRole + 1;
+// The service's address, shown under its name.
+constexpr int AddressRole = Qt::UserRole + 2;
+// Marks shown after the name: "own", "hidden".
+constexpr int MarksRole = Qt::UserRole + 3;
+
+// Every row of the list alike, built-in or own: the logo (or monogram), the
+// name with its marks, and under it the address. Hidden services are greyed.
+class ServiceRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int Margin = 3;
+    static constexpr QSize Logo{50, 25};
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *view = opt.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        // The background, the selection and the focus as the style draws them.
+        opt.text.clear();
+        opt.icon = QIcon();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
+
+        const QRect area = option.rect.adjusted(Margin, Margin, -Margin, -Margin);
+        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+        const QRect logo(QPoint(area.left(), area.top() + (area.height() - Logo.height()) / 2),
+                         Logo);
+        painter->save();
+        painter->fillRect(logo, Qt::white);
+        icon.paint(painter, logo);
+
+        const bool selected = option.state & QStyle::State_Selected;
+        const QStringList marks = index.data(MarksRole).toStringList();
+        QPalette::ColorGroup group =
+            marks.contains(u"hidden"_s) ? QPalette::Disabled : QPalette::Normal;
+        const QColor text =
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+        QRect lines = area.adjusted(Logo.width() + 2 * Margin, 0, 0, 0);
+
+        // The marks at the right of the first line, each in a frame.
+        QFont small = option.font;
+        const QFontMetrics smallMetrics(small);
+        QFont bold = option.font;
+        bold.setBold(true);
+        const QFontMetrics boldMetrics(bold);
+        const int lineHeight = std::max(boldMetrics.height(), option.fontMetrics.height());
+        const int top = area.top() + (area.height() - 2 * lineHeight) / 2;
+        int right = lines.right();
+        painter->setFont(small);
+        for (qsizetype i = marks.size() - 1; i >= 0; --i) {
+            const QString mark = marks[i];
+            const int width = smallMetrics.horizontalAdvance(mark) + 2 * Margin;
+            const QRect frame(right - width + 1, top, width, lineHeight);
+            painter->setPen(text);
+            painter->drawRect(frame.adjusted(0, 0, -1, -1));
+            painter->drawText(frame, Qt::AlignCenter, mark);
+            right -= width + Margin;
+        }
+        painter->setPen(text);
+        painter->setFont(bold);
+        const QRect nameLine(lines.left(), top, right - lines.left() + 1, lineHeight);
+        painter->drawText(nameLine, Qt::AlignLeft | Qt::AlignVCenter,
+                          boldMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
+                                                 Qt::ElideRight, nameLine.width()));
+        painter->setFont(option.font);
+        const QRect addressLine(lines.left(), top + lineHeight, lines.width(), lineHeight);
+        painter->drawText(addressLine, Qt::AlignLeft | Qt::AlignVCenter,
+                          option.fontMetrics.elidedText(index.data(AddressRole).toString(),
+                                                        Qt::ElideMiddle, addressLine.width()));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        QFont bold = option.font;
+        bold.setBold(true);
+        const int lineHeight = std::max(QFontMetrics(bold).height(), option.fontMetrics.height());
+        return QSize(Logo.width() + 4 * Margin + 200,
+                     std::max(Logo.height(), 2 * lineHeight) + 2 * Margin);
+    }
+};
 
 // Encodings offered; any other name the converter knows may be typed.
 const char *const Encodings[] = {"UTF-8",      "windows-1252", "ISO-8859-1",   "ISO-8859-2",
@@ -43,9 +143,25 @@ TServiceForm::TServiceForm(QWidget *parent)
     m_ui->setupUi(this);
     for (const char *encoding : Encodings)
         m_ui->EncodingBox->addItem(QLatin1String(encoding));
-    for (QLineEdit *edit : {m_ui->NameEdit, m_ui->SearchEdit, m_ui->HomeEdit, m_ui->PictureEdit})
+    for (QLineEdit *edit : {m_ui->NameEdit, m_ui->SearchEdit, m_ui->HomeEdit, m_ui->PictureEdit}) {
         connect(edit, &QLineEdit::textChanged, this, &TServiceForm::check);
+        connect(edit, &QLineEdit::textEdited, this, &TServiceForm::edited);
+    }
     connect(m_ui->EncodingBox, &QComboBox::currentTextChanged, this, &TServiceForm::check);
+    connect(m_ui->EncodingBox, &QComboBox::activated, this, &TServiceForm::edited);
+    connect(m_ui->EncodingBox->lineEdit(), &QLineEdit::textEdited, this, &TServiceForm::edited);
+    // The message is an alert: a screen reader reads it when it appears, and
+    // whether it is an error or a warning; the icon beside it says the same
+    // to the eye.
+    SetAccessibleRole(m_ui->MessageLabel, QAccessible::AlertMessage);
+    HideFromAssistiveTechnology(m_ui->MessageIcon);
+    m_ui->MessageRow->hide();
+    m_announcing.setSingleShot(true);
+    m_announcing.setInterval(MessagePause);
+    connect(&m_announcing, &QTimer::timeout, this, [this] {
+        QAccessibleEvent alert(m_ui->MessageLabel, QAccessible::Alert);
+        Announce(&alert);
+    });
     connect(m_ui->BrowseButton, &QPushButton::clicked, this, &TServiceForm::browsePicture);
     connect(m_ui->ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -53,6 +169,12 @@ TServiceForm::TServiceForm(QWidget *parent)
 }
 
 TServiceForm::~TServiceForm() = default;
+
+void TServiceForm::setExistingNames(const QStringList &names)
+{
+    m_existingNames = names;
+    check();
+}
 
 void TServiceForm::setService(const OwnService &service)
 {
@@ -80,6 +202,11 @@ QString TServiceForm::message() const
     return m_ui->MessageLabel->text();
 }
 
+bool TServiceForm::messageIsError() const
+{
+    return m_error;
+}
+
 bool TServiceForm::acceptable() const
 {
     return m_ui->ButtonBox->button(QDialogButtonBox::Ok)->isEnabled();
@@ -94,12 +221,43 @@ void TServiceForm::check()
     s.encoding = m_ui->EncodingBox->currentText();
     ServiceCheck result = CheckService(s);
     const QString picture = m_ui->PictureEdit->text().trimmed();
-    QString pictureError;
-    if (result.ok() && !picture.isEmpty() &&
-        FitPictureFile(picture, QSize(100, 50), 1, &pictureError).isNull())
-        result.error = QStringLiteral("The picture cannot be read: %1.").arg(pictureError);
-    m_ui->MessageLabel->setText(result.ok() ? result.notice : result.error);
+    if (result.ok() && !picture.isEmpty())
+        FitPictureFile(picture, QSize(100, 50), 1, &result.error);
+    const QString name = s.name.trimmed();
+    if (result.ok() && result.notice.isEmpty() && !name.isEmpty() &&
+        m_existingNames.contains(name, Qt::CaseInsensitive))
+        result.notice = u"Another service is already called \"%1\"."_s.arg(name);
     m_ui->ButtonBox->button(QDialogButtonBox::Ok)->setEnabled(result.ok());
+    showMessage(result.ok() ? result.notice : result.error, !result.ok());
+}
+
+void TServiceForm::edited()
+{
+    if (m_edited)
+        return;
+    m_edited = true;
+    check();
+}
+
+void TServiceForm::showMessage(const QString &text, bool error)
+{
+    const QString shown = m_edited ? text : QString();
+    m_error = error && !shown.isEmpty();
+    if (shown == m_ui->MessageLabel->text() && !shown.isEmpty() == m_ui->MessageRow->isVisible())
+        return;
+    const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const QStyle::StandardPixmap icon =
+        m_error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning;
+    m_ui->MessageIcon->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(side, side));
+    m_ui->MessageLabel->setAccessibleDescription(m_error ? u"Error"_s : u"Warning"_s);
+    // Hidden while empty, so that a screen reader hears it appear.
+    m_ui->MessageRow->setVisible(!shown.isEmpty());
+    m_ui->MessageLabel->setText(shown);
+    // Said once the user pauses, not at every key of an address being typed.
+    if (!shown.isEmpty())
+        m_announcing.start();
+    else
+        m_announcing.stop();
 }
 
 void TServiceForm::browsePicture()
@@ -107,8 +265,10 @@ void TServiceForm::browsePicture()
     const QString file = QFileDialog::getOpenFileName(
         this, QStringLiteral("Picture"), QString(),
         QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)"));
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
+        m_edited = true;
         m_ui->PictureEdit->setText(file);
+    }
 }
 
 // --- the list of services ---
@@ -121,7 +281,13 @@ TServicesForm::TServicesForm(int category, QWidget *parent)
         m_ui->CategoryBox->addItem(CategoryName(c));
     m_ui->CategoryBox->setCurrentIndex(std::max(category, 1) - 1);
     const Ui::TServicesForm &f = *m_ui;
-    connect(f.CategoryBox, &QComboBox::currentIndexChanged, this, [this] { fillList(); });
+    f.ServiceList->setItemDelegate(new ServiceRowDelegate(f.ServiceList));
+    // What the dialog did last, read out as it happens.
+    SetAccessibleRole(f.StatusLabel, QAccessible::AlertMessage);
+    connect(f.CategoryBox, &QComboBox::currentIndexChanged, this, [this] {
+        showStatus(QString());
+        fillList();
+    });
     connect(f.ServiceList, &QListWidget::currentRowChanged, this, &TServicesForm::updateButtons);
     connect(f.ServiceList, &QListWidget::itemActivated, this, [this] {
         if (selectedOwn() >= 0)
@@ -167,31 +333,49 @@ void TServicesForm::fillList(int selectBuiltIn, int selectOwn)
     const int c = category();
     QListWidget *list = m_ui->ServiceList;
     list->clear();
+    const qreal ratio = devicePixelRatio();
+    const ImageList logos(LogoSize, LogoResourcePaths(c));
+    const auto add = [list](const QString &name, const QString &address, const QPixmap &logo,
+                            const QStringList &marks, int builtIn, int own) {
+        auto *item = new QListWidgetItem(QIcon(logo), name);
+        item->setData(AddressRole, address);
+        item->setData(MarksRole, marks);
+        item->setData(BuiltInRole, builtIn);
+        item->setData(OwnRole, own);
+        // Read out as the row shows it: the name and its marks, then the address.
+        QString spoken = name;
+        if (marks.contains(u"own"_s))
+            spoken += u", your own service"_s;
+        if (marks.contains(u"hidden"_s))
+            spoken += u", hidden"_s;
+        item->setData(Qt::AccessibleTextRole, spoken);
+        item->setData(Qt::AccessibleDescriptionRole, address);
+        item->setToolTip(address);
+        list->addItem(item);
+        return item;
+    };
     for (int n = 1; n < CategoryRowCount[c]; ++n) {
         const bool hidden = HiddenRows(c).contains(n);
-        auto *item = new QListWidgetItem(QLatin1String(HomeTable[c][n]) +
-                                         (hidden ? QLatin1String("  (hidden)") : QLatin1String()));
-        item->setData(BuiltInRole, n);
-        item->setData(OwnRole, -1);
-        if (hidden)
-            item->setForeground(list->palette().brush(QPalette::Disabled, QPalette::Text));
-        list->addItem(item);
+        QListWidgetItem *item =
+            add(BuiltInServiceName(c, n), QLatin1String(HomeTable[c][n]), logos.picture(n, ratio),
+                hidden ? QStringList{u"hidden"_s} : QStringList(), n, -1);
         if (n == selectBuiltIn)
             list->setCurrentItem(item);
     }
     const QList<OwnService> &services = OwnServices(c);
     for (int i = 0; i < services.size(); ++i) {
-        auto *item =
-            new QListWidgetItem(QIcon(m_logos.picture(services[i], devicePixelRatio())),
-                                services[i].name + QLatin1String(" - ") + services[i].homePage);
-        item->setData(BuiltInRole, 0);
-        item->setData(OwnRole, i);
-        list->addItem(item);
+        const OwnService &service = services[i];
+        const QString address =
+            service.searchAddress.isEmpty() ? service.homePage : service.searchAddress;
+        QListWidgetItem *item =
+            add(service.name, address, m_logos.picture(service, ratio), {u"own"_s}, 0, i);
         if (i == selectOwn)
             list->setCurrentItem(item);
     }
     if (!list->currentItem() && list->count() > 0)
         list->setCurrentRow(0);
+    if (list->currentItem())
+        list->scrollToItem(list->currentItem());
     updateButtons();
 }
 
@@ -201,18 +385,53 @@ void TServicesForm::updateButtons()
     const int c = category();
     const int own = selectedOwn();
     const int builtIn = selectedBuiltIn();
-    f.EditButton->setEnabled(own >= 0);
-    f.RemoveButton->setEnabled(own >= 0);
-    f.UpButton->setEnabled(own > 0);
-    f.DownButton->setEnabled(own >= 0 && own < OwnServices(c).size() - 1);
-    f.HideButton->setEnabled(builtIn > 0);
-    f.HideButton->setText(builtIn > 0 && HiddenRows(c).contains(builtIn) ? QStringLiteral("S&how")
-                                                                         : QStringLiteral("&Hide"));
-    f.RestoreButton->setEnabled(!HiddenRows(c).isEmpty());
-    f.ExportButton->setEnabled(
+    const int ownCount = int(OwnServices(c).size());
+    const bool hidden = builtIn > 0 && HiddenRows(c).contains(builtIn);
+    const bool exportable =
         std::any_of(OwnServices(c).cbegin(), OwnServices(c).cend(), [](const OwnService &s) {
             return !KeywordPlaceholder(s.searchAddress).isEmpty();
-        }));
+        });
+    // A button says what it does, and when it cannot, why.
+    const auto set = [](QPushButton *button, bool enabled, const QString &does,
+                        const QString &whyNot) {
+        button->setEnabled(enabled);
+        button->setToolTip(enabled ? does : whyNot);
+    };
+    const QString builtInWhyNot =
+        QStringLiteral("Built-in services cannot be changed or removed; Hide takes one out of "
+                       "the searches.");
+    set(f.EditButton, own >= 0, u"Change the selected service."_s, builtInWhyNot);
+    set(f.RemoveButton, own >= 0, u"Remove the selected service."_s, builtInWhyNot);
+    const QString moveWhyNot = own < 0 ? QStringLiteral("Only your own services can be moved; "
+                                                        "built-in ones keep their order.")
+                                       : QString();
+    set(f.UpButton, own > 0, u"Move the selected service up."_s,
+        own == 0 ? u"The selected service is already the first of your own."_s : moveWhyNot);
+    set(f.DownButton, own >= 0 && own < ownCount - 1, u"Move the selected service down."_s,
+        own == ownCount - 1 ? u"The selected service is already the last."_s : moveWhyNot);
+    set(f.HideButton, builtIn > 0,
+        hidden ? u"Bring the selected service back into the searches."_s
+               : u"Take the selected service out of the searches."_s,
+        u"Only built-in services are hidden; your own are removed."_s);
+    f.HideButton->setText(hidden ? u"S&how"_s : u"&Hide"_s);
+    set(f.RestoreButton, !HiddenRows(c).isEmpty(),
+        u"Show every hidden built-in service of %1 again."_s.arg(CategoryName(c)),
+        u"No built-in service of %1 is hidden."_s.arg(CategoryName(c)));
+    set(f.ExportButton, exportable, u"Write your own services as OpenSearch descriptions."_s,
+        u"%1 has none of your own services with a search address to export."_s.arg(
+            CategoryName(c)));
+    f.ImportButton->setToolTip(
+        u"Add services from OpenSearch descriptions or web-shortcut files."_s);
+}
+
+void TServicesForm::showStatus(const QString &text)
+{
+    m_ui->StatusLabel->setText(text);
+}
+
+QString TServicesForm::status() const
+{
+    return m_ui->StatusLabel->text();
 }
 
 bool TServicesForm::keep(const OwnService &service, int index)
@@ -239,10 +458,24 @@ bool TServicesForm::keep(const OwnService &service, int index)
     return true;
 }
 
+QStringList TServicesForm::namesBesides(int ownIndex) const
+{
+    const int c = category();
+    QStringList names;
+    for (int n = 1; n < CategoryRowCount[c]; ++n)
+        names << BuiltInServiceName(c, n);
+    const QList<OwnService> &services = OwnServices(c);
+    for (int i = 0; i < services.size(); ++i)
+        if (i != ownIndex)
+            names << services[i].name;
+    return names;
+}
+
 void TServicesForm::AddClick()
 {
     TServiceForm form(this);
     form.setWindowTitle(QStringLiteral("New service"));
+    form.setExistingNames(namesBesides(-1));
     while (form.exec() == QDialog::Accepted)
         if (keep(form.service(), -1))
             return;
@@ -254,6 +487,8 @@ void TServicesForm::EditClick()
     if (index < 0)
         return;
     TServiceForm form(this);
+    form.setWindowTitle(u"Edit Service"_s);
+    form.setExistingNames(namesBesides(index));
     form.setService(OwnServices(category())[index]);
     while (form.exec() == QDialog::Accepted)
         if (keep(form.service(), index))
@@ -266,9 +501,14 @@ void TServicesForm::RemoveClick()
     if (index < 0)
         return;
     QList<OwnService> services = OwnServices(category());
+    const QString name = services[index].name;
+    if (!AskServiceQuestion(this, u"Remove \"%1\" from %2?"_s.arg(name, CategoryName(category())),
+                            u"Remove Service"_s))
+        return;
     services.removeAt(index);
     SetOwnServices(category(), services);
     fillList(-1, std::min<int>(index, int(services.size()) - 1));
+    showStatus(u"Removed \"%1\"."_s.arg(name));
     Q_EMIT changed();
 }
 
@@ -341,5 +581,17 @@ void TServicesForm::ExportClick()
         QFileDialog::getExistingDirectory(this, QStringLiteral("Export services into"));
     if (folder.isEmpty())
         return;
-    showMessages(ExportServices(services, folder));
+    QStringList written;
+    showMessages(ExportServices(services, folder, &written));
+    QStringList names;
+    for (const QString &file : std::as_const(written))
+        names << QFileInfo(file).fileName();
+    const QString into = QDir::toNativeSeparators(folder);
+    if (written.isEmpty())
+        showStatus(u"Nothing was exported."_s);
+    else if (written.size() == 1)
+        showStatus(u"Exported 1 service into %1: %2."_s.arg(into, names.first()));
+    else
+        showStatus(u"Exported %1 services into %2: %3."_s.arg(QString::number(written.size()), into,
+                                                              names.join(u", ")));
 }

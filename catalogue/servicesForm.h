@@ -4,6 +4,7 @@
 #include "catalogue/ownServices.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <memory>
 
@@ -15,7 +16,9 @@ class TServiceForm;
 
 // One own service, typed or changed by the user. Every field is checked as
 // the user types; OK is enabled only for a service that can be kept, and the
-// message below the fields says what is wrong, or what will happen.
+// message below the fields says what is wrong (an error), or what will happen
+// (a warning), once the user has changed a field. The message is read out by
+// a screen reader as it appears and changes.
 class TServiceForm : public QDialog
 {
     Q_OBJECT
@@ -24,18 +27,30 @@ public:
     ~TServiceForm() override;
 
     void setService(const OwnService &service);
+    // The names of the category's other services: a service given one of
+    // them is flagged.
+    void setExistingNames(const QStringList &names);
     // The service as typed, completed for keeping.
     OwnService service() const;
     QString message() const;
+    // Whether the message shown is an error, which keeps OK disabled.
+    bool messageIsError() const;
     bool acceptable() const;
 
     Ui::TServiceForm *ui() const { return m_ui.get(); }
 
 private:
     void check();
+    void edited();
     void browsePicture();
+    void showMessage(const QString &text, bool error);
 
     std::unique_ptr<Ui::TServiceForm> m_ui;
+    QStringList m_existingNames;
+    // Messages show once the user has changed a field.
+    bool m_edited = false;
+    bool m_error = false;
+    QTimer m_announcing;
 };
 
 // The built-in and own services of each category: add, edit, remove, hide
@@ -50,6 +65,9 @@ public:
 
     int category() const;
     Ui::TServicesForm *ui() const { return m_ui.get(); }
+    // What the dialog last did (removed, imported, exported), shown under the
+    // list; empty before.
+    QString status() const;
 
     void AddClick();
     void EditClick();
@@ -66,11 +84,14 @@ Q_SIGNALS:
 private:
     void fillList(int selectBuiltIn = -1, int selectOwn = -1);
     void updateButtons();
+    void showStatus(const QString &text);
     // Puts the service in, at `index` (-1 appends); a duplicate elsewhere is
     // replaced only when the user says so.
     bool keep(const OwnService &service, int index);
     int selectedBuiltIn() const;
     int selectedOwn() const;
+    // The names of the category's services, less own service `ownIndex`.
+    QStringList namesBesides(int ownIndex) const;
 
     std::unique_ptr<Ui::TServicesForm> m_ui;
     OwnLogos m_logos;

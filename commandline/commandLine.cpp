@@ -4,6 +4,9 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -139,6 +142,33 @@ QString HelpText()
     return text;
 }
 
+// Options QGuiApplication and QApplication would take for themselves, with one
+// or two dashes. The program reads its own command line, so that a keyword is
+// never one of these; a start that gives one is told so in one line.
+const QStringList QtOptions =
+    u"style stylesheet platform platformpluginpath platformtheme plugin qmljsdebugger "
+    u"qwindowgeometry qwindowicon qwindowtitle reverse session widgetcount testability display "
+    u"geometry title name visual ncols cmap im inputstyle nograb dograb sync fn font bg "
+    u"background fg foreground btn button"_s.split(u' ');
+
+// The Qt options among the arguments, as given ("-style"), up to a "--".
+QStringList QtOptionsGiven(const QStringList &arguments)
+{
+    QStringList given;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == u"--"_s)
+            break;
+        if (!argument.startsWith(u'-') || argument.size() < 2)
+            continue;
+        const qsizetype dashes = argument.startsWith(u"--"_s) ? 2 : 1;
+        const QString name = argument.mid(dashes).section(u'=', 0, 0);
+        if (QtOptions.contains(name))
+            given << argument.section(u'=', 0, 0);
+    }
+    return given;
+}
+
 // The refusal is one line: line breaks and other control characters of the
 // arguments it quotes are shown escaped.
 CommandLine Refused(const QString &why)
@@ -157,6 +187,23 @@ CommandLine Refused(const QString &why)
 
 } // namespace
 
+QString ImportFileProblem(const QString &file)
+{
+    const QFileInfo info(file);
+    QString why;
+    if (!info.exists() && !info.isSymLink())
+        why = u"there is no such file"_s;
+    else if (!info.exists())
+        why = u"it is a link to nothing"_s;
+    else if (info.isDir())
+        why = u"it is a folder"_s;
+    else if (!info.isFile())
+        why = u"it is not a regular file"_s;
+    else if (QFile opened(file); !opened.open(QIODevice::ReadOnly))
+        why = u"it cannot be read (%1)"_s.arg(opened.errorString());
+    return why.isEmpty() ? QString() : u"cannot import '%1': %2"_s.arg(file, why);
+}
+
 bool IsControlCharacter(QChar c)
 {
     return c.category() == QChar::Other_Control;
@@ -173,11 +220,36 @@ QString KeywordProblem(const QString &keyword)
     return QString();
 }
 
+CommandLine ParseCommandLineBytes(int argc, const char *const *argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+        arguments << decoder.decode(QByteArrayView(argv[i]));
+        // Left to the decoder, such bytes would become U+FFFD in the history
+        // and the settings file.
+        if (decoder.hasError()) {
+            QString shown;
+            for (const char byte : QByteArrayView(argv[i]))
+                shown += byte >= 0x20 && byte < 0x7F
+                             ? QString(QLatin1Char(byte))
+                             : u"\\x%1"_s.arg(uint(uchar(byte)), 2, 16, QLatin1Char('0'));
+            return Refused(
+                u"the argument '%1' is not valid text in the locale's encoding"_s.arg(shown));
+        }
+    }
+    return ParseCommandLine(arguments);
+}
+
 CommandLine ParseCommandLine(const QStringList &arguments)
 {
     if (arguments.size() <= 1)
         return {};
+    if (const QStringList qt = QtOptionsGiven(arguments); !qt.isEmpty())
+        return Refused(u"Qt options are not accepted: "_s + qt.join(u", "_s));
     QCommandLineParser parser;
+    // "-bogus" is one unknown option, not six unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(HelpOption);
     parser.addOption(VersionOption);
     for (const Option &option : Options)

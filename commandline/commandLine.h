@@ -49,6 +49,10 @@ struct CommandLine {
 // Reads the arguments (the first is the program's own name). Pure: nothing
 // is printed, nothing read from the system.
 CommandLine ParseCommandLine(const QStringList &arguments);
+// The same on main()'s arguments as the system gives them: an argument that
+// is not valid text in the locale's encoding is refused rather than read
+// with U+FFFD in place of its bytes.
+CommandLine ParseCommandLineBytes(int argc, const char *const *argv);
 
 // A line break or another control character (C0, DEL, C1): a keyword or a
 // file name that holds one is refused, and a refusal shows it escaped.
@@ -57,3 +61,9 @@ bool IsControlCharacter(QChar c);
 // Why a keyword cannot be taken, or empty when it can: a line break would
 // split it in the settings file, and no search address wants one.
 QString KeywordProblem(const QString &keyword);
+
+// Why a file given to --import cannot be imported, or empty when it can: it
+// must be there, be a regular file (not a folder, a FIFO or a device) and open
+// for reading. Reads the file system; the front asks before handing over, so
+// that a start naming a missing file fails where it was typed.
+QString ImportFileProblem(const QString &file);

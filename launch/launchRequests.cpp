@@ -41,8 +41,22 @@ QString BuildSearchAddress(const QString &address, const QString &keyword,
     const qsizetype at = placeholder.isEmpty() ? -1 : address.indexOf(placeholder);
     if (at < 0)
         return QString();
-    return address.left(at) + EncodeKeyword(keyword, encoding) +
-           address.mid(at + placeholder.size(), TailLimit);
+    const QString encoded = EncodeKeyword(keyword, encoding);
+    // The template up to its limit, every place for the keyword in it filled.
+    const QString kept = address.left(at + placeholder.size() + TailLimit);
+    QString result = address.left(at) + encoded;
+    qsizetype from = at + placeholder.size();
+    for (;;) {
+        const QString next = KeywordPlaceholder(kept.mid(from));
+        if (next.isEmpty())
+            break;
+        const qsizetype found = kept.indexOf(next, from);
+        result += QStringView(kept).mid(from, found - from);
+        result += encoded;
+        from = found + next.size();
+    }
+    result += QStringView(kept).mid(from);
+    return result;
 }
 
 namespace

@@ -11,9 +11,11 @@ QList<int> VisitedRows(int c, int t, int b);
 // template) with the first "SEARCH_WORD" replaced by the encoded keyword, and
 // at most 1000 characters kept after it. Empty when there is no placeholder.
 QString BuildSearchParameters(const QString &parameters, const QString &keyword);
-// An own service's search address for the keyword: its first placeholder
-// replaced by the keyword encoded in the service's encoding, at most 1000
-// characters kept after it. Empty when the address has no such placeholder.
+// An own service's search address for the keyword: its placeholder, the
+// first place for the keyword, and every later one (of any of the three
+// forms, see KeywordPlaceholder) replaced by the keyword encoded in the
+// service's encoding, at most 1000 characters of the address kept after the
+// first. Empty when the address has no such placeholder.
 QString BuildSearchAddress(const QString &address, const QString &keyword,
                            const QString &placeholder, const QString &encoding);
 

@@ -16,13 +16,15 @@ ORVANTA_BUILD_PACKAGES=(
 ORVANTA_HEADLESS_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 
 # What the tests add: a desktop to drive (window manager, tray), real
-# browsers (and a session bus and openssl for them), the validators of the
-# installed files, and GIO, the reference the
-# desktop readers are compared with.
+# browsers (and openssl for them), the validators of the installed files,
+# GIO, the reference the desktop readers are compared with, and the
+# accessibility bus with its Python client, through which the tests read the
+# program as a screen reader.
 ORVANTA_TEST_PACKAGES=(
     "${ORVANTA_HEADLESS_PACKAGES[@]}"
-    x11-apps trayer xdg-utils openbox chromium firefox-esr python3 openssl dbus-daemon
+    x11-apps trayer xdg-utils openbox chromium firefox-esr python3 openssl
     desktop-file-utils appstream libglib2.0-dev
+    dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 # What the sanitizer and fuzzing stages add: clang and its libFuzzer and

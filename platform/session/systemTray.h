@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/scopedOverride.h"
+#include "platform/scopedOverride.h"
 
 #include <optional>
 

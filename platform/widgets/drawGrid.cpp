@@ -1,4 +1,5 @@
 #include "platform/widgets/drawGrid.h"
+#include "platform/widgets/accessibleRoles.h"
 #include "platform/widgets/drawGridAccessible.h"
 #include "platform/session/systemColours.h"
 
@@ -35,6 +36,7 @@ struct DrawGrid::Private {
     int anchor = 0;
     DrawCellHandler drawCell;
     std::function<QString(int)> rowText;
+    std::function<QString(int)> rowDescription;
     QPainter *canvas = nullptr;
 
     enum class Drag { None, Select, ColumnSize, RowSize };
@@ -139,6 +141,7 @@ void DrawGrid::setRowCount(int count)
     d->anchor = d->current;
     updateScrollBars();
     viewport()->update();
+    announceRowsChanged();
     Q_EMIT selectionChanged();
 }
 
@@ -260,6 +263,46 @@ QString DrawGrid::rowText(int row) const
     return d->rowText && row >= 0 && row < rowCount() ? d->rowText(row) : QString();
 }
 
+void DrawGrid::setRowDescriptionProvider(std::function<QString(int)> provider)
+{
+    d->rowDescription = std::move(provider);
+}
+
+QString DrawGrid::rowDescription(int row) const
+{
+    return d->rowDescription && row >= 0 && row < rowCount() ? d->rowDescription(row) : QString();
+}
+
+bool DrawGrid::announcing() const
+{
+    return AnnouncementsHeard();
+}
+
+void DrawGrid::announceRowsChanged()
+{
+    if (!announcing())
+        return;
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    Announce(&reset);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(d->current);
+        Announce(&focus);
+    }
+}
+
+void DrawGrid::requestContextMenuAt(int row)
+{
+    QRect cell = cellRect(0, row);
+    if (cell.isEmpty()) {
+        scrollToRow(row);
+        cell = cellRect(0, row);
+    }
+    if (cell.isEmpty())
+        cell = viewport()->rect();
+    Q_EMIT contextMenuRequested(viewport()->mapToGlobal(cell.center()));
+}
+
 void DrawGrid::setSelection(int current, int anchor)
 {
     current = d->clampRow(current);
@@ -268,16 +311,41 @@ void DrawGrid::setSelection(int current, int anchor)
         scrollToRow(anchor);
         return;
     }
+    const int oldTop = selectionTop();
+    const int oldBottom = selectionBottom();
+    const bool currentMoved = current != d->current;
     d->current = current;
     d->anchor = anchor;
     scrollToRow(anchor);
     viewport()->update();
-    if (QAccessible::isActive() && hasFocus()) {
+    announceSelection(oldTop, oldBottom);
+    if (announcing() && hasFocus() && currentMoved) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(current);
-        QAccessible::updateAccessibility(&focus);
+        Announce(&focus);
     }
     Q_EMIT selectionChanged();
+}
+
+void DrawGrid::announceSelection(int oldTop, int oldBottom)
+{
+    if (!announcing())
+        return;
+    // Each row that came into the selection or left it, then the grid.
+    const int top = selectionTop();
+    const int bottom = selectionBottom();
+    for (int row = std::min(top, oldTop); row <= std::max(bottom, oldBottom); ++row) {
+        const bool was = row >= oldTop && row <= oldBottom;
+        const bool is = row >= top && row <= bottom;
+        if (was == is)
+            continue;
+        QAccessibleEvent change(this,
+                                is ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        change.setChild(row);
+        Announce(&change);
+    }
+    QAccessibleEvent within(this, QAccessible::SelectionWithin);
+    Announce(&within);
 }
 
 void DrawGrid::scrollToRow(int row)
@@ -497,6 +565,25 @@ void DrawGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End:
         to = rowCount() - 1;
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (!event->isAutoRepeat())
+            Q_EMIT activated();
+        return;
+    case Qt::Key_F10:
+        // Shift+F10 is the menu key of keyboards without one.
+        if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier) {
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        requestContextMenuAt(d->current);
+        return;
     default:
         QAbstractScrollArea::keyPressEvent(event);
         return;
@@ -556,11 +643,7 @@ void DrawGrid::contextMenuEvent(QContextMenuEvent *event)
 {
     // The mouse press has asked for the menu already; the menu key asks here,
     // with the menu at the current row.
-    if (event->reason() != QContextMenuEvent::Mouse) {
-        QRect row = cellRect(0, d->current);
-        if (row.isEmpty())
-            row = viewport()->rect();
-        Q_EMIT contextMenuRequested(viewport()->mapToGlobal(row.center()));
-    }
+    if (event->reason() != QContextMenuEvent::Mouse)
+        requestContextMenuAt(d->current);
     event->accept();
 }

@@ -9,7 +9,7 @@
 class QPainter;
 
 // The drawing state of one cell.
-enum class GridDrawFlag { Selected = 0x1, Focused = 0x2, Fixed = 0x4 };
+enum class GridDrawFlag { Selected = 0x1, Focused = 0x2 };
 Q_DECLARE_FLAGS(GridDrawState, GridDrawFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(GridDrawState)
 
@@ -21,7 +21,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(GridDrawState)
 // Selection is whole rows in one contiguous range, between the current row
 // (where a plain click or arrow key puts it) and the anchor row (which Shift
 // with a click, a drag or an arrow key moves). A right click focuses the grid
-// and asks for the context menu without touching the selection.
+// and asks for the context menu without touching the selection; the menu key
+// and Shift+F10 ask for it at the current row. Return and keypad Enter ask for
+// the selection to be acted on, as the owner's double click does.
 class DrawGrid : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -68,12 +70,25 @@ public:
     // The painter, valid while the draw-cell handler runs.
     QPainter *canvas() const;
 
-    // The text assistive technology reads for a row.
+    // What assistive technology reads for a row: its name, and a description
+    // read after it.
     void setRowTextProvider(std::function<QString(int row)> provider);
     QString rowText(int row) const;
+    void setRowDescriptionProvider(std::function<QString(int row)> provider);
+    QString rowDescription(int row) const;
+    // The rows now stand for other things (a category switch): assistive
+    // technology reads them anew.
+    void announceRowsChanged();
+
+    // Asks for the context menu at a row's middle, as the menu key does at
+    // the current row; the selection stays.
+    void requestContextMenuAt(int row);
 
 Q_SIGNALS:
     void doubleClicked();
+    // Return or keypad Enter, or a row's "activate" action: the selection is
+    // to be acted on.
+    void activated();
     void contextMenuRequested(const QPoint &globalPos);
     void keyReleased(int key, Qt::KeyboardModifiers modifiers);
     void selectionChanged();
@@ -95,6 +110,8 @@ protected:
 
 private:
     void setSelection(int current, int anchor);
+    bool announcing() const;
+    void announceSelection(int oldTop, int oldBottom);
     void scrollToRow(int row);
     void updateScrollBars();
     void updateCursor(const QPoint &pos);

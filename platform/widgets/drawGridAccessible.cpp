@@ -1,16 +1,76 @@
 #include "platform/widgets/drawGridAccessible.h"
 
+#include "platform/widgets/accessibleRoles.h"
 #include "platform/widgets/drawGrid.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
 
-// One row as assistive technology sees it: an item of the grid's list.
-class GridRowAccessible : public QAccessibleInterface
+// The name of the rows' action that does what Return does on the grid.
+QString ActivateAction()
+{
+    return u"activate"_s;
+}
+
+// The selection, one contiguous range of rows, as assistive technology may
+// change it: a row added extends the range to it; only a row at either end
+// of a range of several can leave it.
+bool SelectRow(DrawGrid *grid, int row)
+{
+    if (row < 0 || row >= grid->rowCount())
+        return false;
+    const int top = grid->selectionTop();
+    const int bottom = grid->selectionBottom();
+    const int current = grid->currentRow();
+    // The current row stays where it is while it is an end of the new range.
+    if (row < top) {
+        if (current == bottom)
+            grid->selectRows(bottom, row);
+        else
+            grid->selectRows(row, bottom);
+    } else if (row > bottom) {
+        if (current == top)
+            grid->selectRows(top, row);
+        else
+            grid->selectRows(row, top);
+    }
+    return true;
+}
+
+bool UnselectRow(DrawGrid *grid, int row)
+{
+    const int top = grid->selectionTop();
+    const int bottom = grid->selectionBottom();
+    if (top == bottom || (row != top && row != bottom))
+        return false;
+    const int newTop = row == top ? top + 1 : top;
+    const int newBottom = row == bottom ? bottom - 1 : bottom;
+    int current = grid->currentRow();
+    if (current == row)
+        current = row == top ? newTop : newBottom;
+    grid->selectRows(current, current == newTop ? newBottom : newTop);
+    return true;
+}
+
+// Runs an action of assistive technology once its call has returned, so that
+// a menu or a dialog it opens does not hold the caller.
+template <typename F> void Later(DrawGrid *grid, F f)
+{
+    QMetaObject::invokeMethod(grid, std::move(f), Qt::QueuedConnection);
+}
+
+// One row as assistive technology sees it: an item of the grid's list, named
+// by the grid's row text, with the actions of Return and of the menu key.
+class GridRowAccessible : public QAccessibleInterface,
+                          public QAccessibleActionInterface,
+                          public QAccessibleTableCellInterface
 {
 public:
     GridRowAccessible(DrawGrid *grid, int row) : m_grid(grid), m_row(row) {}
@@ -31,7 +91,13 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? m_grid->rowText(m_row) : QString();
+        if (!isValid())
+            return QString();
+        if (t == QAccessible::Name)
+            return m_grid->rowText(m_row);
+        if (t == QAccessible::Description)
+            return m_grid->rowDescription(m_row);
+        return QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
@@ -50,20 +116,97 @@ public:
         if (!isValid())
             return s;
         s.selectable = true;
+        s.multiSelectable = true;
         s.focusable = true;
-        s.selected = m_row >= m_grid->selectionTop() && m_row <= m_grid->selectionBottom();
+        s.selected = isSelected();
         s.focused = m_row == m_grid->currentRow() && m_grid->hasFocus();
+        s.active = m_row == m_grid->currentRow();
         s.invisible = rect().isEmpty();
+        s.offscreen = s.invisible;
         return s;
     }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        return nullptr;
+    }
+
+    // The actions: activate (Return), the context menu (the menu key), and
+    // making the row the current one (a click).
+    QStringList actionNames() const override
+    {
+        return {ActivateAction(), showMenuAction(), setFocusAction()};
+    }
+    QString localizedActionName(const QString &name) const override
+    {
+        if (name == ActivateAction())
+            return u"Activate"_s;
+        return QAccessibleActionInterface::localizedActionName(name);
+    }
+    QString localizedActionDescription(const QString &name) const override
+    {
+        if (name == ActivateAction())
+            return u"Searches the selected services, as a double click does"_s;
+        return QAccessibleActionInterface::localizedActionDescription(name);
+    }
+    void doAction(const QString &name) override
+    {
+        if (!isValid())
+            return;
+        DrawGrid *grid = m_grid;
+        const int row = m_row;
+        if (name == ActivateAction()) {
+            // A double click selects the row it is on first.
+            if (!isSelected())
+                grid->selectRows(row, row);
+            Later(grid, [grid] { Q_EMIT grid->activated(); });
+        } else if (name == showMenuAction()) {
+            Later(grid, [grid, row] { grid->requestContextMenuAt(row); });
+        } else if (name == setFocusAction()) {
+            grid->setFocus(Qt::OtherFocusReason);
+            grid->selectRows(row, row);
+        }
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name == ActivateAction())
+            return {u"Return"_s};
+        if (name == showMenuAction())
+            return {u"Shift+F10"_s};
+        return {};
+    }
+
+    // The row as a cell of a one-column table, which is how assistive
+    // technology reads a list's selection.
+    bool isSelected() const override
+    {
+        return isValid() && m_row >= m_grid->selectionTop() && m_row <= m_grid->selectionBottom();
+    }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return 0; }
+    int rowIndex() const override { return m_row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
 
 private:
     QPointer<DrawGrid> m_grid;
     int m_row;
 };
 
-// The grid as a list whose items are its rows, named by the row text.
-class DrawGridAccessible : public QAccessibleWidget
+// The grid as a list whose items are its rows; its selection is read and
+// changed as a one-column table's selected rows (and, where Qt has it, through
+// the selection interface).
+class DrawGridAccessible : public QAccessibleWidget,
+                           public QAccessibleTableInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    ,
+                           public QAccessibleSelectionInterface
+#endif
 {
 public:
     explicit DrawGridAccessible(DrawGrid *grid) : QAccessibleWidget(grid, QAccessible::List) {}
@@ -73,6 +216,15 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.multiSelectable = true;
+        s.extSelectable = true;
+        return s;
+    }
+    // Above the grid, frames that are read through are skipped.
+    QAccessibleInterface *parent() const override { return AccessibleParent(grid()); }
     int childCount() const override { return grid()->rowCount(); }
     QAccessibleInterface *child(int index) const override
     {
@@ -102,9 +254,146 @@ public:
         const QPoint local = grid()->viewport()->mapFromGlobal(QPoint(x, y));
         return child(grid()->rowAt(local));
     }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        if (type == QAccessible::SelectionInterface)
+            return static_cast<QAccessibleSelectionInterface *>(this);
+#endif
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The table: one column, a row per grid row.
+    QAccessibleInterface *caption() const override
+    {
+        return nullptr;
+    }
+    QAccessibleInterface *summary() const override
+    {
+        return nullptr;
+    }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        return column == 0 ? child(row) : nullptr;
+    }
+    int selectedCellCount() const override
+    {
+        return selectedRowCount();
+    }
+    QList<QAccessibleInterface *> selectedCells() const override
+    {
+        QList<QAccessibleInterface *> cells;
+        for (int row : selectedRows())
+            cells.append(child(row));
+        return cells;
+    }
+    QString columnDescription(int) const override
+    {
+        return QString();
+    }
+    QString rowDescription(int row) const override
+    {
+        return grid()->rowDescription(row);
+    }
+    int selectedColumnCount() const override
+    {
+        return 0;
+    }
+    int selectedRowCount() const override
+    {
+        return int(selectedRows().size());
+    }
+    int columnCount() const override
+    {
+        return 1;
+    }
+    int rowCount() const override
+    {
+        return grid()->rowCount();
+    }
+    QList<int> selectedColumns() const override
+    {
+        return {};
+    }
+    QList<int> selectedRows() const override
+    {
+        QList<int> rows;
+        if (grid()->rowCount() == 0)
+            return rows;
+        for (int row = grid()->selectionTop(); row <= grid()->selectionBottom(); ++row)
+            rows.append(row);
+        return rows;
+    }
+    bool isColumnSelected(int) const override
+    {
+        return false;
+    }
+    bool isRowSelected(int row) const override
+    {
+        return grid()->rowCount() > 0 && row >= grid()->selectionTop() &&
+               row <= grid()->selectionBottom();
+    }
+    bool selectRow(int row) override
+    {
+        return SelectRow(grid(), row);
+    }
+    bool selectColumn(int) override
+    {
+        return false;
+    }
+    bool unselectRow(int row) override
+    {
+        return UnselectRow(grid(), row);
+    }
+    bool unselectColumn(int) override
+    {
+        return false;
+    }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    int selectedItemCount() const override
+    {
+        return selectedRowCount();
+    }
+    QList<QAccessibleInterface *> selectedItems() const override
+    {
+        return selectedCells();
+    }
+    bool isSelected(QAccessibleInterface *childItem) const override
+    {
+        return isRowSelected(indexOfChild(childItem));
+    }
+    bool select(QAccessibleInterface *childItem) override
+    {
+        return SelectRow(grid(), indexOfChild(childItem));
+    }
+    bool unselect(QAccessibleInterface *childItem) override
+    {
+        return UnselectRow(grid(), indexOfChild(childItem));
+    }
+    bool selectAll() override
+    {
+        if (grid()->rowCount() == 0)
+            return false;
+        grid()->selectRows(0, grid()->rowCount() - 1);
+        return true;
+    }
+    bool clear() override
+    {
+        // A grid always has its current row selected.
+        grid()->selectRows(grid()->currentRow(), grid()->currentRow());
+        return true;
+    }
+#endif
 
 private:
-    DrawGrid *grid() const { return static_cast<DrawGrid *>(widget()); }
+    DrawGrid *grid() const
+    {
+        return static_cast<DrawGrid *>(widget());
+    }
 
     mutable QHash<int, QAccessible::Id> m_rows;
 };

@@ -7,6 +7,7 @@
 #include "platform/desktop/programStarter.h"
 #include "tests/support/recordedStarts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -215,11 +216,76 @@ private Q_SLOTS:
         QCOMPARE(ok->font().pixelSize(), 11);
         QVERIFY(!ok->isDefault());
         QVERIFY(!ok->autoDefault());
-        // OK is the only control that takes the focus.
+        // OK takes the focus, and Tab reaches the two addresses after it;
+        // nothing else takes the focus.
+        auto *mail = Child<QLabel>(box, u"Label4"_s);
+        auto *site = Child<QLabel>(box, u"Label6"_s);
         const auto children = box.findChildren<QWidget *>();
         for (QWidget *child : children)
-            if (child != ok)
+            if (child != ok && child != mail && child != site)
                 QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
+        QCOMPARE(mail->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(site->focusPolicy(), Qt::TabFocus);
+    }
+
+    // The rules drawn in "=" are not read out; the addresses are links a
+    // screen reader can open.
+    void readByAssistiveTechnology()
+    {
+        TAboutForm box;
+        box.show();
+        QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&box);
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QStringList read;
+        for (int i = 0; i < dialog->childCount(); ++i)
+            read << dialog->child(i)->object()->objectName();
+        for (const QString &rule : {u"Label7"_s, u"Label13"_s, u"Label14"_s, u"Label15"_s})
+            QVERIFY2(!read.contains(rule), qPrintable(rule));
+        for (const QString &kept : {u"Label8"_s, u"Label2"_s, u"Label4"_s, u"Label6"_s, u"BtnOk"_s})
+            QVERIFY2(read.contains(kept), qPrintable(kept));
+        QAccessibleInterface *mail =
+            QAccessible::queryAccessibleInterface(Child<QLabel>(box, u"Label4"_s));
+        QCOMPARE(mail->role(), QAccessible::Link);
+        QCOMPARE(mail->text(QAccessible::Name), SupportMailAddress());
+        QCOMPARE(mail->parent()->object(), &box);
+        mail->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(m_opened, QStringList{u"mailto:"_s + SupportMailAddress()});
+    }
+
+    // Tab to an address, Enter or Space opens it; the box stays open.
+    void addressesOpenFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<int>("started");
+        QTest::newRow("Tab, Enter: the mail")
+            << 1 << int(Qt::Key_Return) << QStringList{u"mailto:"_s + SupportMailAddress()} << 0;
+        QTest::newRow("Tab, Tab, Space: the download page")
+            << 2 << int(Qt::Key_Space) << QStringList() << 1;
+    }
+    void addressesOpenFromTheKeyboard()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(QStringList, opened);
+        QFETCH(int, started);
+        BrowserPath = u"/opt/test browser/browse"_s;
+        TAboutForm box;
+        bool openAfter = false;
+        QString focused;
+        WhileShown(box, [&] {
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Ok(box)));
+            for (int i = 0; i < tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            focused = QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            openAfter = box.isVisible();
+        });
+        QCOMPARE(focused, tabs == 1 ? u"Label4"_s : u"Label6"_s);
+        QVERIFY(openAfter);
+        QCOMPARE(m_opened, opened);
+        QCOMPARE(int(m_started.size()), started);
     }
 
     void okHasTheFocus()

@@ -252,7 +252,7 @@ private Q_SLOTS:
         f.Exit1->trigger();
         QCOMPARE(closed.count(), 1);
         QVERIFY(!fixture.window().isVisible());
-        QFile file(SettingsPath());
+        QFile file(TestSettingsLocation().path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         QVERIFY(saved.simplified().startsWith("[Option] Banner=1 [Type1] Search1= Search2="));

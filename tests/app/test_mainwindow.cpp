@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -80,7 +82,8 @@ private Q_SLOTS:
         QCOMPARE(f.SysPanel->text(), QLatin1String(Slogans[1]));
         QCOMPARE(f.WWWDrawGrid->rowCount(), 14);
         QCOMPARE(f.WWWDrawGrid->rowText(0), QStringLiteral("All Search Engines"));
-        QCOMPARE(f.WWWDrawGrid->rowText(13), QLatin1String(HomeTable[1][13]));
+        QCOMPARE(f.WWWDrawGrid->rowText(13), u"Euroseek"_s);
+        QCOMPARE(f.WWWDrawGrid->rowDescription(13), QLatin1String(HomeTable[1][13]));
         QCOMPARE(f.WWWDrawGrid->selectionTop(), 0);
         QCOMPARE(f.WWWDrawGrid->selectionBottom(), 0);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.WWWDrawGrid));
@@ -217,6 +220,32 @@ private Q_SLOTS:
     {
         WindowFixture fixture;
         QCOMPARE(fixture.window().frameGeometry().topLeft(), QPoint(192, 107));
+    }
+
+    // On a screen smaller than the laid-out place, the window stays inside the
+    // screen's available area.
+    void keptInsideTheScreen_data()
+    {
+        QTest::addColumn<QRect>("outer");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("kept");
+        QTest::newRow("room enough: where it was laid out")
+            << QRect(192, 107, 550, 340) << QRect(0, 0, 1280, 1024) << QRect(192, 107, 550, 340);
+        QTest::newRow("scale 2 on a 1280 x 800 screen, panel below")
+            << QRect(192, 107, 550, 340) << QRect(0, 0, 640, 376) << QRect(90, 36, 550, 340);
+        QTest::newRow("a screen smaller than the window: made smaller")
+            << QRect(192, 107, 550, 340) << QRect(0, 0, 480, 300) << QRect(0, 0, 480, 300);
+        QTest::newRow("never below the smallest size")
+            << QRect(192, 107, 550, 340) << QRect(0, 24, 320, 180) << QRect(0, 24, 400, 200);
+        QTest::newRow("a panel at the left")
+            << QRect(10, 107, 550, 340) << QRect(48, 0, 1232, 800) << QRect(48, 107, 550, 340);
+    }
+    void keptInsideTheScreen()
+    {
+        QFETCH(QRect, outer);
+        QFETCH(QRect, available);
+        QFETCH(QRect, kept);
+        QCOMPARE(KeptInside(outer, available, QSize(400, 200)), kept);
     }
 
     void smallestOuterSizeIs400By200()

@@ -15,7 +15,6 @@
 #include "catalogue/servicesForm.h"
 #include "keywords/keywordHistory.h"
 #include "platform/widgets/monogram.h"
-#include "settings/settings.h"
 #include "tests/support/testFiles.h"
 
 #include <QDropEvent>
@@ -24,6 +23,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -43,13 +44,6 @@ const QByteArray RuNews =
 void ShowTenRows(WindowFixture &fixture)
 {
     fixture.window().resize(542, 700);
-}
-
-void DoubleClickRow(DrawGrid *grid, int row)
-{
-    const QPoint at = grid->cellRect(1, row).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
 }
 
 QStringList Addresses(const QList<RecordedStart> &starts)
@@ -88,7 +82,8 @@ private Q_SLOTS:
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         QCOMPARE(grid->rowCount(), CategoryRowCount[3] + 1);
         const int row = grid->rowCount() - 1;
-        QCOMPARE(grid->rowText(row), QStringLiteral("https://lenta.example/"));
+        QCOMPARE(grid->rowText(row), u"Lenta"_s);
+        QCOMPARE(grid->rowDescription(row), u"https://lenta.example/"_s);
 
         // Its logo is the monogram, drawn in the name's colour.
         const QImage image = grid->viewport()->grab().toImage();
@@ -122,13 +117,14 @@ private Q_SLOTS:
         list->setCurrentRow(1); // Google, row 2 of the catalogue
         QCOMPARE(form.ui()->HideButton->text(), QStringLiteral("&Hide"));
         form.ui()->HideButton->click();
-        QCOMPARE(list->currentItem()->text(), QStringLiteral("http://www.google.com/  (hidden)"));
+        QCOMPARE(list->currentItem()->text(), u"Google"_s);
+        QCOMPARE(list->currentItem()->data(Qt::AccessibleTextRole).toString(), u"Google, hidden"_s);
         QCOMPARE(form.ui()->HideButton->text(), QStringLiteral("S&how"));
         form.close();
 
         DrawGrid *grid = fixture.ui().WWWDrawGrid;
         QCOMPARE(grid->rowCount(), 13);
-        QCOMPARE(grid->rowText(2), QLatin1String(HomeTable[1][3]));
+        QCOMPARE(grid->rowDescription(2), QLatin1String(HomeTable[1][3]));
         DoubleClickRow(grid, 0);
         QStringList expected;
         for (int n = 1; n < 14; ++n)
@@ -145,7 +141,7 @@ private Q_SLOTS:
             ImportServiceFiles({WriteRuNews()}, 3);
             SetHiddenRows(1, {2});
             fixture.window().close();
-            saved = readBytes(SettingsPath());
+            saved = readBytes(TestSettingsLocation().path);
         }
         QVERIFY(saved.contains("[Type3 Service 1]"));
         ClearOwnServices();
@@ -229,6 +225,68 @@ private Q_SLOTS:
         QCOMPARE(form.service(), expected);
     }
 
+    void everyServiceRowShowsNameAddressLogoAndMarks()
+    {
+        OwnService mine;
+        mine.name = u"Tide Tables"_s;
+        mine.homePage = u"https://tides.example/"_s;
+        mine.searchAddress = u"https://tides.example/find?q=%s"_s;
+        SetOwnServices(3, {mine});
+        SetHiddenRows(3, {5});
+        TServicesForm form(3);
+        form.show();
+        QListWidget *list = form.ui()->ServiceList;
+        QCOMPARE(list->count(), CategoryRowCount[3] - 1 + 1);
+        const QListWidgetItem *yahoo = list->item(0);
+        QCOMPARE(yahoo->text(), u"Yahoo! News"_s);
+        QCOMPARE(yahoo->data(Qt::AccessibleDescriptionRole).toString(),
+                 QLatin1String(HomeTable[3][1]));
+        QVERIFY(!yahoo->icon().isNull());
+        const QListWidgetItem *bbc = list->item(4);
+        QCOMPARE(bbc->data(Qt::AccessibleTextRole).toString(), u"BBC News, hidden"_s);
+        const QListWidgetItem *own = list->item(list->count() - 1);
+        QCOMPARE(own->text(), u"Tide Tables"_s);
+        QCOMPARE(own->data(Qt::AccessibleTextRole).toString(), u"Tide Tables, your own service"_s);
+        QCOMPARE(own->data(Qt::AccessibleDescriptionRole).toString(), mine.searchAddress);
+        QVERIFY(!own->icon().isNull());
+        // Rows of one height, built-in or own, tall enough for two lines.
+        const int height = list->visualItemRect(list->item(0)).height();
+        QCOMPARE(list->visualItemRect(list->item(list->count() - 1)).height(), height);
+        QVERIFY(height >= 2 * list->fontMetrics().height());
+    }
+
+    void disabledButtonsSayWhy()
+    {
+        TServicesForm form(2);
+        form.show();
+        const Ui::TServicesForm &f = *form.ui();
+        f.ServiceList->setCurrentRow(0); // a built-in service
+        for (QPushButton *button : {f.EditButton, f.RemoveButton, f.UpButton, f.DownButton,
+                                    f.RestoreButton, f.ExportButton}) {
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+            QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+        }
+        QCOMPARE(f.RestoreButton->toolTip(), u"No built-in service of Images is hidden."_s);
+        QVERIFY(f.HideButton->isEnabled());
+        QCOMPARE(f.HideButton->toolTip(), u"Take the selected service out of the searches."_s);
+    }
+
+    // Every button's caption fits it, at the dialog's size.
+    void buttonCaptionsFit()
+    {
+        TServicesForm form(1);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QPushButton *button : form.findChildren<QPushButton *>()) {
+            QString caption = button->text();
+            caption.remove(QLatin1Char('&'));
+            const int needed = button->fontMetrics().horizontalAdvance(caption);
+            QVERIFY2(
+                needed + 8 <= button->width(),
+                qPrintable(button->objectName() + u" %1 in %2"_s.arg(needed).arg(button->width())));
+        }
+    }
+
     void ownServicesMoveUpAndDown()
     {
         WindowFixture fixture(Browser);
@@ -247,8 +305,21 @@ private Q_SLOTS:
         form.ui()->UpButton->click();
         QCOMPARE(OwnServices(6), (QList<OwnService>{b, a}));
         QCOMPARE(list->currentRow(), list->count() - 2);
+        // Remove asks first: no keeps the service.
+        QString asked;
+        {
+            const auto no = AnswerServiceQuestions([&](const QString &text) {
+                asked = text;
+                return false;
+            });
+            form.ui()->RemoveButton->click();
+        }
+        QCOMPARE(asked, u"Remove \"B\" from Software?"_s);
+        QCOMPARE(OwnServices(6), (QList<OwnService>{b, a}));
+        const auto yes = AnswerServiceQuestions([](const QString &) { return true; });
         form.ui()->RemoveButton->click();
         QCOMPARE(OwnServices(6), QList<OwnService>{a});
+        QCOMPARE(form.status(), u"Removed \"B\"."_s);
     }
 };
 

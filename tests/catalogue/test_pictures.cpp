@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/logoLists.h"
+#include "catalogue/serviceNames.h"
 #include "platform/widgets/imageList.h"
 
 #include <QColor>
@@ -9,6 +10,8 @@
 #include <QTest>
 
 #include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -153,6 +156,25 @@ private Q_SLOTS:
             for (int row = 1; row < CategoryRowCount[c]; ++row)
                 rows << QStringLiteral("c%1_r%2").arg(c).arg(row, 2, 10, QLatin1Char('0'));
         QCOMPARE(listed, rows);
+    }
+
+    // A built-in service is named by the text its logo shows: the name and
+    // subtitle of its line in the generator's list.
+    void serviceNamesAreWhatTheLogosShow()
+    {
+        QFile list(QString::fromUtf8(QT_TESTCASE_SOURCEDIR "/../../resources/pictures/logos.list"));
+        QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+        for (const QByteArray &line : list.readAll().split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QList<QByteArray> fields = line.split('|');
+            QString shown = QString::fromUtf8(fields[6]);
+            if (fields.size() > 7)
+                shown += QLatin1Char(' ') + QString::fromUtf8(fields[7]);
+            QCOMPARE(BuiltInServiceName(fields[0].toInt(), fields[1].toInt()), shown);
+        }
+        QCOMPARE(BuiltInServiceName(1, 0), u"All Search Engines"_s);
+        QCOMPARE(BuiltInServiceName(1, 14), QString());
     }
 
     void toolBarPictureIsGreyLetteringAndColouredWhenHot_data()

@@ -1,7 +1,15 @@
 #include "commandline/commandLine.h"
 #include "commandline/requestMessage.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -16,12 +24,15 @@ private Q_SLOTS:
     void understood();
     void refused_data();
     void refused();
+    void bytesOfTheSystem_data();
+    void bytesOfTheSystem();
     void helpAndVersion_data();
     void helpAndVersion();
     void handedOverRequestReadsBack_data();
     void handedOverRequestReadsBack();
     void malformedRequestIsRefusedWhole_data();
     void malformedRequestIsRefusedWhole();
+    void importFileProblems();
 };
 
 namespace
@@ -74,6 +85,8 @@ void TestCommandLine::understood_data()
     QTest::newRow("after -- a keyword may begin with a dash")
         << QStringList{u"--search"_s, u"--"_s, u"-40 degrees"_s}
         << Request(u"-40 degrees"_s, 0, true, false);
+    QTest::newRow("after -- a keyword may be spelled as one of Qt's options")
+        << QStringList{u"--"_s, u"-reverse"_s} << Request(u"-reverse"_s, 0, false, false);
     QTest::newRow("a keyword is taken as typed, symbols and all")
         << QStringList{u"tide & \"tables\" 100%+ café"_s}
         << Request(u"tide & \"tables\" 100%+ café"_s, 0, false, false);
@@ -115,7 +128,12 @@ void TestCommandLine::refused_data()
         << QStringList{u"--bogus"_s} << u"orvanta: Unknown option 'bogus'. See orvanta --help."_s;
     QTest::newRow("Qt's own options are not the program's")
         << QStringList{u"-style"_s, u"fusion"_s}
-        << u"orvanta: Unknown options: s, t, y, l, e. See orvanta --help."_s;
+        << u"orvanta: Qt options are not accepted: -style"_s;
+    QTest::newRow("Qt options with a value joined, or two dashes")
+        << QStringList{u"--platform=xcb"_s, u"-reverse"_s, u"storm"_s}
+        << u"orvanta: Qt options are not accepted: --platform, -reverse"_s;
+    QTest::newRow("an unknown word with one dash is one option, not its letters")
+        << QStringList{u"-bogus"_s} << u"orvanta: Unknown option 'bogus'. See orvanta --help."_s;
     QTest::newRow("unknown category")
         << QStringList{u"--category"_s, u"weather"_s}
         << u"orvanta: unknown category 'weather'; use Pages, Images, News, Peoples, MP3, Software "
@@ -176,6 +194,55 @@ void TestCommandLine::refused()
     QVERIFY(!parsed.text.contains(u'\n'));
     QCOMPARE(parsed.exitCode(), 2);
     QVERIFY(parsed.request.isEmpty());
+}
+
+// main()'s arguments as the system hands them over: bytes, which must be
+// text in the locale's encoding (UTF-8 here, LC_ALL=C.UTF-8).
+void TestCommandLine::bytesOfTheSystem_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QString>("refusal"); // empty: taken, the keyword last
+    QTest::newRow("a UTF-8 keyword") << QList<QByteArray>{"--search", "caf\xC3\xA9"} << QString();
+    QTest::newRow("a Windows-1252 keyword in a UTF-8 locale")
+        << QList<QByteArray>{"--category", "news", "caf\xE9"}
+        << u"orvanta: the argument 'caf\\xe9' is not valid text in the locale's encoding"_s;
+    QTest::newRow("a lone continuation byte")
+        << QList<QByteArray>{"storm \x80 surge"}
+        << u"orvanta: the argument 'storm \\x80 surge' is not valid text in the locale's "
+           u"encoding"_s;
+    QTest::newRow("a UTF-8 sequence cut short")
+        << QList<QByteArray>{"\xE6\x97"}
+        << u"orvanta: the argument '\\xe6\\x97' is not valid text in the locale's encoding"_s;
+    QTest::newRow("an encoded surrogate")
+        << QList<QByteArray>{"\xED\xA0\x80"}
+        << u"orvanta: the argument '\\xed\\xa0\\x80' is not valid text in the locale's "
+           u"encoding"_s;
+    QTest::newRow("a file name that is not text")
+        << QList<QByteArray>{"--import", "engine\xFF.xml"}
+        << u"orvanta: the argument 'engine\\xff.xml' is not valid text in the locale's "
+           u"encoding"_s;
+    QTest::newRow("U+FFFD typed as itself is a character like any other")
+        << QList<QByteArray>{"\xEF\xBF\xBD"} << QString();
+}
+
+void TestCommandLine::bytesOfTheSystem()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QString, refusal);
+    QList<QByteArray> all{"orvanta"};
+    all += arguments;
+    std::vector<const char *> argv;
+    for (const QByteArray &argument : all)
+        argv.push_back(argument.constData());
+    const CommandLine line = ParseCommandLineBytes(int(argv.size()), argv.data());
+    if (refusal.isEmpty()) {
+        QCOMPARE(line.outcome, CommandLine::Outcome::Start);
+        QCOMPARE(line.request.keyword.toUtf8(), arguments.last());
+    } else {
+        QCOMPARE(line.outcome, CommandLine::Outcome::Refuse);
+        QCOMPARE(line.text, refusal);
+        QCOMPARE(line.exitCode(), 2);
+    }
 }
 
 void TestCommandLine::helpAndVersion_data()
@@ -263,6 +330,38 @@ void TestCommandLine::malformedRequestIsRefusedWhole()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(!DecodeRequest(bytes));
+}
+
+void TestCommandLine::importFileProblems()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString readable = dir.filePath(u"engine.xml"_s);
+    QFile file(readable);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<OpenSearchDescription/>");
+    file.close();
+    QCOMPARE(ImportFileProblem(readable), QString());
+
+    const QString missing = dir.filePath(u"gone.xml"_s);
+    QCOMPARE(ImportFileProblem(missing),
+             u"cannot import '%1': there is no such file"_s.arg(missing));
+    QCOMPARE(ImportFileProblem(dir.path()),
+             u"cannot import '%1': it is a folder"_s.arg(dir.path()));
+    const QString dangling = dir.filePath(u"dangling.xml"_s);
+    QVERIFY(QFile::link(missing, dangling));
+    QCOMPARE(ImportFileProblem(dangling),
+             u"cannot import '%1': it is a link to nothing"_s.arg(dangling));
+    const QString fifo = dir.filePath(u"fifo.xml"_s);
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QCOMPARE(ImportFileProblem(fifo), u"cannot import '%1': it is not a regular file"_s.arg(fifo));
+
+    // Root reads any file: only another user finds one it may not read.
+    if (geteuid() != 0) {
+        QVERIFY(QFile::setPermissions(readable, QFileDevice::WriteOwner));
+        QVERIFY(ImportFileProblem(readable).startsWith(
+            u"cannot import '%1': it cannot be read ("_s.arg(readable)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

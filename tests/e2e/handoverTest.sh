@@ -75,6 +75,16 @@ second_start --category weather --search
 sleep 0.5
 [ "$(line_count "$RECORD")" -eq 7 ] || fail "a bad argument started the browser"
 
+note "an import of a missing file fails here, before handing over"
+second_start --import "$WORK/missing.xml"
+[ "$SECOND_RC" -eq 2 ] || fail "the import of a missing file ended with $SECOND_RC"
+[ "$(cat "$WORK/second.err")" = "orvanta: cannot import '$WORK/missing.xml': there is no such file" ] ||
+    fail "the import of a missing file said: $(cat "$WORK/second.err")"
+second_start -style Fusion
+[ "$SECOND_RC" -eq 2 ] || fail "a Qt option ended with $SECOND_RC"
+[ "$(cat "$WORK/second.err")" = "orvanta: Qt options are not accepted: -style" ] ||
+    fail "a Qt option said: $(cat "$WORK/second.err")"
+
 note "an own service imported from the command line joins the News searches"
 cat >"$WORK/tides.xml" <<'EOT'
 <?xml version="1.0" encoding="UTF-8"?>

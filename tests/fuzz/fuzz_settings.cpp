@@ -8,7 +8,7 @@
 #include "keywords/keywordHistory.h"
 #include "launch/browser.h"
 #include "launch/launchRequests.h"
-#include "platform/desktop/error.h"
+#include "platform/error.h"
 #include "platform/desktop/programStarter.h"
 #include "settings/settings.h"
 #include "tests/reliability/iniText.h"

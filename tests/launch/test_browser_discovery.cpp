@@ -1,5 +1,5 @@
 #include "launch/browser.h"
-#include "platform/desktop/error.h"
+#include "platform/error.h"
 #include "tests/support/memoryRegistry.h"
 #include "platform/desktop/programStarter.h"
 

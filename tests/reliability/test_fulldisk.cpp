@@ -2,7 +2,7 @@
 // file on disk keeps its old bytes, and the keywords in memory stay as they are.
 #include "settingsState.h"
 
-#include "platform/desktop/error.h"
+#include "platform/error.h"
 #include "settings/settings.h"
 
 #include <QDir>

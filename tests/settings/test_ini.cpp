@@ -1,4 +1,4 @@
-#include "platform/desktop/error.h"
+#include "platform/error.h"
 #include "settings/iniFile.h"
 #include "tests/support/fileSizeLimit.h"
 #include "tests/support/testFiles.h"

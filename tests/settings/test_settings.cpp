@@ -1,5 +1,5 @@
 #include "keywords/keywordHistory.h"
-#include "platform/desktop/error.h"
+#include "platform/error.h"
 #include "platform/desktop/xdgDirectories.h"
 #include "settings/settings.h"
 #include "tests/support/fileSizeLimit.h"

@@ -1,6 +1,6 @@
 #include "tests/support/memoryRegistry.h"
 
-#include "platform/desktop/error.h"
+#include "platform/error.h"
 
 void MemoryRegistryTree::AddKey(const QString &path)
 {

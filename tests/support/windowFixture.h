@@ -6,6 +6,8 @@
 #include "platform/desktop/registry.h"
 #include "platform/session/documentOpener.h"
 #include "platform/session/errorBox.h"
+#include "platform/widgets/drawGrid.h"
+#include "settings/settingsLocation.h"
 #include "tests/support/memoryRegistry.h"
 #include "tests/support/recordedStarts.h"
 
@@ -52,3 +54,11 @@ private:
 // The program's start-up up to its forms; the test's application object
 // must be an Application.
 void PrepareTestApplication();
+
+// Double-clicks the text cell of a grid row as a person does: a click first,
+// without which a view reports no double click.
+void DoubleClickRow(DrawGrid *grid, int row);
+
+// Where the fixture's window keeps its settings: the test program's own
+// location, decided as the front decides the program's.
+const SettingsLocation &TestSettingsLocation();

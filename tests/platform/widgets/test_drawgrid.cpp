@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void keyReleaseReportedOncePerPress();
     void viewportShowsTheGridToolTip();
     void rowsReadByAssistiveTechnology();
+    void returnAsksToActOnTheSelection();
+    void menuKeysAskForTheMenuAtTheCurrentRow();
 
 private:
     QPoint rowPoint(int row) const { return m_grid->cellRect(0, row).center(); }
@@ -436,6 +439,42 @@ void TestDrawGrid::rowsReadByAssistiveTechnology()
     QCOMPARE(grid->focusChild(), grid->child(3));
     m_grid->setRowCount(8);
     QCOMPARE(grid->childCount(), 8);
+}
+
+void TestDrawGrid::returnAsksToActOnTheSelection()
+{
+    QSignalSpy activations(m_grid, &DrawGrid::activated);
+    QSignalSpy doubleClicks(m_grid, &DrawGrid::doubleClicked);
+    perform(click(2));
+    perform(key(Qt::Key_Down, Qt::ShiftModifier));
+    perform(key(Qt::Key_Return));
+    perform(key(Qt::Key_Enter, Qt::KeypadModifier));
+    QCOMPARE(activations.count(), 2);
+    QCOMPARE(doubleClicks.count(), 0);
+    // The selection stays what it was.
+    QCOMPARE(m_grid->selectionTop(), 2);
+    QCOMPARE(m_grid->selectionBottom(), 3);
+    // Ctrl or Alt with Return is another command.
+    perform(key(Qt::Key_Return, Qt::ControlModifier));
+    perform(key(Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(activations.count(), 2);
+}
+
+void TestDrawGrid::menuKeysAskForTheMenuAtTheCurrentRow()
+{
+    QSignalSpy menus(m_grid, &DrawGrid::contextMenuRequested);
+    perform(click(4));
+    perform(key(Qt::Key_Down, Qt::ShiftModifier));
+    perform(key(Qt::Key_F10, Qt::ShiftModifier));
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(m_grid, &menuKey);
+    // F10 alone is not the menu key.
+    perform(key(Qt::Key_F10));
+    QCOMPARE(menus.count(), 2);
+    const QPoint atCurrent = m_grid->viewport()->mapToGlobal(rowPoint(4));
+    QCOMPARE(menus.at(0).at(0).toPoint(), atCurrent);
+    QCOMPARE(menus.at(1).at(0).toPoint(), atCurrent);
+    QCOMPARE(m_grid->selectionBottom(), 5);
 }
 
 QTEST_MAIN(TestDrawGrid)

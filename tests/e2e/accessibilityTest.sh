@@ -1,0 +1,217 @@
+#!/usr/bin/env bash
+# The main job done by keyboard alone, checked as a screen reader reads the
+# program through the accessibility bus (AT-SPI): a category chosen through
+# the Type menu, a new keyword, a row reached with the arrow keys, Return; the
+# grid's context menu by Shift+F10 and by the menu key; F10 and the arrow keys
+# across the menu bar; a row's "activate" action; Exit through the Options
+# menu. Checked: the roles and names read, the focus as it moves, the argument
+# lists the registered browser received and the settings file.
+#
+# Usage: accessibilityTest.sh ORVANTA HELPFILE RECORDING_BROWSER ATSPI_PY WORK_DIR SHOTS_DIR
+set -euo pipefail
+source "$(dirname "$0")/desktop.sh"
+
+[ $# -eq 6 ] || fail "usage: $0 ORVANTA HELPFILE RECORDING_BROWSER ATSPI_PY WORK_DIR SHOTS_DIR"
+ORVANTA=$1 HELP_FILE=$2 RECORDING_BROWSER=$3 ATSPI_PY=$4
+begin_test accessibility "$6"
+started=$(now_ms)
+require_programs Xvfb openbox xdotool xwininfo xprop import convert dbus-daemon
+BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+[ -x "$BUS_LAUNCHER" ] || fail "no $BUS_LAUNCHER (scripts/test installs at-spi2-core)"
+# Debian's Python, which has the AT-SPI bindings the packages install (a
+# python3 earlier on PATH may be another one).
+PYTHON=/usr/bin/python3
+"$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+    fail "no AT-SPI for Python (scripts/test installs gir1.2-atspi-2.0)"
+new_work_dir "$5"
+RECORD=$WORK/browser-starts.jsonl
+
+start_desktop notray
+install_program "$WORK/Orvanta" "$ORVANTA" "$HELP_FILE"
+register_browser "\"$RECORDING_BROWSER\" %u"
+
+# A session bus of the test's own, and the accessibility bus on it, as a
+# desktop session starts them for a screen reader.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus-address" \
+    >"$WORK/dbus.log" 2>&1 &
+STARTED_PIDS+=($!)
+wait_for 20 "the session bus" test -s "$WORK/bus-address"
+BUS=$(head -n1 "$WORK/bus-address")
+note "session bus $BUS"
+DBUS_SESSION_BUS_ADDRESS=$BUS XDG_RUNTIME_DIR=$XDG_TREE/runtime \
+    "$BUS_LAUNCHER" --launch-immediately >"$WORK/at-spi.log" 2>&1 &
+LAUNCHER_PID=$!
+# What the launcher starts (the accessibility bus and its registry) ends with it.
+stop_launcher() {
+    local pid children
+    children=$(pgrep -P "$LAUNCHER_PID" || true)
+    stop_process "$LAUNCHER_PID"
+    for pid in $children; do stop_process "$pid"; done
+}
+STARTED_PIDS+=("$LAUNCHER_PID")
+
+atspi() {
+    DBUS_SESSION_BUS_ADDRESS=$BUS XDG_RUNTIME_DIR=$XDG_TREE/runtime timeout 30 \
+        "$PYTHON" "$ATSPI_PY" "$@" 2>"$WORK/atspi.err"
+}
+# answer_is WHAT COMMAND...: the AT-SPI question's answer is WHAT.
+answer_is() {
+    local want=$1
+    shift
+    [ "$(atspi "$@")" = "$want" ]
+}
+answer_has() {
+    local want=$1
+    shift
+    local answer
+    answer=$(atspi "$@") || true
+    grep -qxF -- "$want" <<<"$answer"
+}
+
+# What a screen reader hears as the focus moves: the watcher writes a line
+# per focus event ("list item 'Google images'", and for a menu item the whole
+# menu after " in menu: ").
+FOCUS_LOG=$WORK/focus.log
+# key KEYS...: pressed a moment after what was heard, as a person presses them.
+key() {
+    sleep 0.4
+    xdotool key "$@"
+}
+# open_menu WHAT ITEM KEYS...: presses KEYS, then waits until a menu holding
+# ITEM is read out and, a second later, is still on the screen: a menu reads
+# out its first item before it has grabbed the pointer and the keyboard, and
+# X clients that look for windows in between (a screenshot, xdotool) can make
+# that grab fail and the menu close. Such a menu is opened again, at most
+# twice, and each time noted.
+open_menu() {
+    local what=$1 item=$2 try
+    shift 2
+    for try in 1 2 3; do
+        key "$@"
+        wait_for 20 "$what read out" heard_menu_with "$item"
+        sleep 1
+        if new_popup "$MAIN" >/dev/null; then
+            sleep 0.3
+            return 0
+        fi
+        note "$what closed at once (try $try); opened again"
+        echo "closed" >>"$FOCUS_LOG"
+    done
+    fail "$what did not stay open"
+}
+menu_key() {
+    xdotool key "$@"
+}
+heard_focus() {
+    local last
+    last=$(tail -n 1 "$FOCUS_LOG" 2>/dev/null)
+    [ "${last%% in menu: *}" = "$1" ]
+}
+# heard_menu_with ITEM: the focus is in a menu that holds ITEM.
+heard_menu_with() {
+    local last
+    last=$(tail -n 1 "$FOCUS_LOG" 2>/dev/null)
+    [[ $last == *" in menu: "* ]] && [[ " | ${last#* in menu: } | " == *" | $1 | "* ]]
+}
+
+# The bridge to the accessibility bus is on, as with a screen reader running.
+start_program ORVANTA_RECORD="$RECORD" DBUS_SESSION_BUS_ADDRESS="$BUS" \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+wait_for 30 "the main window" visible_window "$MAIN_TITLE" >/dev/null
+MAIN=$(visible_window "$MAIN_TITLE")
+wait_for 20 "the main window to have the focus" is_active "$MAIN"
+wait_for 90 "the program on the accessibility bus" answer_has "ok    one menu bar" structure
+atspi tree >"$WORK/tree-start.txt" || true
+atspi structure >"$WORK/structure.txt" || { cat "$WORK/structure.txt" >&2; fail "the window reads wrong"; }
+cat "$WORK/structure.txt"
+wait_for 20 "the focus on row 0" answer_is "list item 'All Search Engines'" focused
+DBUS_SESSION_BUS_ADDRESS=$BUS XDG_RUNTIME_DIR=$XDG_TREE/runtime "$PYTHON" "$ATSPI_PY" watch "$FOCUS_LOG" \
+    >"$WORK/watch.log" 2>&1 &
+STARTED_PIDS+=($!)
+wait_for 20 "the focus watcher" grep -q watching "$FOCUS_LOG"
+screenshot start
+
+note "Alt+T, I: the Images category through the Type menu"
+open_menu "the Type menu read out" "radio button 'Images'" alt+t
+heard_focus "radio button 'Pages'" || fail "the Type menu opened on $(tail -n 1 "$FOCUS_LOG")"
+screenshot type-menu
+menu_key i
+wait_for 20 "Images checked in the Category group" answer_is Images checked-category
+wait_for 20 "the focus on the grid's row 0 of Images" heard_focus "list item 'All Images Engines'"
+answer_has "Google images | http://www.google.com/" rows || fail "the rows of Images read: $(atspi rows)"
+
+note "Alt+S, N: a new keyword"
+open_menu "the Searches menu" "menu item 'New Keyword'" alt+s
+menu_key n
+wait_for 20 "the new-keyword dialog" visible_window '^Enter new keyword$' >/dev/null
+dialog=$(visible_window '^Enter new keyword$')
+xdotool type --delay 40 'northern lights'
+screenshot keyword-typed
+key Return
+wait_for 20 "the dialog to close" is_not_viewable "$dialog"
+wait_for 20 "the focus back on the grid" heard_focus "list item 'All Images Engines'"
+
+note "Down, Down, Return: row 2 searched"
+key Down Down
+wait_for 20 "the focus on row 2" heard_focus "list item 'Google images'"
+answer_is 2 selected-rows || fail "the grid's selection reads $(atspi selected-rows)"
+screenshot row-2
+key Return
+wait_for 30 "the browser start after Return" has_lines "$RECORD" 1
+
+note "Shift+F10: the context menu, Open URL"
+# The context menu opens with no item lit; Down goes into it, as a keyboard
+# user goes.
+key shift+F10
+sleep 1
+open_menu "the context menu" "menu item 'Open URL'" Down
+heard_menu_with "radio button '1. northern lights'" ||
+    fail "the context menu reads: $(tail -n 1 "$FOCUS_LOG")"
+screenshot context-menu
+menu_key o
+wait_for 30 "the browser start after Open URL" has_lines "$RECORD" 2
+
+note "the menu key: the same menu, Escape closes it"
+wait_for 20 "the focus back on row 2" heard_focus "list item 'Google images'"
+key Menu
+sleep 1
+open_menu "the context menu by the menu key" "menu item 'Open URL'" Down
+menu_key Escape
+wait_for 20 "the menu to close" heard_focus "list item 'Google images'"
+
+note "F10, Right, Right: from Options over Type to Searches"
+open_menu "the Options menu" "check box 'Show Banner'" F10
+open_menu "the Type menu" "radio button 'Images'" Right
+open_menu "the Searches menu" "radio button '1. northern lights'" Right
+screenshot searches-menu
+menu_key Escape
+wait_for 20 "the menu to close" heard_focus "list item 'Google images'"
+
+note "a screen reader's activate on row 3"
+atspi action activate 3 || fail "row 3 has no activate action"
+wait_for 30 "the browser start of the activate action" has_lines "$RECORD" 3
+
+note "Alt+O, X: Exit"
+screenshot before-exit
+open_menu "the Options menu" "menu item 'Exit'" alt+o
+menu_key x
+wait_for_program_end 30
+stop_launcher
+screenshot ended
+
+note "checks"
+mapfile -t starts <"$RECORD"
+printf '   %s\n' "${starts[@]}"
+[ ${#starts[@]} -eq 3 ] || fail "expected 3 browser starts, got ${#starts[@]}"
+[[ ${starts[0]} == '["http://images.google.com/images?q=northern+lights&'* ]] ||
+    fail "Return on row 2 started: ${starts[0]}"
+[ "${starts[1]}" = '["http://www.google.com/"]' ] || fail "Open URL on row 2 started: ${starts[1]}"
+[[ ${starts[2]} == '["http://www.fotosearch.com/'*northern+lights* ]] ||
+    fail "activate on row 3 started: ${starts[2]}"
+
+INI=$APP_DIR/orvanta.ini
+[ -f "$INI" ] || fail "no orvanta.ini beside the program"
+expect_ini "$INI" Type2 Search1 "northern lights"
+expect_ini "$INI" Type2 Default 1
+
+note "passed in $((($(now_ms) - started) / 1000)) s; screenshots in $SHOTS_DIR/e2e-$TEST_NAME-*.png"
