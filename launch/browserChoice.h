@@ -1,7 +1,7 @@
 #pragma once
 
 #include "launch/browserFamily.h"
-#include "platform/desktop/scopedOverride.h"
+#include "platform/scopedOverride.h"
 #include "platform/desktop/xdgDirectories.h"
 
 #include <QList>

@@ -53,13 +53,6 @@ QStringList SearchAddresses(int c)
     return addresses;
 }
 
-void DoubleClickRow(DrawGrid *grid, int row)
-{
-    const QPoint at = grid->cellRect(1, row).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
 // Answers the Browser dialog when it shows: `answer` acts on it, then OK.
 void AnswerBrowserDialog(std::function<void(TBrowserForm &)> answer)
 {
@@ -226,7 +219,7 @@ private Q_SLOTS:
                      SearchAddresses(1));
 
         fixture.ui().Exit1->trigger();
-        const QList<QByteArray> lines = textLines(SettingsPath());
+        const QList<QByteArray> lines = textLines(TestSettingsLocation().path);
         const qsizetype at = lines.indexOf("[Browser]");
         QVERIFY(at >= 0);
         QCOMPARE(lines.mid(at), (QList<QByteArray>{"[Browser]", "Application=test-chromium.desktop",
@@ -275,7 +268,7 @@ private Q_SLOTS:
                      (QStringList{QLatin1String(HomeTable[1][1]), QLatin1String(HomeTable[1][2])}));
         }
         fixture.ui().Exit1->trigger();
-        QVERIFY(textLines(SettingsPath()).contains("Application="));
+        QVERIFY(textLines(TestSettingsLocation().path).contains("Application="));
     }
 
     // Lines of the section that are not the choice's stay as they were; with
@@ -285,7 +278,7 @@ private Q_SLOTS:
         {
             WindowFixture fixture(Quoted(Firefox), "[Option]\nBanner=1\n");
             fixture.ui().Exit1->trigger();
-            QVERIFY(!readBytes(SettingsPath()).contains("Browser"));
+            QVERIFY(!readBytes(TestSettingsLocation().path).contains("Browser"));
         }
         const QByteArray mine = "[Browser]\r\n; my choice\r\nApplication = test-web.desktop\r\n"
                                 "Colour=blue\r\n";
@@ -293,7 +286,7 @@ private Q_SLOTS:
         QCOMPARE(ChosenBrowser.application, u"test-web.desktop"_s);
         ChosenBrowser.privateWindow = true;
         fixture.ui().Exit1->trigger();
-        const QByteArray saved = readBytes(SettingsPath());
+        const QByteArray saved = readBytes(TestSettingsLocation().path);
         QVERIFY(saved.startsWith("[Browser]\r\n; my choice\r\nApplication = test-web.desktop\r\n"
                                  "Colour=blue\r\nOneWindow=0\r\nPrivateWindow=1\r\n"));
     }
