@@ -3,12 +3,13 @@
 #include "catalogue/serviceCheck.h"
 #include "platform/desktop/keyFile.h"
 #include "platform/desktop/textEncoding.h"
+#include "platform/safeFileRead.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -271,8 +272,8 @@ ServiceRead openSearchService(const QByteArray &bytes)
     OwnService service;
     service.name = description.shortName;
     service.encoding = description.inputEncoding.isEmpty() ? u"UTF-8"_s : description.inputEncoding;
-    if (!IsKnownEncoding(service.encoding))
-        return refused(u"The encoding \"%1\" is not known."_s.arg(service.encoding));
+    if (const QString problem = EncodingProblem(service.encoding); !problem.isEmpty())
+        return refused(problem);
     service.searchAddress = searchAddress(*url, service.encoding, &error);
     if (!error.isEmpty())
         return refused(error);
@@ -301,8 +302,8 @@ ServiceRead webShortcutService(const QByteArray &bytes)
         return refused(u"The shortcut's Query has no place for the keyword (\\{@})."_s);
     const QString charset = entry->value(u"Charset"_s).trimmed();
     service.encoding = charset.isEmpty() ? u"UTF-8"_s : charset;
-    if (!IsKnownEncoding(service.encoding))
-        return refused(u"The encoding \"%1\" is not known."_s.arg(service.encoding));
+    if (const QString problem = EncodingProblem(service.encoding); !problem.isEmpty())
+        return refused(problem);
     service.searchAddress = query;
     service.homePage = SiteRoot(query);
     return checked(service);
@@ -333,6 +334,19 @@ ServiceRead ReadWebShortcut(const QByteArray &bytes)
 ServiceRead ReadServiceBytes(const QByteArray &bytes)
 {
     return withinSize(bytes, [](const QByteArray &content) {
+        // A file in UTF-16 or UTF-32 says so with its byte-order mark: the
+        // XML reader reads it as it is, the shortcut is read from its text.
+        const std::optional<QStringConverter::Encoding> marked =
+            QStringConverter::encodingForData(content);
+        if (marked && *marked != QStringConverter::Utf8) {
+            QStringDecoder decoder(*marked);
+            const QString text = decoder.decode(content);
+            if (decoder.hasError())
+                return refused(u"The file is not valid %1."_s.arg(
+                    QLatin1String(QStringConverter::nameForEncoding(*marked))));
+            return text.trimmed().startsWith(u'<') ? openSearchService(content)
+                                                     : webShortcutService(text.toUtf8());
+        }
         qsizetype at = content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
         while (at < content.size() && QChar::isSpace(uchar(content[at])))
             ++at;
@@ -343,11 +357,10 @@ ServiceRead ReadServiceBytes(const QByteArray &bytes)
 
 ServiceRead ReadServiceFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(u"The file cannot be read: %1."_s.arg(file.errorString()));
-    // One byte more than is taken: a larger file is refused, unread beyond it.
-    return ReadServiceBytes(file.read(MaxServiceFileSize + 1));
+    const FileRead read = ReadFileSafely(path, MaxServiceFileSize);
+    if (!read.ok())
+        return refused(read.error);
+    return ReadServiceBytes(read.bytes);
 }
 
 ImportReport ImportServiceFiles(const QStringList &files, int category,
@@ -384,19 +397,57 @@ ImportReport ImportServiceFiles(const QStringList &files, int category,
     return report;
 }
 
-QByteArray OpenSearchDocument(const OwnService &service)
+QString OpenSearchTemplate(const QString &address)
 {
     // Braces other than the keyword's would read as parameters of the
     // template: they go percent-encoded, as a browser would send them.
-    const QString placeholder = KeywordPlaceholder(service.searchAddress);
-    const qsizetype at = placeholder.isEmpty() ? -1 : service.searchAddress.indexOf(placeholder);
-    const auto escaped = [](QString text) {
-        return text.replace(u'{', u"%7B"_s).replace(u'}', u"%7D"_s);
+    const auto escaped = [](QStringView text) {
+        return text.toString().replace(u'{', u"%7B"_s).replace(u'}', u"%7D"_s);
     };
-    const QString address = at < 0
-                                ? escaped(service.searchAddress)
-                                : escaped(service.searchAddress.left(at)) + u"{searchTerms}"_s +
-                                      escaped(service.searchAddress.mid(at + placeholder.size()));
+    QString result;
+    qsizetype from = 0;
+    for (;;) {
+        const QString placeholder = KeywordPlaceholder(address.mid(from));
+        if (placeholder.isEmpty())
+            break;
+        const qsizetype at = address.indexOf(placeholder, from);
+        result += escaped(QStringView(address).mid(from, at - from));
+        result += u"{searchTerms}"_s;
+        from = at + placeholder.size();
+    }
+    return result + escaped(QStringView(address).mid(from));
+}
+
+QString ExportProblem(const OwnService &service)
+{
+    if (KeywordPlaceholder(service.searchAddress).isEmpty())
+        return u"\"%1\" has no search address; an OpenSearch description needs one."_s.arg(
+            service.name);
+    // XML 1.0 carries no other characters, not even as references; nor half
+    // a surrogate pair.
+    const auto carried = [](const QString &text) {
+        if (!text.isValidUtf16())
+            return false;
+        for (const char32_t c : text.toUcs4())
+            if (!(c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+                  (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF)))
+                return false;
+        return true;
+    };
+    for (const QString *text :
+         {&service.name, &service.searchAddress, &service.homePage, &service.encoding})
+        if (!carried(*text))
+            return u"\"%1\" holds characters an OpenSearch description cannot carry."_s.arg(
+                service.name);
+    if (OpenSearchDocument(service).size() > MaxServiceFileSize)
+        return u"\"%1\" is too long for an OpenSearch description of at most %2."_s.arg(
+            service.name, FileSizeText(MaxServiceFileSize));
+    return QString();
+}
+
+QByteArray OpenSearchDocument(const OwnService &service)
+{
+    const QString address = OpenSearchTemplate(service.searchAddress);
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
@@ -424,9 +475,9 @@ QStringList ExportServices(const QList<OwnService> &services, const QString &fol
     QDir dir(folder);
     QStringList taken;
     for (const OwnService &service : services) {
-        if (KeywordPlaceholder(service.searchAddress).isEmpty()) {
-            messages << u"\"%1\" has no search address; an OpenSearch description "
-                        u"needs one."_s.arg(service.name);
+        // Only what an import reads back as the same service.
+        if (const QString problem = ExportProblem(service); !problem.isEmpty()) {
+            messages << problem;
             continue;
         }
         const QString base = safeFileName(service.name);

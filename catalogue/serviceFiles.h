@@ -45,11 +45,21 @@ struct ImportReport {
 ImportReport ImportServiceFiles(const QStringList &files, int category,
                                 const ReplaceQuestion &replace = nullptr);
 
+// A search address as an OpenSearch template: every place for the keyword
+// as "{searchTerms}", other braces percent-encoded.
+QString OpenSearchTemplate(const QString &address);
+
 // An OpenSearch 1.1 description of a service with a search address.
 QByteArray OpenSearchDocument(const OwnService &service);
 
-// Writes one description per service with a search address into `folder`,
-// named after the service; returns the messages of those it could not write.
-// `written` receives the files written.
+// Why a service (as CheckService accepts it, completed) cannot be exported
+// as a description that ReadOpenSearch reads back as the same service, its
+// search address as OpenSearchTemplate writes it; empty when it can. No
+// search address, characters XML cannot carry, more than MaxServiceFileSize.
+QString ExportProblem(const OwnService &service);
+
+// Writes one description per service into `folder`, named after the
+// service, for every service without an ExportProblem; returns the messages
+// of those it could not write. `written` receives the files written.
 QStringList ExportServices(const QList<OwnService> &services, const QString &folder,
                            QStringList *written = nullptr);

@@ -221,10 +221,8 @@ void TServiceForm::check()
     s.encoding = m_ui->EncodingBox->currentText();
     ServiceCheck result = CheckService(s);
     const QString picture = m_ui->PictureEdit->text().trimmed();
-    QString pictureError;
-    if (result.ok() && !picture.isEmpty() &&
-        FitPictureFile(picture, QSize(100, 50), 1, &pictureError).isNull())
-        result.error = QStringLiteral("The picture cannot be read: %1.").arg(pictureError);
+    if (result.ok() && !picture.isEmpty())
+        FitPictureFile(picture, QSize(100, 50), 1, &result.error);
     const QString name = s.name.trimmed();
     if (result.ok() && result.notice.isEmpty() && !name.isEmpty() &&
         m_existingNames.contains(name, Qt::CaseInsensitive))

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -67,6 +68,14 @@ const Option Options[] = {
          request.service = values.last();
          if (const QString problem = ServiceNameProblem(request.service); !problem.isEmpty())
              return problem;
+         return QString();
+     }},
+    {{u"private"_s},
+     QString(),
+     u"With --search: open the searches in a private window of the browser, which keeps "
+     u"no history of them."_s,
+     [](const QStringList &, CommandLineRequest &request) {
+         request.privateWindow = true;
          return QString();
      }},
     {{u"show"_s},
@@ -232,6 +241,27 @@ QString ServiceNameProblem(const QString &name)
     return QString();
 }
 
+CommandLine ParseCommandLineBytes(int argc, const char *const *argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+        arguments << decoder.decode(QByteArrayView(argv[i]));
+        // Left to the decoder, such bytes would become U+FFFD in the history
+        // and the settings file.
+        if (decoder.hasError()) {
+            QString shown;
+            for (const char byte : QByteArrayView(argv[i]))
+                shown += byte >= 0x20 && byte < 0x7F
+                             ? QString(QLatin1Char(byte))
+                             : u"\\x%1"_s.arg(uint(uchar(byte)), 2, 16, QLatin1Char('0'));
+            return Refused(
+                u"the argument '%1' is not valid text in the locale's encoding"_s.arg(shown));
+        }
+    }
+    return ParseCommandLine(arguments);
+}
+
 CommandLine ParseCommandLine(const QStringList &arguments)
 {
     if (arguments.size() <= 1)
@@ -262,6 +292,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     }
     if (!line.request.service.isEmpty() && !line.request.search)
         return Refused(u"--service goes with --search"_s);
+    // A private window is a way of searching; alone it would ask for nothing.
+    if (line.request.privateWindow && !line.request.search)
+        return Refused(u"--private goes with --search"_s);
     if (parser.isSet(ImportName)) {
         const QStringList files = parser.positionalArguments();
         if (files.isEmpty())

@@ -5,7 +5,7 @@
 
 // What a start of the program asks for, read from its command line:
 //
-//   orvanta [KEYWORD] [--category NAME|N] [--search [--service NAME]] [--show]
+//   orvanta [KEYWORD] [--category NAME|N] [--search [--service NAME] [--private]] [--show]
 //   orvanta --import FILE... [--category NAME|N] [--show]
 //
 // A start with none of it is a plain start: a window of its own, as always.
@@ -28,6 +28,8 @@ struct CommandLineRequest {
     // With `search`: only the service of this name in the category (as the
     // desktop's search asks for one); empty for every service.
     QString service;
+    // Opens the search in a private window of the browser.
+    bool privateWindow = false;
 
     bool isEmpty() const { return *this == CommandLineRequest(); }
     friend bool operator==(const CommandLineRequest &, const CommandLineRequest &) = default;
@@ -50,6 +52,10 @@ struct CommandLine {
 // Reads the arguments (the first is the program's own name). Pure: nothing
 // is printed, nothing read from the system.
 CommandLine ParseCommandLine(const QStringList &arguments);
+// The same on main()'s arguments as the system gives them: an argument that
+// is not valid text in the locale's encoding is refused rather than read
+// with U+FFFD in place of its bytes.
+CommandLine ParseCommandLineBytes(int argc, const char *const *argv);
 
 // A line break or another control character (C0, DEL, C1): a keyword or a
 // file name that holds one is refused, and a refusal shows it escaped.

@@ -3,6 +3,7 @@
 #include "catalogue/ownServices.h"
 #include "catalogue/serviceCheck.h"
 #include "settings/iniFile.h"
+#include "settings/iniLine.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -31,11 +32,6 @@ const QRegularExpression &serviceSectionPattern()
     static const QRegularExpression pattern(u"^\\s*Type([1-6]) Service (\\d{1,9})\\s*$"_s,
                                             QRegularExpression::CaseInsensitiveOption);
     return pattern;
-}
-
-bool isKept(const ServiceSections &sections, const QString &section)
-{
-    return sections.kept.contains(section.trimmed(), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -104,6 +100,14 @@ ServiceSections LoadOwnServices(IniFile &ini)
 
 void SaveOwnServices(IniFile &ini, const ServiceSections &loaded)
 {
+    // Looked up by their names as names compare, in a time independent of
+    // how many there are.
+    QSet<QString> kept;
+    for (const QString &section : loaded.kept)
+        kept.insert(FoldedIniName(section));
+    const auto isKept = [&kept](const ServiceSections &, const QString &section) {
+        return kept.contains(FoldedIniName(section.trimmed()));
+    };
     for (const QString &section : ini.ReadSections())
         if (serviceSectionPattern().match(section).hasMatch() && !isKept(loaded, section))
             ini.EraseSection(section);

@@ -15,7 +15,6 @@
 #include "catalogue/servicesForm.h"
 #include "keywords/keywordHistory.h"
 #include "platform/widgets/monogram.h"
-#include "settings/settings.h"
 #include "tests/support/testFiles.h"
 
 #include <QDropEvent>
@@ -45,13 +44,6 @@ const QByteArray RuNews =
 void ShowTenRows(WindowFixture &fixture)
 {
     fixture.window().resize(542, 700);
-}
-
-void DoubleClickRow(DrawGrid *grid, int row)
-{
-    const QPoint at = grid->cellRect(1, row).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
 }
 
 QStringList Addresses(const QList<RecordedStart> &starts)
@@ -149,7 +141,7 @@ private Q_SLOTS:
             ImportServiceFiles({WriteRuNews()}, 3);
             SetHiddenRows(1, {2});
             fixture.window().close();
-            saved = readBytes(SettingsPath());
+            saved = readBytes(TestSettingsLocation().path);
         }
         QVERIFY(saved.contains("[Type3 Service 1]"));
         ClearOwnServices();

@@ -123,6 +123,28 @@ private Q_SLOTS:
         QCOMPARE(lines.count("[type2 service 7]"), 0);
     }
 
+    // A host the URL parser refuses would give the home page "https:/", and
+    // the service would be gone after the next start: such a section is no
+    // service, and stays in the file as it is.
+    void aSectionWhoseHostTheParserRefusesStaysAsItIs()
+    {
+        const QByteArray tilde = "[Type3 Service 1]\n"
+                                 "Name=Tilde\n"
+                                 "Search=https://a~b.example/?q={searchTerms}\n"
+                                 "Encoding=UTF-8\n";
+        writeBytes(path(), tilde + "[Type3 Service 2]\nName=Plain\n"
+                                   "Search=https://plain.example/?q={searchTerms}\n");
+        LoadSettingsFrom(path());
+        QCOMPARE(OwnServices(3),
+                 (QList<OwnService>{Service(QStringLiteral("Plain"),
+                                            QStringLiteral("https://plain.example/"),
+                                            QStringLiteral("https://plain.example/?q={searchTerms}"))}));
+        SaveSettingsTo(path());
+        const QByteArray saved = readBytes(path());
+        QVERIFY2(saved.contains(tilde), saved.constData());
+        QVERIFY(!saved.contains("HomePage=https:/\n"));
+    }
+
     void removingEverythingRemovesTheSections()
     {
         SetHiddenRows(6, {1});
