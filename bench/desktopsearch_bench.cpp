@@ -114,7 +114,7 @@ int main(int argc, char **argv)
         return 1;
     const QString folder = work.path() + u"/program"_s;
     const QString runtime = work.path() + u"/runtime"_s;
-    const QString services = work.path() + u"/services"_s;
+    const QString services = work.path() + u"/share/dbus-1/services"_s;
     QDir().mkpath(folder);
     QDir().mkpath(services);
     QDir().mkpath(runtime);
@@ -143,14 +143,16 @@ int main(int argc, char **argv)
     WriteFile(services + u"/"_s + BareName + u".service"_s,
               "[D-BUS Service]\nName=" + BareName.toUtf8() +
                   "\nExec=" BARE_DBUS_SERVICE "\n");
-    WriteFile(work.path() + u"/bus.conf"_s,
-              "<busconfig><type>session</type><listen>" + busAddress.toUtf8() +
-                  "</listen><servicedir>" + QFile::encodeName(services) +
-                  "</servicedir><policy context=\"default\"><allow send_destination=\"*\"/>"
-                  "<allow own=\"*\"/></policy></busconfig>\n");
     qputenv("DBUS_SESSION_BUS_ADDRESS", busAddress.toUtf8());
+    // The session bus's own configuration, which finds the services' files
+    // under the data folders it is given.
     QProcess daemon;
-    daemon.start(u"dbus-daemon"_s, {u"--nofork"_s, u"--config-file="_s + work.path() + u"/bus.conf"_s});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_DATA_DIRS"_s, work.path() + u"/share"_s);
+    environment.insert(u"XDG_DATA_HOME"_s, work.path() + u"/share"_s);
+    daemon.setProcessEnvironment(environment);
+    daemon.start(u"dbus-daemon"_s,
+                 {u"--session"_s, u"--nofork"_s, u"--address="_s + busAddress});
     if (!daemon.waitForStarted())
         return 1;
     // No event loop yet: the bus's socket is waited for by sleeping.
