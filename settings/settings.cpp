@@ -63,6 +63,8 @@ void SaveSettingsTo(const QString &path, const QString &startingFile)
             ini.WriteString(typeSection(c), searchKey(n), KeywordTable[c][n]);
         ini.WriteInteger(typeSection(c), QStringLiteral("Default"), DefaultKeyword[c]);
     }
-    SaveOwnServices(ini, LoadedServiceSections);
+    const SavedServices saved = SaveOwnServices(ini, LoadedServiceSections);
     ini.UpdateFile();
+    // Only once the file holds them: a failed save leaves new services new.
+    NoteSavedSections(saved);
 }
