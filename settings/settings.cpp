@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include "keywords/keywordHistory.h"
+#include "settings/browserSettings.h"
 #include "settings/iniFile.h"
 #include "settings/serviceSettings.h"
 
@@ -52,6 +53,7 @@ void LoadSettingsFrom(const QString &path, const QString &startingFile)
     }
     BannerOn = ini.ReadInteger(QStringLiteral("Option"), QStringLiteral("Banner"), 1) != 0;
     LoadedServiceSections = LoadOwnServices(ini);
+    LoadBrowserChoice(ini);
 }
 
 void SaveSettingsTo(const QString &path, const QString &startingFile)
@@ -64,6 +66,7 @@ void SaveSettingsTo(const QString &path, const QString &startingFile)
         ini.WriteInteger(typeSection(c), QStringLiteral("Default"), DefaultKeyword[c]);
     }
     const SavedServices saved = SaveOwnServices(ini, LoadedServiceSections);
+    SaveBrowserChoice(ini);
     ini.UpdateFile();
     // Only once the file holds them: a failed save leaves new services new.
     NoteSavedSections(saved);
