@@ -65,7 +65,9 @@ void SaveSettingsTo(const QString &path, const QString &startingFile)
             ini.WriteString(typeSection(c), searchKey(n), KeywordTable[c][n]);
         ini.WriteInteger(typeSection(c), QStringLiteral("Default"), DefaultKeyword[c]);
     }
-    SaveOwnServices(ini, LoadedServiceSections);
+    const SavedServices saved = SaveOwnServices(ini, LoadedServiceSections);
     SaveBrowserChoice(ini);
     ini.UpdateFile();
+    // Only once the file holds them: a failed save leaves new services new.
+    NoteSavedSections(saved);
 }
