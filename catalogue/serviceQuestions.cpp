@@ -6,6 +6,7 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSet>
 
 #include <algorithm>
 
@@ -127,9 +128,16 @@ ImportDone ImportServiceFilesAsking(QWidget *parent, const QStringList &files, i
     showMessages(read.messages);
     if (read.found.isEmpty())
         return ImportDone();
+    // Each name once, however many files give it.
     QStringList names;
-    for (const ServiceFilesRead::Found &found : read.found)
-        names << found.service.name;
+    QSet<QString> named;
+    for (const ServiceFilesRead::Found &found : read.found) {
+        const QString folded = found.service.name.toCaseFolded();
+        if (!named.contains(folded)) {
+            named.insert(folded);
+            names << found.service.name;
+        }
+    }
     const int c = AskImportCategory(parent, current, names);
     if (c < 1 || c > CategoryCount)
         return ImportDone();

@@ -104,7 +104,7 @@ another_start --import "$WORK/engine0.xml"
 question_active() {
     local w
     w=$(xdotool getactivewindow 2>/dev/null) &&
-        xdotool getwindowname "$w" 2>/dev/null | grep -q "$QUESTION_TITLE"
+        xdotool getwindowname "$w" 2>/dev/null | grep -Eq "$QUESTION_TITLE"
 }
 wait_for 20 "the import's question" question_active
 question=$(xdotool getactivewindow)
