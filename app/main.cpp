@@ -23,7 +23,8 @@ using namespace Qt::StringLiterals;
 
 TOVForm *OVForm = nullptr;
 
-TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TOVForm>())
+TOVForm::TOVForm(const SettingsLocation &settings, QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::TOVForm>()), m_settings(settings)
 {
     // Handlers that run while the window is being built find it here.
     OVForm = this;
@@ -138,14 +139,14 @@ void TOVForm::FormCreate()
 
 void TOVForm::LoadSettings()
 {
-    LoadProgramSettings();
+    LoadSettingsIn(m_settings);
     m_ui->ShowBanner->setChecked(BannerOn);
     m_ui->SysPanel->setVisible(BannerOn);
 }
 
 void TOVForm::SaveSettings()
 {
-    SaveProgramSettings();
+    SaveSettingsIn(m_settings);
 }
 
 void TOVForm::FormShow()

@@ -1,9 +1,12 @@
 #include "catalogue/browserEngines.h"
 
+#include "platform/safeFileRead.h"
+
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceFiles.h"
 #include "platform/desktop/encodingLabels.h"
 #include "platform/desktop/keyFile.h"
+#include "platform/safeFileRead.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -469,38 +472,11 @@ bool IsBrowserEngineFilePath(const QString &path)
 std::optional<QByteArray> ReadSourceFile(const QString &path, qsizetype limit, QString *error,
                                          bool head)
 {
-    const auto fail = [error](const QString &message) {
+    FileRead read = head ? ReadFileStart(path, limit) : ReadFileSafely(path, limit);
+    if (!read.ok()) {
         if (error)
-            *error = message;
+            *error = read.error;
         return std::nullopt;
-    };
-    // Non-blocking: a FIFO put in a file's place does not wait for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return fail(
-            u"The file cannot be read: %1."_s.arg(QString::fromLocal8Bit(std::strerror(errno))));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return fail(u"The file is not a regular file."_s);
-    if (st.st_size > limit && !head)
-        return fail(u"The file is larger than %1 MiB."_s.arg(limit >> 20));
-    QByteArray bytes(qsizetype(std::min<off_t>(st.st_size, limit)), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fail(u"The file cannot be read: %1."_s.arg(
-                QString::fromLocal8Bit(std::strerror(errno))));
-        if (n == 0)
-            break; // it shrank while read
-        got += n;
     }
-    bytes.truncate(got);
-    return bytes;
+    return std::move(read.bytes);
 }

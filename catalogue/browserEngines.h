@@ -71,8 +71,9 @@ EngineList ReadBrowserEngineFile(const QString &path);
 // (Hidden=true) or a file that is no desktop entry.
 std::optional<FoundEngine> ReadWebShortcutEngine(const QByteArray &bytes);
 
-// A file's bytes, read without waiting: regular files only, at most `limit`
-// bytes; nothing with `error` set otherwise. With `head`, a larger file is
-// not refused: its first `limit` bytes are read.
+// A file's bytes through the program's one file reader (safeFileRead.h):
+// regular files only, at most `limit` bytes; nothing with `error` set
+// otherwise. With `head`, a larger file is not refused: its first `limit`
+// bytes are read.
 std::optional<QByteArray> ReadSourceFile(const QString &path, qsizetype limit, QString *error,
                                          bool head = false);

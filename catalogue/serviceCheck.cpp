@@ -47,6 +47,33 @@ QString schemeOf(const QString &address)
     return colon < 0 ? QString() : address.left(colon).trimmed().toLower();
 }
 
+// A host name of letters, digits, "-" and "_" in dot-separated labels of 1 to
+// 63 characters, none beginning or ending with "-", at most 253 in all, no
+// international (xn--) label: one the URL parser takes as it is, known
+// without asking it.
+bool isPlainHostName(QStringView host)
+{
+    if (host.endsWith(u'.'))
+        host.chop(1);
+    if (host.isEmpty() || host.size() > 253)
+        return false;
+    for (const QStringView label : host.split(u'.')) {
+        if (label.isEmpty() || label.size() > 63 || label.startsWith(u'-') ||
+            label.endsWith(u'-') || label.startsWith(u"xn--", Qt::CaseInsensitive))
+            return false;
+        for (const QChar c : label)
+            if (!(c.isDigit() && c.unicode() < 0x80) &&
+                !((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) && c != u'-' &&
+                c != u'_')
+                return false;
+    }
+    return true;
+}
+
+enum class AddressVerdict { Web, NotWeb, HostRefused };
+
+AddressVerdict checkAddress(const QString &address);
+
 QString addressError(const QString &what, const QString &address)
 {
     const QString scheme = schemeOf(address);
@@ -55,28 +82,31 @@ QString addressError(const QString &what, const QString &address)
     if (hasUnsafeCharacter(withoutReferences(address)))
         return QStringLiteral("The %1 may not contain blanks, quotes or control characters.")
             .arg(what);
-    if (!IsWebAddress(address))
-        return QStringLiteral("The %1 is not a valid web address.").arg(what);
-    return QString();
+    switch (checkAddress(address)) {
+    case AddressVerdict::Web:
+        return QString();
+    case AddressVerdict::HostRefused:
+        return QStringLiteral("The %1 has no valid host name.").arg(what);
+    case AddressVerdict::NotWeb:
+        break;
+    }
+    return QStringLiteral("The %1 is not a valid web address.").arg(what);
 }
 
-} // namespace
-
-bool IsWebAddress(const QString &address)
+AddressVerdict checkAddress(const QString &address)
 {
+    const AddressVerdict NotWeb = AddressVerdict::NotWeb;
     if (hasUnsafeCharacter(withoutReferences(address)))
-        return false;
+        return NotWeb;
     const qsizetype hostStart = address.indexOf(QLatin1String("://"));
     if (hostStart < 0)
-        return false;
+        return NotWeb;
     const QStringView scheme = QStringView(address).left(hostStart);
     if (scheme.compare(u"http", Qt::CaseInsensitive) != 0 &&
         scheme.compare(u"https", Qt::CaseInsensitive) != 0)
-        return false;
+        return NotWeb;
     // The authority (user, host, port): the host is fixed, so the keyword
-    // goes into the path or the query. Checked by hand: reading every
-    // address of a long list through QUrl costs more at start-up than the
-    // rest of the settings together.
+    // goes into the path or the query.
     qsizetype at = hostStart + 3;
     qsizetype hostBegin = at;
     bool inBrackets = false;
@@ -91,23 +121,41 @@ bool IsWebAddress(const QString &address)
         else if (c == u']')
             inBrackets = false;
         else if (!(c.isLetterOrNumber() || QStringView(u"-._~:%!$&'()*+,;=").contains(c)))
-            return false;
+            return NotWeb;
     }
     const QStringView authority = QStringView(address).mid(hostStart + 3, at - hostStart - 3);
-    const QStringView host = QStringView(address).mid(hostBegin, at - hostBegin);
+    QStringView host = QStringView(address).mid(hostBegin, at - hostBegin);
     if (inBrackets || host.isEmpty() || host.startsWith(u':') || host.startsWith(u'.') ||
         !KeywordPlaceholder(authority.toString()).isEmpty())
-        return false;
-    // A port is digits only.
+        return NotWeb;
+    // A port is digits only, up to 65535.
     const qsizetype colon =
         host.startsWith(u'[') ? host.indexOf(u"]:") + 1 : host.lastIndexOf(u':');
     if (colon > 0) {
         const QStringView port = host.mid(colon + 1);
         if (port.isEmpty() || port.size() > 5 ||
-            !std::all_of(port.begin(), port.end(), [](QChar c) { return c.isDigit(); }))
-            return false;
+            !std::all_of(port.begin(), port.end(),
+                         [](QChar c) { return c >= u'0' && c <= u'9'; }) ||
+            port.toInt() > 65535)
+            return NotWeb;
+        host = host.left(colon);
     }
-    return true;
+    // The home page is built by the URL parser (SiteRoot): what it refuses
+    // is no web address. It is asked only about what is not plain, as
+    // asking it about every address of a long list costs more at start-up
+    // than the rest of the settings together.
+    if (hostBegin == hostStart + 3 && isPlainHostName(host))
+        return AddressVerdict::Web;
+    const QUrl url(withoutPlaceholders(address));
+    return url.isValid() && !url.host().isEmpty() ? AddressVerdict::Web
+                                                  : AddressVerdict::HostRefused;
+}
+
+} // namespace
+
+bool IsWebAddress(const QString &address)
+{
+    return checkAddress(address) == AddressVerdict::Web;
 }
 
 QString SiteRoot(const QString &address)
@@ -145,8 +193,8 @@ ServiceCheck CheckService(const OwnService &service)
         check.error = addressError(QStringLiteral("search address"), search);
     if (check.ok() && !home.isEmpty())
         check.error = addressError(QStringLiteral("home page"), home);
-    if (check.ok() && !IsKnownEncoding(service.encoding.trimmed()))
-        check.error = QStringLiteral("The encoding \"%1\" is not known.").arg(service.encoding);
+    if (check.ok())
+        check.error = EncodingProblem(service.encoding.trimmed());
     if (check.ok() && !search.isEmpty() && KeywordPlaceholder(search).isEmpty())
         check.notice = QStringLiteral(
             "The search address has no place for the keyword (SEARCH_WORD, {searchTerms} or "

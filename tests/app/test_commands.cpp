@@ -73,6 +73,7 @@ private Q_SLOTS:
         QTest::newRow("Options") << QStringLiteral("Files")
                                  << QStringList{QStringLiteral("ShowBanner &Show Banner check on"),
                                                 QStringLiteral("Services1 Se&rvices..."),
+                                                QStringLiteral("Browser1 &Browser..."),
                                                 QStringLiteral("-"), QStringLiteral("Exit1 E&xit")};
         QTest::newRow("Type") << QStringLiteral("ItemType")
                               << QStringList{QStringLiteral("ItemPages &Pages radio on"),
@@ -251,7 +252,7 @@ private Q_SLOTS:
         f.Exit1->trigger();
         QCOMPARE(closed.count(), 1);
         QVERIFY(!fixture.window().isVisible());
-        QFile file(SettingsPath());
+        QFile file(TestSettingsLocation().path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         QVERIFY(saved.simplified().startsWith("[Option] Banner=1 [Type1] Search1= Search2="));

@@ -47,11 +47,11 @@ private Q_SLOTS:
             << "https://s.example/?q=%s"
             << "ISO-8859-1" << QStringLiteral("café €")
             << "https://s.example/?q=caf%E9+%26%238364%3B";
-        QTest::newRow("only the first placeholder is replaced")
+        QTest::newRow("every placeholder is filled")
             << "https://s.example/?q=%s&r=%s"
             << "UTF-8"
             << "a&b"
-            << "https://s.example/?q=a%26b&r=%s";
+            << "https://s.example/?q=a%26b&r=a%26b";
         // A blank is "+" only in a form-encoded query; in a path or a
         // fragment "+" is a plus sign, so the blank is "%20" there.
         QTest::newRow("query: blank as +, non-ASCII as UTF-8")
@@ -93,6 +93,20 @@ private Q_SLOTS:
             << "https://k.example/\\{lang,\"en us\"}/?q=\\{@}"
             << "UTF-8" << QStringLiteral("über alles")
             << "https://k.example/en%20us/?q=%C3%BCber+alles";
+        QTest::newRow("two OpenSearch placeholders, in the path and the query")
+            << "https://s.example/{searchTerms}/?q={searchTerms}&x=1"
+            << "windows-1251" << QStringLiteral("Иван")
+            << "https://s.example/%C8%E2%E0%ED/?q=%C8%E2%E0%ED&x=1";
+        QTest::newRow("placeholders of different forms are all filled")
+            << "https://s.example/?a=SEARCH_WORD&b={searchTerms}&c=%s"
+            << "UTF-8"
+            << "x y"
+            << "https://s.example/?a=x+y&b=x+y&c=x+y";
+        QTest::newRow("a keyword that looks like a placeholder is not filled again")
+            << "https://s.example/?q={searchTerms}&r={searchTerms}"
+            << "UTF-8"
+            << "%s"
+            << "https://s.example/?q=%25s&r=%25s";
         QTest::newRow("no placeholder, no address") << "https://s.example/"
                                                     << "UTF-8"
                                                     << "a"
