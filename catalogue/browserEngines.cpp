@@ -1,7 +1,5 @@
 #include "catalogue/browserEngines.h"
 
-#include "platform/safeFileRead.h"
-
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceFiles.h"
 #include "platform/desktop/encodingLabels.h"
