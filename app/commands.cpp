@@ -44,6 +44,7 @@ void TOVForm::connectHandlers()
 
     onChoose(f.ShowBanner, &TOVForm::ShowBannerClick);
     onChoose(f.Services1, &TOVForm::Services1Click);
+    onChoose(f.Browser1, &TOVForm::Browser1Click);
     onChoose(f.Exit1, &TOVForm::Exit1Click);
     onChoose(f.HomePage2, &TOVForm::HomePage2Click);
     onChoose(f.OtherProducts2, &TOVForm::OtherProducts2Click);

@@ -96,12 +96,12 @@ void TOVForm::WWWDrawGridActivate(QObject *sender)
     WWWDrawGridDblClick(sender);
 }
 
-void TOVForm::SearchRows(int top, int bottom)
+void TOVForm::SearchRows(int top, int bottom, bool privateRequest)
 {
     // A keyword in use outside the nine slots (a hand-edited settings file)
     // counts as none.
     if (KeywordSlotInUse(CurrentType) != 0)
-        RunSearch(CurrentType, top, bottom);
+        RunSearch(CurrentType, top, bottom, privateRequest);
     else
-        OpenHomePages(CurrentType, top, bottom);
+        OpenHomePages(CurrentType, top, bottom, privateRequest);
 }

@@ -108,6 +108,8 @@ public:
     // after they changed.
     void Services1Click(QObject *sender);
     void RefreshServiceRows();
+    // How searches open: the browser and its window (Options, Browser...).
+    void Browser1Click(QObject *sender);
     // Imports search-service files (dropped on the window, or named on the
     // command line) into category c (1..6), or into the one the user picks
     // when c is 0, then shows that category.
@@ -182,7 +184,7 @@ private:
     void restoreFromTray();
     // Searches the rows with the keyword in use, or opens their home pages
     // when the category has none, as a double click does.
-    void SearchRows(int top, int bottom);
+    void SearchRows(int top, int bottom, bool privateRequest = false);
     // Keeps the outer size at or above the smallest one FormCanResize allows,
     // for the frame the window has now.
     void keepMinimumOuterSize();

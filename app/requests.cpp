@@ -51,7 +51,7 @@ void TOVForm::ActOnRequest(const CommandLineRequest &request)
     }
     // As a double click on the label row: every service of the category.
     if (request.search)
-        SearchRows(0, 0);
+        SearchRows(0, 0, request.privateWindow);
 }
 
 void TOVForm::ReceiveRequest(const CommandLineRequest &request)

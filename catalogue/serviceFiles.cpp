@@ -345,7 +345,7 @@ ServiceRead ReadServiceBytes(const QByteArray &bytes)
                 return refused(u"The file is not valid %1."_s.arg(
                     QLatin1String(QStringConverter::nameForEncoding(*marked))));
             return text.trimmed().startsWith(u'<') ? openSearchService(content)
-                                                     : webShortcutService(text.toUtf8());
+                                                   : webShortcutService(text.toUtf8());
         }
         qsizetype at = content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
         while (at < content.size() && QChar::isSpace(uchar(content[at])))
@@ -382,7 +382,10 @@ ImportReport ImportServiceFiles(const QStringList &files, int category,
         if (duplicate < 0) {
             services.append(service);
         } else if (replace && replace(services[duplicate], service)) {
+            // In the place, and the settings section, of the one it replaces.
+            const QString section = services[duplicate].section;
             services[duplicate] = service;
+            services[duplicate].section = section;
             // Another one may match too (one by name, one by address): it goes.
             for (int other; (other = DuplicateIndex(services, service, duplicate)) >= 0;)
                 services.removeAt(other);

@@ -439,16 +439,22 @@ bool TServicesForm::keep(const OwnService &service, int index)
     const int c = category();
     QList<OwnService> services = OwnServices(c);
     const int duplicate = DuplicateIndex(services, service, index);
+    // A service changed stays in its place in the settings file.
+    const auto replace = [&services, &service](int at) {
+        const QString section = services[at].section;
+        services[at] = service;
+        services[at].section = section;
+    };
     if (duplicate >= 0) {
         if (!AskServiceQuestion(this, QStringLiteral("\"%1\" is already among the %2 services. "
                                                      "Replace it?")
                                           .arg(services[duplicate].name, CategoryName(c))))
             return false;
-        services[duplicate] = service;
+        replace(duplicate);
         if (index >= 0)
             services.removeAt(index);
     } else if (index >= 0) {
-        services[index] = service;
+        replace(index);
     } else {
         services.append(service);
     }

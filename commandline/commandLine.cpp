@@ -57,6 +57,14 @@ const Option Options[] = {
          request.search = true;
          return QString();
      }},
+    {{u"private"_s},
+     QString(),
+     u"With --search: open the searches in a private window of the browser, which keeps "
+     u"no history of them."_s,
+     [](const QStringList &, CommandLineRequest &request) {
+         request.privateWindow = true;
+         return QString();
+     }},
     {{u"show"_s},
      QString(),
      u"Bring the window to the front, back from the tray."_s,
@@ -261,6 +269,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!problem.isEmpty())
             return Refused(problem);
     }
+    // A private window is a way of searching; alone it would ask for nothing.
+    if (line.request.privateWindow && !line.request.search)
+        return Refused(u"--private goes with --search"_s);
     if (parser.isSet(ImportName)) {
         const QStringList files = parser.positionalArguments();
         if (files.isEmpty())

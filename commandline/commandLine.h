@@ -5,7 +5,7 @@
 
 // What a start of the program asks for, read from its command line:
 //
-//   orvanta [KEYWORD] [--category NAME|N] [--search] [--show]
+//   orvanta [KEYWORD] [--category NAME|N] [--search [--private]] [--show]
 //   orvanta --import FILE... [--category NAME|N] [--show]
 //
 // A start with none of it is a plain start: a window of its own, as always.
@@ -25,6 +25,8 @@ struct CommandLineRequest {
     // import into the category given, or the one the user is asked for.
     // The start that reads them makes them absolute before handing over.
     QStringList importFiles;
+    // Opens the search in a private window of the browser.
+    bool privateWindow = false;
 
     bool isEmpty() const { return *this == CommandLineRequest(); }
     friend bool operator==(const CommandLineRequest &, const CommandLineRequest &) = default;

@@ -15,6 +15,7 @@ const QString KeywordKey = u"keyword"_s;
 const QString CategoryKey = u"category"_s;
 const QString SearchKey = u"search"_s;
 const QString ShowKey = u"show"_s;
+const QString PrivateKey = u"private"_s;
 const QString ImportKey = u"import"_s;
 
 // A file to import as a handed-over request names it: absolute, one line.
@@ -38,6 +39,8 @@ QByteArray EncodeRequest(const CommandLineRequest &request)
         object.insert(SearchKey, true);
     if (request.show)
         object.insert(ShowKey, true);
+    if (request.privateWindow)
+        object.insert(PrivateKey, true);
     if (!request.importFiles.isEmpty())
         object.insert(ImportKey, QJsonArray::fromStringList(request.importFiles));
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -65,6 +68,8 @@ std::optional<CommandLineRequest> DecodeRequest(const QByteArray &bytes)
             request.search = value.toBool();
         else if (it.key() == ShowKey && value.isBool())
             request.show = value.toBool();
+        else if (it.key() == PrivateKey && value.isBool())
+            request.privateWindow = value.toBool();
         else if (it.key() == ImportKey && value.isArray() && !value.toArray().isEmpty() &&
                  std::all_of(value.toArray().begin(), value.toArray().end(), IsImportPath)) {
             for (const QJsonValue &file : value.toArray())

@@ -3,6 +3,7 @@
 #include "catalogue/ownServices.h"
 #include "keywords/keywordHistory.h"
 #include "launch/browser.h"
+#include "launch/browserChoice.h"
 #include "launch/keywordEncoding.h"
 
 namespace
@@ -58,17 +59,67 @@ QString BuildSearchAddress(const QString &address, const QString &keyword,
     return result;
 }
 
-void OpenHomePages(int c, int t, int b)
+namespace
 {
+
+// Whether the launch goes the way it always has: nothing chosen, nothing
+// asked of this request.
+bool AsRegistered(bool privateRequest)
+{
+    return ChosenBrowser.isDefault() && !privateRequest;
+}
+
+QString KeywordInUse(int c)
+{
+    // A slot number from outside 1..9 counts as no keyword: no other slot is read.
+    const int slot = KeywordSlotInUse(c);
+    return slot == 0 ? QString() : KeywordTable[c][slot];
+}
+
+} // namespace
+
+QStringList HomePageAddresses(int c, int t, int b)
+{
+    QStringList addresses;
+    for (const int n : VisitedRows(c, t, b))
+        addresses << ServiceRowAt(c, n).homePage;
+    return addresses;
+}
+
+QStringList SearchAddresses(int c, int t, int b)
+{
+    const QString keyword = KeywordInUse(c);
+    QStringList addresses;
+    for (const int n : VisitedRows(c, t, b)) {
+        const ServiceRow &row = ServiceRowAt(c, n);
+        // The address alone: the browser's own arguments are none of its text.
+        const QString address =
+            row.builtInRow < 0
+                ? BuildSearchAddress(row.searchTemplate, keyword, row.placeholder, row.encoding)
+                : BuildSearchParameters(QLatin1Char(' ') + row.searchTemplate, keyword).mid(1);
+        if (!address.isEmpty())
+            addresses << address;
+    }
+    return addresses;
+}
+
+void OpenHomePages(int c, int t, int b, bool privateRequest)
+{
+    if (!AsRegistered(privateRequest)) {
+        OpenInChosenBrowser(HomePageAddresses(c, t, b), privateRequest);
+        return;
+    }
     for (const int n : VisitedRows(c, t, b))
         LaunchInBrowser(ServiceRowAt(c, n).homePage);
 }
 
-void RunSearch(int c, int t, int b)
+void RunSearch(int c, int t, int b, bool privateRequest)
 {
-    // A slot number from outside 1..9 counts as no keyword: no other slot is read.
-    const int slot = KeywordSlotInUse(c);
-    const QString keyword = slot == 0 ? QString() : KeywordTable[c][slot];
+    if (!AsRegistered(privateRequest)) {
+        OpenInChosenBrowser(SearchAddresses(c, t, b), privateRequest);
+        return;
+    }
+    const QString keyword = KeywordInUse(c);
     for (const int n : VisitedRows(c, t, b)) {
         const ServiceRow &row = ServiceRowAt(c, n);
         if (row.builtInRow < 0) {

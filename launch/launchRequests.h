@@ -19,8 +19,15 @@ QString BuildSearchParameters(const QString &parameters, const QString &keyword)
 QString BuildSearchAddress(const QString &address, const QString &keyword,
                            const QString &placeholder, const QString &encoding);
 
-// One browser start per visited row, on its home page.
-void OpenHomePages(int c, int t, int b);
+// One browser start per visited row, on its home page. With a browser choice
+// made (or a private window asked for this request), the addresses open as
+// the choice says instead.
+void OpenHomePages(int c, int t, int b, bool privateRequest = false);
 // One browser start per visited row, on its search address with the keyword
-// in use of category c.
-void RunSearch(int c, int t, int b);
+// in use of category c; with a choice made, as for OpenHomePages.
+void RunSearch(int c, int t, int b, bool privateRequest = false);
+
+// The addresses those two open, in row order: home pages, and the search
+// addresses with the keyword (rows without a placeholder give none).
+QStringList HomePageAddresses(int c, int t, int b);
+QStringList SearchAddresses(int c, int t, int b);

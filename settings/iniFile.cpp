@@ -399,13 +399,63 @@ void IniFile::EraseSection(const QString &section)
         return;
     const QString folded = FoldedIniName(section);
     for (qsizetype k = m_sectionsByName.value(folded).first; k >= 0; k = m_nextOfName[k]) {
-        forEachSectionLine(k, [&](qsizetype i) {
-            removeLine(i);
-            return true;
-        });
-        removeLine(m_headers[k]);
+        const qsizetype header = m_headers[k];
+        const qsizetype end = sectionEnd(k);
+        qsizetype ownEnd = header + 1;
+        // A key deleted before still counts: the comments above it were its
+        // section's.
+        for (qsizetype i = header + 1; i < end; ++i) {
+            const Line &line = m_lines[i];
+            if (line.removed ||
+                (line.kind != IniLineKind::Blank && line.kind != IniLineKind::Comment))
+                ownEnd = i + 1;
+        }
+        while (ownEnd < end &&
+               (m_lines[ownEnd].removed || m_lines[ownEnd].kind == IniLineKind::Blank))
+            ++ownEnd;
+        for (qsizetype i = header; i < ownEnd; ++i)
+            if (!m_lines[i].removed)
+                removeLine(i);
+        if (const auto additions = m_additions.constFind(header); additions != m_additions.cend())
+            for (const qsizetype i : additions->lines)
+                removeLine(i);
     }
     m_sectionsByName.remove(folded);
+}
+
+void IniFile::relinkSections(const QString &folded, QList<qsizetype> headerIndexes)
+{
+    // The first of a name is the first in the file: the chain follows the
+    // order of the section lines.
+    std::sort(headerIndexes.begin(), headerIndexes.end());
+    m_nextOfName.resize(m_headers.size(), -1);
+    for (qsizetype i = 0; i < headerIndexes.size(); ++i)
+        m_nextOfName[headerIndexes[i]] = i + 1 < headerIndexes.size() ? headerIndexes[i + 1] : -1;
+    m_sectionsByName[folded] = {headerIndexes.first(), headerIndexes.last()};
+}
+
+void IniFile::RenameSection(const QString &section, const QString &newName)
+{
+    if (findSection(section) < 0)
+        return;
+    const QString from = FoldedIniName(section);
+    const QString to = FoldedIniName(newName);
+    QList<qsizetype> renamed;
+    for (qsizetype k = m_sectionsByName.value(from).first; k >= 0; k = m_nextOfName[k]) {
+        const qsizetype header = m_headers[k];
+        const QString t = text(header);
+        const IniLineShape shape = ShapeOfIniLine(t);
+        replaceLine(header, t.left(shape.nameFrom) + newName + t.mid(shape.nameTo));
+        m_lines[header].nameHash = IniNameHash(newName);
+        renamed.append(k);
+    }
+    if (from == to)
+        return;
+    m_sectionsByName.remove(from);
+    if (const auto others = m_sectionsByName.constFind(to); others != m_sectionsByName.cend())
+        for (qsizetype k = others->first; k >= 0; k = m_nextOfName[k])
+            renamed.append(k);
+    relinkSections(to, renamed);
 }
 
 void IniFile::DeleteKey(const QString &section, const QString &key)

@@ -49,8 +49,14 @@ public:
     // Key names of the first section of that name, in file order, the first
     // occurrence of each.
     QStringList ReadSection(const QString &section);
-    // Removes every section of that name with all its lines.
+    // Removes every section of that name with its own lines: its name, its
+    // lines up to the last one that is neither blank nor a comment, and the
+    // blank lines right after. Comments after its last key stay: they most
+    // often say something about what follows them.
     void EraseSection(const QString &section);
+    // Gives every section of that name the new name; only the name changes
+    // in its line, and its other lines stay as they are.
+    void RenameSection(const QString &section, const QString &newName);
     // Removes that key's lines from the first section of that name.
     void DeleteKey(const QString &section, const QString &key);
 
@@ -86,6 +92,7 @@ private:
     qsizetype findSection(const QString &section);
     void indexSections();
     void linkSection(qsizetype headerIndex, const QString &folded);
+    void relinkSections(const QString &folded, QList<qsizetype> headerIndexes);
     qsizetype sectionEnd(qsizetype headerIndex) const;
     template <typename Visit> void forEachSectionLine(qsizetype headerIndex, Visit visit) const;
     qsizetype findKey(qsizetype headerIndex, const QString &key) const;
@@ -107,7 +114,7 @@ private:
     bool m_oddByte = false;  // a UTF-16 file of an odd size
     End m_lineEnd = End::LF; // of new lines
     QList<Line> m_lines;
-    qsizetype m_fileLines = 0;                // lines read from the file; the rest were added
+    qsizetype m_fileLines = 0; // lines read from the file; the rest were added
     // Section lines, in file order, then new sections; a section erased stays
     // here, its lines removed, so that indexes into this list hold.
     QList<qsizetype> m_headers;

@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include "keywords/keywordHistory.h"
+#include "settings/browserSettings.h"
 #include "settings/iniFile.h"
 #include "settings/serviceSettings.h"
 
@@ -52,6 +53,7 @@ void LoadSettingsFrom(const QString &path, const QString &startingFile)
     }
     BannerOn = ini.ReadInteger(QStringLiteral("Option"), QStringLiteral("Banner"), 1) != 0;
     LoadedServiceSections = LoadOwnServices(ini);
+    LoadBrowserChoice(ini);
 }
 
 void SaveSettingsTo(const QString &path, const QString &startingFile)
@@ -63,6 +65,9 @@ void SaveSettingsTo(const QString &path, const QString &startingFile)
             ini.WriteString(typeSection(c), searchKey(n), KeywordTable[c][n]);
         ini.WriteInteger(typeSection(c), QStringLiteral("Default"), DefaultKeyword[c]);
     }
-    SaveOwnServices(ini, LoadedServiceSections);
+    const SavedServices saved = SaveOwnServices(ini, LoadedServiceSections);
+    SaveBrowserChoice(ini);
     ini.UpdateFile();
+    // Only once the file holds them: a failed save leaves new services new.
+    NoteSavedSections(saved);
 }

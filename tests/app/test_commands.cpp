@@ -75,6 +75,7 @@ private Q_SLOTS:
         QTest::newRow("Options") << QStringLiteral("Files")
                                  << QStringList{QStringLiteral("ShowBanner &Show Banner check on"),
                                                 QStringLiteral("Services1 Se&rvices..."),
+                                                QStringLiteral("Browser1 &Browser..."),
                                                 QStringLiteral("-"), QStringLiteral("Exit1 E&xit")};
         QTest::newRow("Type") << QStringLiteral("ItemType")
                               << QStringList{QStringLiteral("ItemPages &Pages radio on"),

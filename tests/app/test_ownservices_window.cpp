@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -153,6 +154,63 @@ private Q_SLOTS:
         QCOMPARE(grid->rowCount(), CategoryRowCount[3] + 1);
         DoubleClickRow(grid, grid->rowCount() - 1);
         QCOMPARE(Addresses(fixture.starts), QStringList{QStringLiteral("https://lenta.example/")});
+    }
+
+    // A service changed in the Services dialog, or replaced by an import of
+    // the same name, stays in its section of the settings file: the user's
+    // comment and key there stay, only the lines of what changed change.
+    void aChangedServiceKeepsTheLinesOfItsSection_data()
+    {
+        QTest::addColumn<bool>("byImport");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("edited in the dialog")
+            << false
+            << QByteArray("[Type3 Service 4]\n; from work\nName=Lenta Daily\nIcon=lenta.png\n"
+                          "Search=https://lenta.example/search?query={searchTerms}\n"
+                          "Encoding=windows-1251\n\n");
+        QTest::newRow("replaced by an import of the same name")
+            << true
+            << QByteArray("[Type3 Service 4]\n; from work\nName=Lenta\nIcon=lenta.png\n"
+                          "Search=https://lenta.example/search?query={searchTerms}&p=1\n"
+                          "Encoding=windows-1251\n\n");
+    }
+    void aChangedServiceKeepsTheLinesOfItsSection()
+    {
+        QFETCH(bool, byImport);
+        QFETCH(QByteArray, after);
+        const QByteArray section = "[Type3 Service 4]\n; from work\nName=Lenta\nIcon=lenta.png\n"
+                                   "Search=https://lenta.example/old?q=%s\n\n";
+        QByteArray saved;
+        {
+            WindowFixture fixture(Browser, section);
+            QCOMPARE(OwnServices(3).size(), 1);
+            TServicesForm form(3, &fixture.window());
+            form.show();
+            QListWidget *list = form.ui()->ServiceList;
+            list->setCurrentRow(list->count() - 1);
+            if (byImport) {
+                const auto yes = AnswerServiceQuestions([](const QString &) { return true; });
+                QCOMPARE(ImportServiceFilesInto(&form, {WriteRuNews()}, 3), 3);
+            } else {
+                QTimer::singleShot(0, [] {
+                    auto *edit = qobject_cast<TServiceForm *>(QApplication::activeModalWidget());
+                    if (!edit)
+                        return;
+                    edit->ui()->NameEdit->setText(u"Lenta Daily"_s);
+                    edit->ui()->SearchEdit->setText(
+                        u"https://lenta.example/search?query={searchTerms}"_s);
+                    edit->ui()->EncodingBox->setCurrentText(u"windows-1251"_s);
+                    edit->accept();
+                });
+                form.EditClick();
+            }
+            QCOMPARE(OwnServices(3).size(), 1);
+            form.close();
+            fixture.window().close();
+            saved = readBytes(TestSettingsLocation().path);
+        }
+        QCOMPARE(saved.left(after.size()), after);
+        QCOMPARE(saved.count("Service"), 1);
     }
 
     void filesDroppedOnTheWindowAreImportedIntoTheCategoryChosen()

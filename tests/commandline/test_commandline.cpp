@@ -44,6 +44,13 @@ CommandLineRequest Request(const QString &keyword, int category, bool search, bo
     return {keyword, category, search, show, importFiles};
 }
 
+CommandLineRequest PrivateSearch(const QString &keyword, int category)
+{
+    CommandLineRequest request = Request(keyword, category, true, false);
+    request.privateWindow = true;
+    return request;
+}
+
 QStringList Arguments(const QStringList &options)
 {
     return QStringList{u"/opt/orvanta/orvanta"_s} + options;
@@ -91,6 +98,9 @@ void TestCommandLine::understood_data()
     QTest::newRow("import into a category given, and show")
         << QStringList{u"--category"_s, u"news"_s, u"--import"_s, u"--show"_s, u"n.xml"_s}
         << Request(QString(), 3, false, true, {u"n.xml"_s});
+    QTest::newRow("a search in a private window")
+        << QStringList{u"--private"_s, u"--category"_s, u"news"_s, u"--search"_s, u"storm"_s}
+        << PrivateSearch(u"storm"_s, 3);
 }
 
 void TestCommandLine::understood()
@@ -105,6 +115,7 @@ void TestCommandLine::understood()
     QCOMPARE(line.request.search, request.search);
     QCOMPARE(line.request.show, request.show);
     QCOMPARE(line.request.importFiles, request.importFiles);
+    QCOMPARE(line.request.privateWindow, request.privateWindow);
     QCOMPARE(line.exitCode(), 0);
 }
 
@@ -160,6 +171,12 @@ void TestCommandLine::refused_data()
     QTest::newRow("a file name with a line break")
         << QStringList{u"--import"_s, u"a\nb.xml"_s}
         << u"orvanta: cannot import the file 'a\\nb.xml'"_s;
+    QTest::newRow("a private window without a search asks for nothing")
+        << QStringList{u"--private"_s, u"--category"_s, u"news"_s, u"storm"_s}
+        << u"orvanta: --private goes with --search"_s;
+    QTest::newRow("a private window for an import")
+        << QStringList{u"--import"_s, u"--private"_s, u"a.xml"_s}
+        << u"orvanta: --private goes with --search"_s;
     QTest::newRow("a bad argument spoils a good one")
         << QStringList{u"--show"_s, u"--category"_s, u"0"_s}
         << u"orvanta: unknown category '0'; use Pages, Images, News, Peoples, MP3, Software or 1 "
@@ -271,6 +288,7 @@ void TestCommandLine::handedOverRequestReadsBack_data()
         << Request(QString(4096, u'"'), 6, true, false);
     QTest::newRow("files to import")
         << Request(QString(), 2, false, true, {u"/tmp/a b.xml"_s, u"/home/ü/k.desktop"_s});
+    QTest::newRow("a private search") << PrivateSearch(u"storm surge"_s, 3);
 }
 
 void TestCommandLine::handedOverRequestReadsBack()
@@ -296,6 +314,7 @@ void TestCommandLine::malformedRequestIsRefusedWhole_data()
     QTest::newRow("category beyond six") << QByteArray(R"({"category":7})");
     QTest::newRow("category not whole") << QByteArray(R"({"category":2.5})");
     QTest::newRow("flag as number") << QByteArray(R"({"search":1})");
+    QTest::newRow("private flag as text") << QByteArray(R"({"search":true,"private":"yes"})");
     QTest::newRow("keyword with a line break")
         << QByteArray(R"({"keyword":"a\n[Option]\nBanner=0"})");
     QTest::newRow("empty keyword") << QByteArray(R"({"keyword":""})");

@@ -65,7 +65,9 @@ WindowFixture::WindowFixture(const QString &browserCommand, const QByteArray &se
       })),
       m_opener(RecordDocumentOpens(
           [this](const QString &document) { openedDocuments.append(document); })),
-      m_registry(OverrideRegistry(BrowserRegistry(browserCommand, commandType)))
+      m_registry(OverrideRegistry(BrowserRegistry(browserCommand, commandType))),
+      m_browserNotices(
+          RecordBrowserNotices([this](const QString &text) { browserNotices.append(text); }))
 {
     QFile::remove(TestSettingsLocation().path);
     if (!settingsFile.isEmpty()) {
@@ -94,6 +96,7 @@ WindowFixture::~WindowFixture()
     AboutForm = nullptr;
     QFile::remove(TestSettingsLocation().path);
     ClearKeywordHistory();
+    ChosenBrowser = {};
 }
 
 void WindowFixture::answerNextKeywordDialog(const QString &text, bool accept)
