@@ -363,21 +363,28 @@ ServiceRead ReadServiceFile(const QString &path)
     return ReadServiceBytes(read.bytes);
 }
 
-ImportReport ImportServiceFiles(const QStringList &files, int category,
-                                const ReplaceQuestion &replace)
+ServiceFilesRead ReadServiceFiles(const QStringList &files)
+{
+    ServiceFilesRead result;
+    for (const QString &path : files) {
+        const ServiceRead read = ReadServiceFile(path);
+        if (read.service)
+            result.found.append({path, *read.service});
+        else
+            result.messages << QDir::toNativeSeparators(path) + u": "_s + read.error;
+    }
+    return result;
+}
+
+ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
+                             const ReplaceQuestion &replace)
 {
     ImportReport report;
     if (category < 1 || category > CategoryCount)
         return report;
     QList<OwnService> services = OwnServices(category);
-    for (const QString &path : files) {
-        const QString shown = QDir::toNativeSeparators(path);
-        const ServiceRead read = ReadServiceFile(path);
-        if (!read.service) {
-            report.messages << shown + u": "_s + read.error;
-            continue;
-        }
-        const OwnService &service = *read.service;
+    for (const ServiceFilesRead::Found &found : read.found) {
+        const OwnService &service = found.service;
         const int duplicate = DuplicateIndex(services, service);
         if (duplicate < 0) {
             services.append(service);
@@ -390,13 +397,25 @@ ImportReport ImportServiceFiles(const QStringList &files, int category,
             for (int other; (other = DuplicateIndex(services, service, duplicate)) >= 0;)
                 services.removeAt(other);
         } else {
-            report.messages << shown + u": \"%1\" is already there; left as it was."_s.arg(
-                                           services[duplicate].name);
+            report.messages << QDir::toNativeSeparators(found.file) +
+                                   u": \"%1\" is already there; left as it was."_s.arg(
+                                       services[duplicate].name);
             continue;
         }
         report.added << service;
     }
     SetOwnServices(category, services);
+    return report;
+}
+
+ImportReport ImportServiceFiles(const QStringList &files, int category,
+                                const ReplaceQuestion &replace)
+{
+    if (category < 1 || category > CategoryCount)
+        return ImportReport();
+    const ServiceFilesRead read = ReadServiceFiles(files);
+    ImportReport report = AddServicesRead(read, category, replace);
+    report.messages = read.messages + report.messages;
     return report;
 }
 
@@ -472,7 +491,7 @@ QByteArray OpenSearchDocument(const OwnService &service)
 }
 
 QStringList ExportServices(const QList<OwnService> &services, const QString &folder,
-                           QStringList *written)
+                           QStringList *written, QList<OwnService> *exported)
 {
     QStringList messages;
     QDir dir(folder);
@@ -498,6 +517,8 @@ QStringList ExportServices(const QList<OwnService> &services, const QString &fol
         }
         if (written)
             *written << path;
+        if (exported)
+            *exported << service;
     }
     return messages;
 }

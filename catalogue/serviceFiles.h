@@ -39,9 +39,28 @@ struct ImportReport {
     QStringList messages;    // one line per file that added nothing
 };
 
-// Reads the files and adds their services to the own services of category c
-// (1..6) after those it has. A duplicate replaces the one there only when
-// `replace` says so; without a question it is left out.
+// The services of files read for an import, each with its file, and one
+// message per file that gave none.
+struct ServiceFilesRead {
+    struct Found {
+        QString file;
+        OwnService service;
+    };
+    QList<Found> found;
+    QStringList messages;
+};
+
+ServiceFilesRead ReadServiceFiles(const QStringList &files);
+
+// Adds the services read to the own services of category c (1..6) after
+// those it has. A duplicate replaces the one there, in its place, only when
+// `replace` says so; without a question it is left out. The report's
+// messages are those of the duplicates left out.
+ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
+                             const ReplaceQuestion &replace = nullptr);
+
+// Both: reads the files and adds their services; the report's messages are
+// those of the files that could not be read, then those of the duplicates.
 ImportReport ImportServiceFiles(const QStringList &files, int category,
                                 const ReplaceQuestion &replace = nullptr);
 
@@ -60,6 +79,7 @@ QString ExportProblem(const OwnService &service);
 
 // Writes one description per service into `folder`, named after the
 // service, for every service without an ExportProblem; returns the messages
-// of those it could not write. `written` receives the files written.
+// of those it could not write. `written` receives the files written,
+// `exported` the service each of them holds.
 QStringList ExportServices(const QList<OwnService> &services, const QString &folder,
-                           QStringList *written = nullptr);
+                           QStringList *written = nullptr, QList<OwnService> *exported = nullptr);

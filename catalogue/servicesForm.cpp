@@ -559,13 +559,24 @@ void TServicesForm::ImportClick()
         this, QStringLiteral("Import services"), QString(),
         QStringLiteral(
             "OpenSearch descriptions and web shortcuts (*.xml *.desktop);;All files (*)"));
-    if (files.isEmpty())
+    if (!files.isEmpty())
+        ImportFiles(files);
+}
+
+void TServicesForm::ImportFiles(const QStringList &files)
+{
+    const ImportDone done = ImportServiceFilesAsking(this, files, category());
+    if (done.category == 0)
         return;
-    const int c = ImportServiceFilesAsking(this, files, category());
-    if (c == 0)
-        return;
-    m_ui->CategoryBox->setCurrentIndex(c - 1);
-    fillList();
+    // The new services show in their category, the first of them selected.
+    m_ui->CategoryBox->setCurrentIndex(done.category - 1);
+    fillList(-1, DuplicateIndex(OwnServices(done.category), done.added.first()));
+    const QString into = CategoryName(done.category);
+    if (done.added.size() == 1)
+        showStatus(u"Imported \"%1\" into %2."_s.arg(done.added.first().name, into));
+    else
+        showStatus(
+            u"Imported %1 services into %2."_s.arg(QString::number(done.added.size()), into));
     Q_EMIT changed();
 }
 
@@ -585,19 +596,27 @@ void TServicesForm::ExportClick()
             services += OwnServices(c);
     const QString folder =
         QFileDialog::getExistingDirectory(this, QStringLiteral("Export services into"));
-    if (folder.isEmpty())
-        return;
+    if (!folder.isEmpty())
+        ExportInto(services, folder);
+}
+
+void TServicesForm::ExportInto(const QList<OwnService> &services, const QString &folder)
+{
     QStringList written;
-    showMessages(ExportServices(services, folder, &written));
-    QStringList names;
-    for (const QString &file : std::as_const(written))
-        names << QFileInfo(file).fileName();
-    const QString into = QDir::toNativeSeparators(folder);
-    if (written.isEmpty())
+    QList<OwnService> exported;
+    showMessages(ExportServices(services, folder, &written, &exported));
+    // Which service went into which file.
+    if (written.isEmpty()) {
         showStatus(u"Nothing was exported."_s);
-    else if (written.size() == 1)
-        showStatus(u"Exported 1 service into %1: %2."_s.arg(into, names.first()));
-    else
-        showStatus(u"Exported %1 services into %2: %3."_s.arg(QString::number(written.size()), into,
-                                                              names.join(u", ")));
+    } else if (written.size() == 1) {
+        showStatus(u"Exported \"%1\" as %2."_s.arg(exported.first().name,
+                                                   QDir::toNativeSeparators(written.first())));
+    } else {
+        QStringList files;
+        for (qsizetype i = 0; i < written.size(); ++i)
+            files << u"\"%1\" as %2"_s.arg(exported[i].name, QFileInfo(written[i]).fileName());
+        showStatus(u"Exported %1 services into %2: %3."_s.arg(QString::number(written.size()),
+                                                              QDir::toNativeSeparators(folder),
+                                                              files.join(u", "_s)));
+    }
 }

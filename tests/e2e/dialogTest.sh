@@ -32,7 +32,8 @@ another_start() {
     [ "$rc" -eq 0 ] || fail "orvanta $* ended with $rc: $(cat "$WORK/another.err")"
 }
 
-QUESTION_TITLE='^Orvanta - Use this software to find your favorites pages$'
+# The import's question is titled for what it does.
+QUESTION_TITLE='^Import Services?$'
 questions_shown() {
     xdotool search --onlyvisible --name "$QUESTION_TITLE" 2>/dev/null | wc -l
 }
@@ -99,11 +100,11 @@ for i in $(seq 0 9); do
 EOT
 done
 another_start --import "$WORK/engine0.xml"
-# The question is the active window, with the program's title.
+# The question is the active window, with its title.
 question_active() {
     local w
     w=$(xdotool getactivewindow 2>/dev/null) &&
-        xdotool getwindowname "$w" 2>/dev/null | grep -q "$QUESTION_TITLE"
+        xdotool getwindowname "$w" 2>/dev/null | grep -Eq "$QUESTION_TITLE"
 }
 wait_for 20 "the import's question" question_active
 question=$(xdotool getactivewindow)
