@@ -303,8 +303,11 @@ SavedServices SaveOwnServices(IniFile &ini, const ServiceSections &loaded)
     // Hidden services: a value that names the rows hidden stays as it is.
     bool removed = false;
     for (int c = 1; c <= CategoryCount; ++c) {
-        const QString value = ini.ReadString(HiddenSection, typeKey(c), QString());
-        if (hiddenRowsIn(c, value) == HiddenRows(c))
+        const QList<int> named =
+            hiddenRowsIn(c, ini.ReadString(HiddenSection, typeKey(c), QString()));
+        // Compared element by element: QList's own comparison hands an empty
+        // list's null data to memcmp.
+        if (std::equal(named.cbegin(), named.cend(), HiddenRows(c).cbegin(), HiddenRows(c).cend()))
             continue;
         if (HiddenRows(c).isEmpty()) {
             ini.DeleteKey(HiddenSection, typeKey(c));
