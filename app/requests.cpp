@@ -2,6 +2,7 @@
 // request at a time, in order, never under a dialog.
 #include "app/main.h"
 
+#include "catalogue/ownServices.h"
 #include "commandline/commandLine.h"
 #include "commandline/requestMessage.h"
 #include "keywords/keywordHistory.h"
@@ -49,9 +50,18 @@ void TOVForm::ActOnRequest(const CommandLineRequest &request)
         PushKeyword(CurrentType, request.keyword);
         RefreshKeywordMenus(CurrentType);
     }
-    // As a double click on the label row: every service of the category.
-    if (request.search)
+    // As a double click on the label row: every service of the category;
+    // or on one service's row, which a request names by the service's name.
+    if (request.search && request.service.isEmpty())
         SearchRows(0, 0, request.privateWindow);
+    else if (request.search) {
+        for (int n = 1; n < ServiceRowCount(CurrentType); ++n) {
+            if (ServiceRowAt(CurrentType, n).name == request.service) {
+                SearchRows(n, n, request.privateWindow);
+                break;
+            }
+        }
+    }
 }
 
 void TOVForm::ReceiveRequest(const CommandLineRequest &request)

@@ -18,6 +18,9 @@ using namespace Qt::StringLiterals;
 // The longest keyword taken: long enough for any search, short enough that a
 // request always fits the bytes a running program reads.
 constexpr qsizetype MaxKeywordLength = 4096;
+// The longest service name a request names: with the longest keyword, still
+// within the bytes a running program reads.
+constexpr qsizetype MaxServiceNameLength = 1024;
 
 // The options that make up a request, in the order the help lists them. An
 // option reads its values (one per time it was given) into the request, and
@@ -55,6 +58,16 @@ const Option Options[] = {
      u"use (home pages when there is none)."_s,
      [](const QStringList &, CommandLineRequest &request) {
          request.search = true;
+         return QString();
+     }},
+    {{u"service"_s},
+     u"name"_s,
+     u"With --search, search only the service of that name in the category (its name as its "
+     u"logo or the Services dialog shows it)."_s,
+     [](const QStringList &values, CommandLineRequest &request) {
+         request.service = values.last();
+         if (const QString problem = ServiceNameProblem(request.service); !problem.isEmpty())
+             return problem;
          return QString();
      }},
     {{u"private"_s},
@@ -220,6 +233,14 @@ QString KeywordProblem(const QString &keyword)
     return QString();
 }
 
+QString ServiceNameProblem(const QString &name)
+{
+    if (name.isEmpty() || name.size() > MaxServiceNameLength ||
+        std::any_of(name.begin(), name.end(), IsControlCharacter))
+        return u"no service can be named '%1'"_s.arg(name);
+    return QString();
+}
+
 CommandLine ParseCommandLineBytes(int argc, const char *const *argv)
 {
     QStringList arguments;
@@ -269,6 +290,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!problem.isEmpty())
             return Refused(problem);
     }
+    if (!line.request.service.isEmpty() && !line.request.search)
+        return Refused(u"--service goes with --search"_s);
     // A private window is a way of searching; alone it would ask for nothing.
     if (line.request.privateWindow && !line.request.search)
         return Refused(u"--private goes with --search"_s);
@@ -296,4 +319,24 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         line.request.keyword = keywords.first();
     }
     return line;
+}
+
+QStringList RequestArguments(const CommandLineRequest &request)
+{
+    QStringList arguments;
+    // Values joined to their options, and the keyword after "--", so that
+    // one beginning with a dash is not read as an option.
+    if (request.category != 0)
+        arguments << u"--category=%1"_s.arg(request.category);
+    if (request.search)
+        arguments << u"--search"_s;
+    if (!request.service.isEmpty())
+        arguments << u"--service="_s + request.service;
+    if (request.show)
+        arguments << u"--show"_s;
+    if (!request.importFiles.isEmpty())
+        arguments << u"--import"_s << u"--"_s << request.importFiles;
+    else if (!request.keyword.isEmpty())
+        arguments << u"--"_s << request.keyword;
+    return arguments;
 }

@@ -130,17 +130,29 @@ bool Lock(int descriptor)
     return true;
 }
 
-ChannelClaim ClaimLocked(const QByteArray &path, const SocketAddress &address,
-                         const std::optional<QByteArray> &request)
+// A socket connected to the program listening at `address`, or -1 with
+// errno telling why not.
+int ConnectToListener(const SocketAddress &address)
 {
     const int client = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (client < 0)
-        return {};
+        return -1;
     // A program whose queue is full because it does not read is not waited
     // for long.
     const timeval limit{2, 0};
     setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    if (connect(client, address.get(), address.size()) == 0) {
+    if (connect(client, address.get(), address.size()) == 0)
+        return client;
+    const int error = errno;
+    close(client);
+    errno = error;
+    return -1;
+}
+
+ChannelClaim ClaimLocked(const QByteArray &path, const SocketAddress &address,
+                         const std::optional<QByteArray> &request)
+{
+    if (const int client = ConnectToListener(address); client >= 0) {
         if (!request) {
             close(client);
             return {ChannelClaim::Result::OtherRunning};
@@ -154,7 +166,6 @@ ChannelClaim ClaimLocked(const QByteArray &path, const SocketAddress &address,
         return {handedOver ? ChannelClaim::Result::HandedOver : ChannelClaim::Result::Unavailable};
     }
     const int error = errno;
-    close(client);
     // Anything but "nobody reads here" may be a program that is busy.
     if (error != ECONNREFUSED && error != ENOENT && error != EPROTOTYPE)
         return {};
@@ -191,6 +202,20 @@ QString RequestChannelPath(const QString &settingsPath)
             .toHex()
             .left(16);
     return QFile::decodeName(folder + "/orvanta-" + key + ".socket");
+}
+
+bool HandOverRequest(const QString &socketPath, const QByteArray &request)
+{
+    const SocketAddress address(QFile::encodeName(socketPath));
+    if (!address.valid())
+        return false;
+    const int client = ConnectToListener(address);
+    if (client < 0)
+        return false;
+    const bool handedOver = send(client, request.constData(), size_t(request.size()),
+                                 MSG_NOSIGNAL) == ssize_t(request.size());
+    close(client);
+    return handedOver;
 }
 
 ChannelClaim ClaimRequestChannel(const QString &socketPath,

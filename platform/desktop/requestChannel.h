@@ -45,6 +45,11 @@ struct ChannelClaim {
 ChannelClaim ClaimRequestChannel(const QString &socketPath,
                                  const std::optional<QByteArray> &request);
 
+// Hands `request` to the program listening on the socket, and never takes
+// the socket over (a helper process that opens no window). False when no
+// program took it.
+bool HandOverRequest(const QString &socketPath, const QByteArray &request);
+
 // Takes the requests that arrive on the socket a start has claimed
 // (ClaimRequestChannel), each one message, and gives each to `received`.
 // Messages of another user and messages longer than `maxBytes` are let go

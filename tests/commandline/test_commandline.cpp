@@ -39,9 +39,9 @@ namespace
 {
 
 CommandLineRequest Request(const QString &keyword, int category, bool search, bool show,
-                           const QStringList &importFiles = {})
+                           const QStringList &importFiles = {}, const QString &service = {})
 {
-    return {keyword, category, search, show, importFiles};
+    return {keyword, category, search, show, importFiles, service};
 }
 
 CommandLineRequest PrivateSearch(const QString &keyword, int category)
@@ -95,6 +95,13 @@ void TestCommandLine::understood_data()
     QTest::newRow("with --import the arguments are files, as given")
         << QStringList{u"--import"_s, u"engine.xml"_s, u"/home/a b/shortcut.desktop"_s}
         << Request(QString(), 0, false, false, {u"engine.xml"_s, u"/home/a b/shortcut.desktop"_s});
+    QTest::newRow("one service of the category's search")
+        << QStringList{u"--category"_s, u"news"_s, u"--search"_s,
+                       u"--service"_s,  u"BBC"_s,  u"storm"_s}
+        << Request(u"storm"_s, 3, true, false, {}, u"BBC"_s);
+    QTest::newRow("a service's name as written, blanks and signs")
+        << QStringList{u"--search"_s, u"--service=Yahoo! News (UK)"_s}
+        << Request(QString(), 0, true, false, {}, u"Yahoo! News (UK)"_s);
     QTest::newRow("import into a category given, and show")
         << QStringList{u"--category"_s, u"news"_s, u"--import"_s, u"--show"_s, u"n.xml"_s}
         << Request(QString(), 3, false, true, {u"n.xml"_s});
@@ -115,6 +122,7 @@ void TestCommandLine::understood()
     QCOMPARE(line.request.search, request.search);
     QCOMPARE(line.request.show, request.show);
     QCOMPARE(line.request.importFiles, request.importFiles);
+    QCOMPARE(line.request.service, request.service);
     QCOMPARE(line.request.privateWindow, request.privateWindow);
     QCOMPARE(line.exitCode(), 0);
 }
@@ -142,6 +150,12 @@ void TestCommandLine::refused_data()
         << QStringList{u"--category"_s, u"7"_s}
         << u"orvanta: unknown category '7'; use Pages, Images, News, Peoples, MP3, Software or 1 "
            u"to 6"_s;
+    QTest::newRow("a service without a search")
+        << QStringList{u"--category"_s, u"news"_s, u"--service"_s, u"BBC"_s}
+        << u"orvanta: --service goes with --search"_s;
+    QTest::newRow("a service's name with a line break")
+        << QStringList{u"--search"_s, u"--service"_s, u"B\nBC"_s}
+        << u"orvanta: no service can be named 'B\\nBC'"_s;
     QTest::newRow("category without its value")
         << QStringList{u"--category"_s}
         << u"orvanta: Missing value after '--category'. See orvanta --help."_s;
@@ -288,6 +302,10 @@ void TestCommandLine::handedOverRequestReadsBack_data()
         << Request(QString(4096, u'"'), 6, true, false);
     QTest::newRow("files to import")
         << Request(QString(), 2, false, true, {u"/tmp/a b.xml"_s, u"/home/ü/k.desktop"_s});
+    QTest::newRow("one service") << Request(u"storm surge"_s, 3, true, false, {},
+                                            u"Yahoo! \"UK\""_s);
+    QTest::newRow("longest keyword and longest service name, of the widest characters")
+        << Request(QString(4096, u'\u6771'), 3, true, true, {}, QString(1024, u'\u4eac'));
     QTest::newRow("a private search") << PrivateSearch(u"storm surge"_s, 3);
 }
 
@@ -321,6 +339,9 @@ void TestCommandLine::malformedRequestIsRefusedWhole_data()
     QTest::newRow("a file to import named from another folder")
         << QByteArray(R"({"import":["engine.xml"]})");
     QTest::newRow("no file to import") << QByteArray(R"({"import":[]})");
+    QTest::newRow("a service without a search")
+        << QByteArray(R"({"category":3,"keyword":"storm","service":"BBC"})");
+    QTest::newRow("an empty service") << QByteArray(R"({"search":true,"service":""})");
     QTest::newRow("a file to import that is not text") << QByteArray(R"({"import":[1]})");
     QTest::newRow("too long, though well formed")
         << QByteArray(R"({"keyword":")") + QByteArray(MaxRequestBytes, 'x') + QByteArray(R"("})");

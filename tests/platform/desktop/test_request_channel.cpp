@@ -23,6 +23,7 @@ private Q_SLOTS:
     void cleanup();
     void firstStartListensLaterOnesHandOver();
     void plainStartOnlyLooks();
+    void helperHandsOverButNeverListens();
     void socketOfAnEndedProgramIsTakenOver();
     void foreignUserGarbageAndOversizedAreLetGo_data();
     void foreignUserGarbageAndOversizedAreLetGo();
@@ -107,6 +108,21 @@ void TestRequestChannel::plainStartOnlyLooks()
     QCOMPARE(ClaimRequestChannel(m_socket, QByteArray("after")).result,
              ChannelClaim::Result::HandedOver);
     QTRY_COMPARE(m_received, QList<QByteArray>{"after"});
+}
+
+void TestRequestChannel::helperHandsOverButNeverListens()
+{
+    // No program runs: nothing is taken, and the socket stays free for the
+    // program the helper starts instead.
+    QVERIFY(!HandOverRequest(m_socket, QByteArray("lost")));
+    QVERIFY(!QFile::exists(m_socket));
+    listen();
+    QVERIFY(HandOverRequest(m_socket, QByteArray("desktop search")));
+    QTRY_COMPARE(m_received, QList<QByteArray>{"desktop search"});
+    // The running program kept its socket: the next start hands over too.
+    QCOMPARE(ClaimRequestChannel(m_socket, QByteArray("after")).result,
+             ChannelClaim::Result::HandedOver);
+    QTRY_COMPARE(m_received, (QList<QByteArray>{"desktop search", "after"}));
 }
 
 void TestRequestChannel::socketOfAnEndedProgramIsTakenOver()
