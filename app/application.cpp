@@ -71,6 +71,12 @@ void SetUpApplication(Application &)
 void CreateForms(const SettingsLocation &settings)
 {
     new TOVForm(settings);
+}
+
+void CreateDialogs()
+{
+    if (!OVForm || NewKeywordForm)
+        return;
     NewKeywordForm = new TNewKeywordForm(OVForm);
     AboutForm = new TAboutForm(OVForm);
 }

@@ -4,6 +4,7 @@
 
 #include "ui_TOVForm.h"
 
+#include "app/application.h"
 #include "keywords/keywordHistory.h"
 #include "keywords/newKeyword.h"
 #include "launch/launchRequests.h"
@@ -44,6 +45,7 @@ void TOVForm::RefreshKeywordMenus(int c)
 
 QString TOVForm::AskForKeyword()
 {
+    CreateDialogs();
     NewKeywordForm->NewKeyword()->setText(QString());
     NewKeywordForm->exec();
     return NewKeywordForm->AcceptedKeyword;

@@ -150,6 +150,7 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -174,7 +175,12 @@ private:
     void connectHandlers();
     void setUpAccessibility();
     void setUpTrayIcon();
+    // Decodes the category pictures and the first category's logos the
+    // first paint shows; the rest are read when first drawn.
+    void decodeFirstPictures();
     void setUpToolBarImages();
+    // What the first paint does not show, made once it is on the screen.
+    void finishStartUp();
     void restoreFromTray();
     // Searches the rows with the keyword in use, or opens their home pages
     // when the category has none, as a double click does.
@@ -198,6 +204,9 @@ private:
     const SettingsLocation m_settings;
     // Category c's logos, read when its cells are first drawn.
     ImageList m_logoLists[7];
+    // The category buttons' pictures, and those under the pointer.
+    std::shared_ptr<const ImageList> m_toolBarImages;
+    std::shared_ptr<const ImageList> m_toolBarHotImages;
     // Logos of own services, drawn when first shown.
     OwnLogos m_ownLogos;
     QSystemTrayIcon *m_trayIcon = nullptr;
@@ -212,6 +221,7 @@ private:
     std::optional<QSize> m_refusedSize;
     bool m_puttingBack = false;
     bool m_shown = false;
+    bool m_painted = false;
     // Requests received and not yet acted on, oldest first, and their size
     // as counted against MaxWaitingRequestBytes.
     QList<CommandLineRequest> m_waitingRequests;
@@ -231,6 +241,11 @@ extern TOVForm *OVForm;
 // A request a later start handed over, as bytes: the main window acts on it
 // when it is one.
 void ActOnHandedOverRequest(const QByteArray &bytes);
+// The category a start shows, and how many of its rows show in the window as
+// laid out (the label row and rows 1 to 3).
+inline constexpr int FirstCategory = 1;
+inline constexpr int FirstPaintRows = 4;
+
 // Where the window's outer frame starts on the screen, as laid out.
 inline constexpr QPoint LaidOutPosition(192, 107);
 

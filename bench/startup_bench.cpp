@@ -1,9 +1,13 @@
 // How long Orvanta takes from process start to its main window's first paint,
-// and how much memory it has used by then, against a bare Qt Widgets window
-// measured in the same run on the same platform: offscreen, and X11 on a
-// virtual display when Xvfb is installed. Medians of several runs, printed as
-// ratios; then instruction counts under callgrind, which do not depend on how
-// busy the machine is.
+// and how much memory it has used by then, against a Qt Widgets window that
+// shows one line of text (every window with words in it pays for that much),
+// and against a bare one, measured in the same run on the same platform:
+// offscreen, and X11 on a virtual display when Xvfb is installed. Medians of
+// several runs, printed as ratios; then instruction counts under callgrind,
+// which do not depend on how busy the machine is.
+//
+// Goals, against the window with text: time to first paint at most 1.0x on
+// each platform, instructions at most 1.2x.
 //
 //   startup_bench [runs]     (default 9)
 
@@ -50,7 +54,7 @@ struct Program {
 };
 
 const Program Bare{BareWindow, {}, "bare window"};
-const Program BareText{BareWindow, {QStringLiteral("--text")}, "  with text"};
+const Program BareText{BareWindow, {QStringLiteral("--text")}, "with text"};
 const Program Orvanta{OrvantaStartup, {}, "Orvanta"};
 
 std::optional<Sample> RunOnce(const Program &program, const QProcessEnvironment &environment)
@@ -90,9 +94,17 @@ Medians MediansOf(const QList<Sample> &samples)
     return {Median(start), Median(main), Median(peak)};
 }
 
+constexpr double TimeGoal = 1.0;         // against the window with text
+constexpr double InstructionGoal = 1.2;  // against the window with text
+
+const char *Verdict(bool met)
+{
+    return met ? "met" : "not met";
+}
+
 // Runs the programs `runs` times, taking turns in a rotating order, after one
-// discarded warm-up run each. Ratios are Orvanta's against the bare window,
-// and against the window with text.
+// discarded warm-up run each. Ratios are Orvanta's against the window with
+// text, and against the bare window.
 bool Compare(const QString &platform, const QProcessEnvironment &environment, int runs)
 {
     const Program *const programs[] = {&Bare, &BareText, &Orvanta};
@@ -115,14 +127,18 @@ bool Compare(const QString &platform, const QProcessEnvironment &environment, in
                     programs[p]->label, m[p].fromStartMs, m[p].fromMainMs, m[p].peakMib);
     }
     const Medians &o = m[2];
-    for (int p = 0; p < 2; ++p)
-        std::printf("%-11s %-13s %8.2fx    %8.2fx    %8.2fx\n", "", p == 0 ? "ratio" : "  vs text",
-                    o.fromStartMs / m[p].fromStartMs, o.fromMainMs / m[p].fromMainMs,
-                    o.peakMib / m[p].peakMib);
-    const bool met = o.fromStartMs <= 1.3 * m[0].fromStartMs && o.peakMib <= 1.3 * m[0].peakMib;
-    std::printf("%-11s goal (process start to paint and peak memory <= 1.3x the bare window): "
-                "%s\n",
-                "", met ? "met" : "not met");
+    const struct {
+        const char *label;
+        const Medians &base;
+    } ratios[] = {{"vs text", m[1]}, {"vs bare", m[0]}};
+    for (const auto &r : ratios)
+        std::printf("%-11s %-13s %8.2fx    %8.2fx    %8.2fx\n", "", r.label,
+                    o.fromStartMs / r.base.fromStartMs, o.fromMainMs / r.base.fromMainMs,
+                    o.peakMib / r.base.peakMib);
+    const double timeRatio = o.fromStartMs / m[1].fromStartMs;
+    std::printf("%-11s goal (process start to first paint <= %.1fx the window with text): %s "
+                "(%.2fx)\n",
+                "", TimeGoal, Verdict(timeRatio <= TimeGoal), timeRatio);
     return true;
 }
 
@@ -197,9 +213,9 @@ int main(int argc, char **argv)
     offscreen.remove(u"DISPLAY"_s);
     offscreen.remove(u"WAYLAND_DISPLAY"_s);
 
-    std::printf("Start-up to first paint, median of %d runs (goal: Orvanta <= 1.3x the bare "
-                "window)\n",
-                runs);
+    std::printf("Start-up to first paint, median of %d runs (goals against the window with text: "
+                "time <= %.1fx, instructions <= %.1fx)\n",
+                runs, TimeGoal, InstructionGoal);
     std::printf("%-11s %-13s %11s %11s %12s\n", "platform", "program", "exec->paint", "main->paint",
                 "peak memory");
     if (!Compare(u"offscreen"_s, offscreen, runs))
@@ -229,10 +245,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "callgrind gave no instruction count\n");
         return 1;
     }
+    const double textRatio = double(*orvanta) / double(*text);
     std::printf("Instructions from exec to first paint (callgrind, offscreen):\n"
-                "  bare window %.1f M, with text %.1f M, Orvanta %.1f M: %.2fx the bare window, "
-                "%.2fx the window with text\n",
-                *bare / 1e6, *text / 1e6, *orvanta / 1e6, double(*orvanta) / double(*bare),
-                double(*orvanta) / double(*text));
+                "  bare window %.1f M, with text %.1f M, Orvanta %.1f M: %.2fx the window with text, "
+                "%.2fx the bare window\n"
+                "  goal (instructions <= %.1fx the window with text): %s\n",
+                *bare / 1e6, *text / 1e6, *orvanta / 1e6, textRatio,
+                double(*orvanta) / double(*bare), InstructionGoal,
+                Verdict(textRatio <= InstructionGoal));
     return 0;
 }

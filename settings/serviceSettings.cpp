@@ -5,10 +5,12 @@
 #include "settings/iniFile.h"
 #include "settings/iniLine.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -121,24 +123,35 @@ void updateService(IniFile &ini, const QString &section, const OwnService &servi
         writeService(ini, section, service);
 }
 
-// The sections of category c's services, in their order, with numbers that
-// ascend: a service keeps its section's number while it is above the one
-// before; another gets the smallest number after that one that no section
-// has. When the numbers run out, the category is numbered from 1 again.
-// `numbers` holds each service's section number, -1 for a service without a
-// section; `taken` the folded names no new section may have.
-QStringList sectionNames(int c, const QList<OwnService> &services, const QList<qint64> &numbers,
+// Where a service's section stands: its number, and its place among the
+// file's sections, which orders sections of one number as loading does.
+// A number of -1 for a service without a section of its own.
+struct Place {
+    qint64 number = -1;
+    qsizetype order = -1;
+    bool operator<(const Place &other) const
+    {
+        return number != other.number ? number < other.number : order < other.order;
+    }
+};
+
+// The sections of category c's services, in their order, with places that
+// ascend: a service keeps its section while it comes after the one before;
+// another gets the smallest number after that one's that no section has.
+// When the numbers run out, the category is numbered from 1 again. `taken`
+// holds the folded names no new section may have.
+QStringList sectionNames(int c, const QList<OwnService> &services, const QList<Place> &places,
                          QSet<QString> &taken, const QSet<QString> &kept)
 {
     QStringList names;
-    qint64 previous = -1;
+    Place previous;
     for (qsizetype i = 0; i < services.size(); ++i) {
-        if (numbers[i] > previous) {
+        if (places[i].number >= 0 && previous < places[i]) {
             names << services[i].section;
-            previous = numbers[i];
+            previous = places[i];
             continue;
         }
-        qint64 number = std::max<qint64>(previous + 1, 1);
+        qint64 number = std::max<qint64>(previous.number + 1, 1);
         while (number <= LastServiceNumber &&
                taken.contains(FoldedIniName(serviceSection(c, number))))
             ++number;
@@ -146,7 +159,8 @@ QStringList sectionNames(int c, const QList<OwnService> &services, const QList<q
             break;
         names << serviceSection(c, number);
         taken.insert(FoldedIniName(names.last()));
-        previous = number;
+        // A new section goes after every section of the file.
+        previous = {number, std::numeric_limits<qsizetype>::max()};
     }
     if (names.size() == services.size())
         return names;
@@ -180,7 +194,7 @@ ServiceSections LoadOwnServices(IniFile &ini)
         OwnService service = serviceIn(ini, section);
         const int c = sectionName->category;
         if (!CheckService(service).ok()) {
-            sections.kept << section.trimmed();
+            sections.kept << section;
             continue;
         }
         service = CompletedService(service);
@@ -189,12 +203,12 @@ ServiceSections LoadOwnServices(IniFile &ini)
         const QString address =
             service.searchAddress.isEmpty() ? u"home "_s + service.homePage : service.searchAddress;
         if (names[c].contains(name) || addresses[c].contains(address)) {
-            sections.kept << section.trimmed();
+            sections.kept << section;
             continue;
         }
         names[c].insert(name);
         addresses[c].insert(address);
-        service.section = section.trimmed();
+        service.section = section;
         found.append({c, sectionName->number, service});
     }
     std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
@@ -235,29 +249,37 @@ SavedServices SaveOwnServices(IniFile &ini, const ServiceSections &loaded)
     // The sections of services removed go; every other section stays, and
     // its name is taken.
     QSet<QString> taken = used;
-    QSet<QString> inFile;
-    for (const QString &section : ini.ReadSections()) {
-        const QString folded = FoldedIniName(section);
-        if (serviceSectionName(section) && !kept.contains(folded) && !used.contains(folded)) {
-            ini.EraseSection(section);
+    QHash<QString, qsizetype> inFile; // the place among the file's sections
+    const QStringList sections = ini.ReadSections();
+    for (qsizetype k = 0; k < sections.size(); ++k) {
+        const QString folded = FoldedIniName(sections[k]);
+        if (serviceSectionName(sections[k]) && !kept.contains(folded) && !used.contains(folded)) {
+            ini.EraseSection(sections[k]);
             continue;
         }
         taken.insert(folded);
-        inFile.insert(folded);
+        inFile.insert(folded, k);
     }
+    const auto isInFile = [&inFile](const OwnService &service) {
+        return inFile.contains(FoldedIniName(service.section));
+    };
 
     SavedServices saved;
     for (int c = 1; c <= CategoryCount; ++c) {
         const QList<OwnService> &services = OwnServices(c);
-        const QStringList names = sectionNames(c, services, numbers[c], taken, kept);
+        // A section written anew goes to the end of the file.
+        QList<Place> places;
+        for (qsizetype i = 0; i < services.size(); ++i)
+            places << Place{numbers[c][i],
+                            inFile.value(FoldedIniName(services[i].section), sections.size() + i)};
+        const QStringList names = sectionNames(c, services, places, taken, kept);
         // Renamed in two steps, so that no two sections share a name on the
         // way when the category is numbered again. A renamed section keeps
         // its lines.
         QList<std::pair<qsizetype, QString>> renamed;
         for (qsizetype i = 0; i < services.size(); ++i) {
             const QString &section = services[i].section;
-            if (numbers[c][i] < 0 || names[i] == section ||
-                !inFile.contains(FoldedIniName(section)))
+            if (numbers[c][i] < 0 || names[i] == section || !isInFile(services[i]))
                 continue;
             QString passing = names[i] + u" (renumbered)"_s;
             while (taken.contains(FoldedIniName(passing)))
@@ -269,8 +291,7 @@ SavedServices SaveOwnServices(IniFile &ini, const ServiceSections &loaded)
         for (const auto &[i, passing] : std::as_const(renamed))
             ini.RenameSection(passing, names[i]);
         for (qsizetype i = 0; i < services.size(); ++i) {
-            const bool inItsSection =
-                numbers[c][i] >= 0 && inFile.contains(FoldedIniName(services[i].section));
+            const bool inItsSection = numbers[c][i] >= 0 && isInFile(services[i]);
             if (inItsSection)
                 updateService(ini, names[i], services[i]);
             else
@@ -282,8 +303,11 @@ SavedServices SaveOwnServices(IniFile &ini, const ServiceSections &loaded)
     // Hidden services: a value that names the rows hidden stays as it is.
     bool removed = false;
     for (int c = 1; c <= CategoryCount; ++c) {
-        const QString value = ini.ReadString(HiddenSection, typeKey(c), QString());
-        if (hiddenRowsIn(c, value) == HiddenRows(c))
+        const QList<int> named =
+            hiddenRowsIn(c, ini.ReadString(HiddenSection, typeKey(c), QString()));
+        // Compared element by element: QList's own comparison hands an empty
+        // list's null data to memcmp.
+        if (std::equal(named.cbegin(), named.cend(), HiddenRows(c).cbegin(), HiddenRows(c).cend()))
             continue;
         if (HiddenRows(c).isEmpty()) {
             ini.DeleteKey(HiddenSection, typeKey(c));

@@ -28,7 +28,7 @@ class IniFile;
 // used, or one that an earlier section already gave. Saving keeps them as
 // they are and gives no new section their names.
 struct ServiceSections {
-    QStringList kept; // as named in the file, trimmed
+    QStringList kept; // as the file names them
 };
 
 // The sections a save put each category's own services in, in the order of

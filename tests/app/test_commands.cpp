@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -268,14 +270,30 @@ private Q_SLOTS:
         QVERIFY(fixture.ui().ItemMP3->isChecked());
     }
 
+    void trayIconHasNoToolTipAndAMagnifier_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("16 pixels") << 16;
+        QTest::newRow("32 pixels") << 32;
+    }
+
+    // The tray draws the magnifier picture of the size it asks for, pixel
+    // for pixel, however late it first asks.
     void trayIconHasNoToolTipAndAMagnifier()
     {
+        QFETCH(int, size);
         WindowFixture fixture;
         QSystemTrayIcon *icon = fixture.window().TrayIcon1();
         QVERIFY(icon);
         QVERIFY(icon->isVisible()); // added with the window
         QVERIFY(icon->toolTip().isEmpty());
-        QCOMPARE(icon->icon().pixmap(16, 16).size(), QSize(16, 16));
+        const QImage shown = icon->icon().pixmap(size, size).toImage();
+        QImage picture(u":/pictures/icons/magnifier-%1.png"_s.arg(size), "png");
+        QVERIFY(!picture.isNull());
+        QCOMPARE(shown.size(), QSize(size, size));
+        // A pixmap keeps its colours premultiplied by their opacity.
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void minimiseToTrayAndRestore()

@@ -145,6 +145,18 @@ private Q_SLOTS:
                                     "Type1=http://unknown.example/ http://www.teoma.com/\n";
         QTest::newRow("nothing changed: every byte stays")
             << handMade << Change::Nothing << handMade;
+        QTest::newRow("nothing changed, two sections of one number: none renumbered")
+            << QByteArray("[Type1 Service 01]\nName=One\nSearch=https://one.example/?q=%s\n"
+                          "[Type1 Service 1]\nName=Two\nSearch=https://two.example/?q=%s\n")
+            << Change::Nothing
+            << QByteArray("[Type1 Service 01]\nName=One\nSearch=https://one.example/?q=%s\n"
+                          "[Type1 Service 1]\nName=Two\nSearch=https://two.example/?q=%s\n");
+        QTest::newRow("nothing changed, names with a form feed: neither moved nor erased")
+            << QByteArray("[Type1 Service 1\f]\nName=One\nSearch=https://one.example/?q=%s\n"
+                          "[Type1 Service 2\f]\nName=Bad\nSearch=javascript:alert(%s)\n")
+            << Change::Nothing
+            << QByteArray("[Type1 Service 1\f]\nName=One\nSearch=https://one.example/?q=%s\n"
+                          "[Type1 Service 2\f]\nName=Bad\nSearch=javascript:alert(%s)\n");
         QTest::newRow("nothing changed, own lines in the sections")
             << Alpha + Beta << Change::Nothing << Alpha + Beta;
         QTest::newRow("a service renamed: its Name line only")
