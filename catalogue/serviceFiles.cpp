@@ -305,11 +305,14 @@ ServiceRead webShortcutService(const QByteArray &bytes)
     const std::optional<QString> encoding = charset.isEmpty()
                                                 ? QStringLiteral("UTF-8")
                                                 : EncodingForLabel(charset, LabelRules::Icu);
-    if (!encoding)
+    // A label KDE does not know may still name one of the system's
+    // converters; one that does not write ASCII as ASCII is refused as such.
+    const QString name = encoding ? *encoding : charset;
+    if (!encoding && !HasConverter(name))
         return refused(QStringLiteral("The character set \"%1\" is not known.").arg(charset));
-    service.encoding = *encoding;
-    if (const QString problem = EncodingProblem(service.encoding); !problem.isEmpty())
+    if (const QString problem = EncodingProblem(name); !problem.isEmpty())
         return refused(problem);
+    service.encoding = name;
     service.searchAddress = address;
     service.homePage = SiteRoot(address);
     return checked(service);
