@@ -6,6 +6,11 @@
 // several runs, printed as ratios; then instruction counts under callgrind,
 // which do not depend on how busy the machine is.
 //
+// Orvanta runs as it is installed: the QtCore front and the window module it
+// loads, copied side by side into a folder of their own (which also gives
+// them settings of their own), with the first-paint report preloaded. The
+// same start-up built as one binary is measured beside it.
+//
 // Goals, against the window with text: time to first paint at most 1.0x on
 // each platform, instructions at most 1.2x.
 //
@@ -16,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -33,6 +39,9 @@ namespace
 
 const QString BareWindow = QStringLiteral(BARE_WINDOW);
 const QString OrvantaStartup = QStringLiteral(ORVANTA_STARTUP);
+const QString OrvantaFront = QStringLiteral(ORVANTA_FRONT);
+const QString WindowModule = QStringLiteral(WINDOW_MODULE);
+const QString FirstPaintPreload = QStringLiteral(FIRST_PAINT_PRELOAD);
 
 struct Sample {
     double fromStartMs = 0; // exec of the process to its first paint
@@ -51,16 +60,25 @@ struct Program {
     QString path;
     QStringList arguments;
     const char *label;
+    // Reports its first paint through the preloaded library.
+    bool preload = false;
 };
 
 const Program Bare{BareWindow, {}, "bare window"};
 const Program BareText{BareWindow, {QStringLiteral("--text")}, "with text"};
-const Program Orvanta{OrvantaStartup, {}, "Orvanta"};
+const Program OneBinary{OrvantaStartup, {}, "  one binary"};
+
+QProcessEnvironment EnvironmentOf(const Program &program, QProcessEnvironment environment)
+{
+    if (program.preload)
+        environment.insert(u"LD_PRELOAD"_s, FirstPaintPreload);
+    return environment;
+}
 
 std::optional<Sample> RunOnce(const Program &program, const QProcessEnvironment &environment)
 {
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(EnvironmentOf(program, environment));
     process.setProcessChannelMode(QProcess::SeparateChannels);
     const long long started = MonotonicNs();
     process.start(program.path, program.arguments);
@@ -94,8 +112,8 @@ Medians MediansOf(const QList<Sample> &samples)
     return {Median(start), Median(main), Median(peak)};
 }
 
-constexpr double TimeGoal = 1.0;         // against the window with text
-constexpr double InstructionGoal = 1.2;  // against the window with text
+constexpr double TimeGoal = 1.0;        // against the window with text
+constexpr double InstructionGoal = 1.2; // against the window with text
 
 const char *Verdict(bool met)
 {
@@ -105,10 +123,11 @@ const char *Verdict(bool met)
 // Runs the programs `runs` times, taking turns in a rotating order, after one
 // discarded warm-up run each. Ratios are Orvanta's against the window with
 // text, and against the bare window.
-bool Compare(const QString &platform, const QProcessEnvironment &environment, int runs)
+bool Compare(const QString &platform, const QProcessEnvironment &environment, int runs,
+             const Program &orvanta)
 {
-    const Program *const programs[] = {&Bare, &BareText, &Orvanta};
-    constexpr int Count = 3;
+    const Program *const programs[] = {&Bare, &BareText, &orvanta, &OneBinary};
+    constexpr int Count = 4;
     QList<Sample> samples[Count];
     for (int run = -1; run < runs; ++run) {
         for (int turn = 0; turn < Count; ++turn) {
@@ -126,16 +145,16 @@ bool Compare(const QString &platform, const QProcessEnvironment &environment, in
         std::printf("%-11s %-13s %8.1f ms %8.1f ms %8.1f MiB\n", p == 0 ? qPrintable(platform) : "",
                     programs[p]->label, m[p].fromStartMs, m[p].fromMainMs, m[p].peakMib);
     }
-    const Medians &o = m[2];
     const struct {
         const char *label;
+        const Medians &program;
         const Medians &base;
-    } ratios[] = {{"vs text", m[1]}, {"vs bare", m[0]}};
+    } ratios[] = {{"vs text", m[2], m[1]}, {"vs bare", m[2], m[0]}, {"  one binary", m[3], m[1]}};
     for (const auto &r : ratios)
         std::printf("%-11s %-13s %8.2fx    %8.2fx    %8.2fx\n", "", r.label,
-                    o.fromStartMs / r.base.fromStartMs, o.fromMainMs / r.base.fromMainMs,
-                    o.peakMib / r.base.peakMib);
-    const double timeRatio = o.fromStartMs / m[1].fromStartMs;
+                    r.program.fromStartMs / r.base.fromStartMs,
+                    r.program.fromMainMs / r.base.fromMainMs, r.program.peakMib / r.base.peakMib);
+    const double timeRatio = m[2].fromStartMs / m[1].fromStartMs;
     std::printf("%-11s goal (process start to first paint <= %.1fx the window with text): %s "
                 "(%.2fx)\n",
                 "", TimeGoal, Verdict(timeRatio <= TimeGoal), timeRatio);
@@ -146,7 +165,8 @@ bool Compare(const QString &platform, const QProcessEnvironment &environment, in
 std::optional<long long> Instructions(const QString &valgrind, const Program &program,
                                       const QProcessEnvironment &environment)
 {
-    return CallgrindInstructions(valgrind, program.path, program.arguments, environment);
+    return CallgrindInstructions(valgrind, program.path, program.arguments,
+                                 EnvironmentOf(program, environment));
 }
 
 // A virtual X display on the first free display number, or nothing.
@@ -197,7 +217,19 @@ int main(int argc, char **argv)
     if (!home.isValid())
         return 1;
 
-    // Both programs see the same fresh home: no settings, caches of their own.
+    // Orvanta as installed: the front finds its window module beside it, and
+    // keeps its settings there (none yet).
+    QTemporaryDir installed;
+    const QString front = installed.filePath(u"orvanta"_s);
+    if (!installed.isValid() || !QFile::copy(OrvantaFront, front) ||
+        !QFile::copy(WindowModule, installed.filePath(QFileInfo(WindowModule).fileName()))) {
+        std::fprintf(stderr, "cannot copy the program\n");
+        return 1;
+    }
+    QFile::setPermissions(front, QFile::ReadOwner | QFile::ExeOwner);
+    const Program orvanta{front, {}, "Orvanta", true};
+
+    // Every program sees the same fresh home: no settings, caches of their own.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"HOME"_s, home.path());
     environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
@@ -218,7 +250,7 @@ int main(int argc, char **argv)
                 runs, TimeGoal, InstructionGoal);
     std::printf("%-11s %-13s %11s %11s %12s\n", "platform", "program", "exec->paint", "main->paint",
                 "peak memory");
-    if (!Compare(u"offscreen"_s, offscreen, runs))
+    if (!Compare(u"offscreen"_s, offscreen, runs, orvanta))
         return 1;
 
     VirtualDisplay display;
@@ -227,7 +259,7 @@ int main(int argc, char **argv)
         x11.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         x11.insert(u"DISPLAY"_s, display.name);
         x11.remove(u"WAYLAND_DISPLAY"_s);
-        if (!Compare(u"xcb (Xvfb)"_s, x11, runs))
+        if (!Compare(u"xcb (Xvfb)"_s, x11, runs, orvanta))
             return 1;
     } else {
         std::printf("xcb: Xvfb not installed or no free display, skipped\n");
@@ -240,18 +272,19 @@ int main(int argc, char **argv)
     }
     const std::optional<long long> bare = Instructions(valgrind, Bare, offscreen);
     const std::optional<long long> text = Instructions(valgrind, BareText, offscreen);
-    const std::optional<long long> orvanta = Instructions(valgrind, Orvanta, offscreen);
-    if (!bare || !text || !orvanta) {
+    const std::optional<long long> count = Instructions(valgrind, orvanta, offscreen);
+    const std::optional<long long> oneBinary = Instructions(valgrind, OneBinary, offscreen);
+    if (!bare || !text || !count || !oneBinary) {
         std::fprintf(stderr, "callgrind gave no instruction count\n");
         return 1;
     }
-    const double textRatio = double(*orvanta) / double(*text);
+    const double textRatio = double(*count) / double(*text);
     std::printf("Instructions from exec to first paint (callgrind, offscreen):\n"
-                "  bare window %.1f M, with text %.1f M, Orvanta %.1f M: %.2fx the window with text, "
-                "%.2fx the bare window\n"
+                "  bare window %.1f M, with text %.1f M, Orvanta %.1f M (one binary %.1f M): "
+                "%.2fx the window with text (one binary %.2fx), %.2fx the bare window\n"
                 "  goal (instructions <= %.1fx the window with text): %s\n",
-                *bare / 1e6, *text / 1e6, *orvanta / 1e6, textRatio,
-                double(*orvanta) / double(*bare), InstructionGoal,
+                *bare / 1e6, *text / 1e6, *count / 1e6, *oneBinary / 1e6, textRatio,
+                double(*oneBinary) / double(*text), double(*count) / double(*bare), InstructionGoal,
                 Verdict(textRatio <= InstructionGoal));
     return 0;
 }
