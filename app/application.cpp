@@ -4,12 +4,15 @@
 #include "app/main.h"
 #include "app/sessionEnd.h"
 #include "keywords/newKeyword.h"
+#include "launch/browserChoice.h"
 #include "platform/error.h"
 #include "platform/session/errorBox.h"
 #include "platform/session/fontConfiguration.h"
 #include "platform/session/fonts.h"
 #include "platform/session/translations.h"
 #include "platform/widgets/pictureFile.h"
+
+#include <QMessageBox>
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -62,13 +65,28 @@ void SetUpApplication(Application &)
     // The window ends the program itself, once its settings are saved.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
+    // What the browser choice has to tell (a chosen browser gone, a private
+    // window this browser has not) comes in a box above the window.
+    SetBrowserNoticeBox([](const QString &text) {
+        QMessageBox::information(QApplication::activeWindow(), ApplicationTitle(), text);
+    });
 }
 
-void CreateForms(Application &application)
+void CreateForms(const SettingsLocation &settings)
 {
-    new TOVForm;
-    QObject::connect(OVForm, &TOVForm::closed, &application, &QApplication::quit);
+    new TOVForm(settings);
+}
+
+void CreateDialogs()
+{
+    if (!OVForm || NewKeywordForm)
+        return;
     NewKeywordForm = new TNewKeywordForm(OVForm);
     AboutForm = new TAboutForm(OVForm);
+}
+
+void EndWithTheMainWindow(Application &application)
+{
+    QObject::connect(OVForm, &TOVForm::closed, &application, &QApplication::quit);
     SaveWhenTheSessionEnds();
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+struct SettingsLocation;
+
 // The application object. An error that leaves an event handler is shown in
 // the standard error box, and the program goes on.
 class Application : public QApplication
@@ -20,7 +22,13 @@ public:
 void ShowCurrentError();
 
 // Start-up after the application object: the title, the pictures, the fonts,
-// then the three forms in their order. The main window ends the program when
-// it has closed.
+// then the main window, keeping its settings in `settings`.
 void SetUpApplication(Application &application);
-void CreateForms(Application &application);
+void CreateForms(const SettingsLocation &settings);
+// The two dialogs, in their order, owned by the main window. Nothing on the
+// first paint needs them: the main window makes them right after it, or
+// earlier when one is asked for first. Once; nothing without a main window.
+void CreateDialogs();
+// The program ends when the main window has closed, and saves and ends when
+// asked to from outside (install once).
+void EndWithTheMainWindow(Application &application);

@@ -7,6 +7,7 @@
 #include "about/abouForm.h"
 #include "about/makerAddresses.h"
 #include "about/supportMail.h"
+#include "app/application.h"
 #include "app/helpFile.h"
 #include "launch/browser.h"
 #include "settings/settings.h"
@@ -43,6 +44,7 @@ void TOVForm::connectHandlers()
 
     onChoose(f.ShowBanner, &TOVForm::ShowBannerClick);
     onChoose(f.Services1, &TOVForm::Services1Click);
+    onChoose(f.Browser1, &TOVForm::Browser1Click);
     onChoose(f.Exit1, &TOVForm::Exit1Click);
     onChoose(f.HomePage2, &TOVForm::HomePage2Click);
     onChoose(f.OtherProducts2, &TOVForm::OtherProducts2Click);
@@ -101,10 +103,12 @@ void TOVForm::WWWDrawGridKeyUp(QObject *, int Key, Qt::KeyboardModifiers)
 
 void TOVForm::About1Click(QObject *)
 {
+    CreateDialogs();
     AboutForm->exec();
 }
 
 void TOVForm::AboutOV2Click(QObject *)
 {
+    CreateDialogs();
     AboutForm->exec();
 }

@@ -4,6 +4,7 @@
 
 #include "ui_TOVForm.h"
 
+#include "app/application.h"
 #include "keywords/keywordHistory.h"
 #include "keywords/newKeyword.h"
 #include "launch/launchRequests.h"
@@ -44,6 +45,7 @@ void TOVForm::RefreshKeywordMenus(int c)
 
 QString TOVForm::AskForKeyword()
 {
+    CreateDialogs();
     NewKeywordForm->NewKeyword()->setText(QString());
     NewKeywordForm->exec();
     return NewKeywordForm->AcceptedKeyword;
@@ -94,12 +96,12 @@ void TOVForm::WWWDrawGridActivate(QObject *sender)
     WWWDrawGridDblClick(sender);
 }
 
-void TOVForm::SearchRows(int top, int bottom)
+void TOVForm::SearchRows(int top, int bottom, bool privateRequest)
 {
     // A keyword in use outside the nine slots (a hand-edited settings file)
     // counts as none.
     if (KeywordSlotInUse(CurrentType) != 0)
-        RunSearch(CurrentType, top, bottom);
+        RunSearch(CurrentType, top, bottom, privateRequest);
     else
-        OpenHomePages(CurrentType, top, bottom);
+        OpenHomePages(CurrentType, top, bottom, privateRequest);
 }

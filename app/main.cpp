@@ -2,6 +2,8 @@
 
 #include "ui_TOVForm.h"
 
+#include "app/application.h"
+#include "catalogue/logoLists.h"
 #include "catalogue/ownServices.h"
 #include "launch/browser.h"
 #include "platform/session/fonts.h"
@@ -12,6 +14,7 @@
 #include "settings/settings.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QScreen>
@@ -23,10 +26,15 @@ using namespace Qt::StringLiterals;
 
 TOVForm *OVForm = nullptr;
 
-TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TOVForm>())
+TOVForm::TOVForm(const SettingsLocation &settings, QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::TOVForm>()), m_settings(settings)
 {
     // Handlers that run while the window is being built find it here.
     OVForm = this;
+    // The first font waits for the font reader: the pictures the first paint
+    // shows are decoded before, while it works.
+    const QPixmap coolBarTexture = ReadPicture(u":/pictures/coolbar/texture.png"_s);
+    decodeFirstPictures();
     // Set before the children exist, which then inherit it without each
     // being told of a change.
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -38,8 +46,7 @@ TOVForm::TOVForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     m_ui->SysPanel->setFont(PixelFont(QStringLiteral("Verdana"), 13));
     m_ui->WWWDrawGrid->setFont(PixelFont(QStringLiteral("Verdana"), 16));
     m_ui->MenuTBar->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
-    m_ui->CoolBar->setBackgroundPicture(
-        ReadPicture(QStringLiteral(":/pictures/coolbar/texture.png")));
+    m_ui->CoolBar->setBackgroundPicture(coolBarTexture);
     m_ui->MenuTBar->setMenu(m_ui->MainMenu);
     m_ui->SysPanel->setAutoFillBackground(true);
 
@@ -109,9 +116,7 @@ void TOVForm::setUpAccessibility()
         HideFromAssistiveTechnology(grip);
 }
 
-// The category buttons show the grey ToolBarImageList pictures, and the
-// coloured ToolBarImageHot ones under the pointer.
-void TOVForm::setUpToolBarImages()
+void TOVForm::decodeFirstPictures()
 {
     const auto list = [](const QString &folder) {
         QStringList paths;
@@ -119,10 +124,24 @@ void TOVForm::setUpToolBarImages()
             paths << u":/pictures/toolbar/%1/%2.png"_s.arg(folder).arg(i);
         return std::make_shared<const ImageList>(QSize(32, 32), paths);
     };
-    const std::shared_ptr<const ImageList> normal = list(u"normal"_s);
-    const std::shared_ptr<const ImageList> hot = list(u"hot"_s);
+    m_toolBarImages = list(u"normal"_s);
+    m_toolBarHotImages = list(u"hot"_s);
+    m_logoLists[FirstCategory] = ImageList(LogoSize, LogoResourcePaths(FirstCategory));
+    // Read as the paint asks for them: the sharper renditions on a screen
+    // with more pixels per point.
+    const qreal ratio = qApp->devicePixelRatio();
+    for (int i = 0; i < CategoryCount; ++i)
+        m_toolBarImages->picture(i, ratio);
+    for (int row = 0; row < FirstPaintRows; ++row)
+        m_logoLists[FirstCategory].picture(row, ratio);
+}
+
+// The category buttons show the grey ToolBarImageList pictures, and the
+// coloured ToolBarImageHot ones under the pointer.
+void TOVForm::setUpToolBarImages()
+{
     for (int c = 1; c <= CategoryCount; ++c)
-        ControlsOf(c).button->setIcon(ImageListIcon(normal, hot, c - 1));
+        ControlsOf(c).button->setIcon(ImageListIcon(m_toolBarImages, m_toolBarHotImages, c - 1));
 }
 
 TOVForm::~TOVForm()
@@ -138,14 +157,14 @@ void TOVForm::FormCreate()
 
 void TOVForm::LoadSettings()
 {
-    LoadProgramSettings();
+    LoadSettingsIn(m_settings);
     m_ui->ShowBanner->setChecked(BannerOn);
     m_ui->SysPanel->setVisible(BannerOn);
 }
 
 void TOVForm::SaveSettings()
 {
-    SaveProgramSettings();
+    SaveSettingsIn(m_settings);
 }
 
 void TOVForm::FormShow()
@@ -185,6 +204,22 @@ void TOVForm::showEvent(QShowEvent *event)
     m_placing = true;
     keepInsideScreen();
     FormShow();
+}
+
+void TOVForm::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // Queued: runs once this paint is on the screen, before any input the
+    // user gives after it.
+    if (!m_painted) {
+        m_painted = true;
+        QMetaObject::invokeMethod(this, &TOVForm::finishStartUp, Qt::QueuedConnection);
+    }
+}
+
+void TOVForm::finishStartUp()
+{
+    CreateDialogs();
 }
 
 void TOVForm::moveEvent(QMoveEvent *event)

@@ -1,22 +1,35 @@
 #pragma once
 
-// The main window. How input flows to a browser start:
+// The main window. How input flows to a browser start, on CurrentType and the
+// grid's selected rows:
 //
-//   grid double click, ┐                          ┌─ OpenHomePages ─┐
-//   Return, activate ──┤                          │                 │
-//   "&Open URL" ───────┼─ CurrentType + the grid ─┤                 ├─ LaunchInBrowser /
-//   StartBrowser keyword items ─────┤   selection (top, bottom) └─ RunSearch ─────┘   (launch/)
-//   "&New Keyword" ────┘   (after PushKeyword)
+//   grid double click, ┐
+//   Return, activate ──┤
+//   --search ──────────┴─ SearchRows ─┬─ keyword in use ─ RunSearch ─┬─ LaunchInBrowser
+//                                     └─ none ─ OpenHomePages ───────┤  (launch/)
+//   the grid menu's keyword items and "&New Keyword" ─ RunSearch ────┤
+//   "&Open URL" ─ OpenHomePages ─────────────────────────────────────┘
 //
-// Category buttons, Type items and tray items all run the six category
-// handlers, which bring every control into line through SelectCategory.
-// Keywords live in keywords/, settings in settings/, the catalogue in
-// catalogue/; the handlers here stay short and call them.
+// The command line of this start (WindowStart) and of later ones, handed over
+// through the socket (ActOnHandedOverRequest), end in ActOnRequest, whose parts
+// run what their controls run; --search searches every service, as the label
+// row does. Category buttons, Type items, tray items and requests show a
+// category through ShowCategory, which brings every control into line through
+// SelectCategory. The user's own services follow the built-in rows: the
+// Services dialog (Services1Click) and ImportFiles (files dropped on the
+// window, --import) change them, and RefreshServiceRows brings the grid into
+// line. Keywords live in keywords/, settings in settings/ (where WindowStart
+// says), the catalogue in catalogue/; the handlers here stay short and call
+// them.
 
 #include "catalogue/ownLogos.h"
 #include "platform/widgets/drawGrid.h"
 #include "platform/widgets/imageList.h"
+#include "settings/settingsLocation.h"
 
+#include "commandline/commandLine.h"
+
+#include <QList>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -32,14 +45,14 @@ class TOVForm;
 }
 class QAction;
 class QSystemTrayIcon;
-struct CommandLineRequest;
 class QToolButton;
 
 class TOVForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TOVForm(QWidget *parent = nullptr);
+    // The window keeps its settings in `settings`, decided by the start.
+    explicit TOVForm(const SettingsLocation &settings, QWidget *parent = nullptr);
     ~TOVForm() override;
 
     // The category now shown: 0 until the first show, then 1..6.
@@ -95,6 +108,8 @@ public:
     // after they changed.
     void Services1Click(QObject *sender);
     void RefreshServiceRows();
+    // How searches open: the browser and its window (Options, Browser...).
+    void Browser1Click(QObject *sender);
     // Imports search-service files (dropped on the window, or named on the
     // command line) into category c (1..6), or into the one the user picks
     // when c is 0, then shows that category.
@@ -107,16 +122,35 @@ public:
     // handed over by a later start: the window comes to the front, then the
     // category, the keyword and the search, each as its control does it.
     void ActOnRequest(const CommandLineRequest &request);
+    // Takes a request to act on. Requests are acted on one at a time, in the
+    // order they came: while a modal dialog, a message or a question is open
+    // (one of a request's own among them), they wait, and the window comes to
+    // the front so that the user sees why; they are acted on once it closes.
+    void ReceiveRequest(const CommandLineRequest &request);
+    // Whether the requests waiting leave room for another one: what waits is
+    // bounded (MaxWaitingRequestBytes), and a start that hands over waits
+    // while there is none. Consecutive imports of files waiting to ask for a
+    // category become one import, which asks once.
+    bool RoomForRequests() const;
+    qsizetype WaitingRequestCount() const { return m_waitingRequests.size(); }
+    // The program ends (SIGTERM, SIGHUP): no request is acted on any more,
+    // and no step of one that is under way.
+    void StopTakingRequests();
 
     Ui::TOVForm *ui() const { return m_ui.get(); }
+    const SettingsLocation &settingsLocation() const { return m_settings; }
     QSystemTrayIcon *TrayIcon1() const { return m_trayIcon; }
 
 Q_SIGNALS:
     // The window has closed and its settings are saved: the program ends.
     void closed();
+    // The requests waiting have left room for more, after there was none.
+    void roomForRequests();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -141,11 +175,16 @@ private:
     void connectHandlers();
     void setUpAccessibility();
     void setUpTrayIcon();
+    // Decodes the category pictures and the first category's logos the
+    // first paint shows; the rest are read when first drawn.
+    void decodeFirstPictures();
     void setUpToolBarImages();
+    // What the first paint does not show, made once it is on the screen.
+    void finishStartUp();
     void restoreFromTray();
     // Searches the rows with the keyword in use, or opens their home pages
     // when the category has none, as a double click does.
-    void SearchRows(int top, int bottom);
+    void SearchRows(int top, int bottom, bool privateRequest = false);
     // Keeps the outer size at or above the smallest one FormCanResize allows,
     // for the frame the window has now.
     void keepMinimumOuterSize();
@@ -157,10 +196,17 @@ private:
     bool refuseResize(const QResizeEvent &event);
     // Asks for a keyword with the new-keyword dialog; empty when none was given.
     QString AskForKeyword();
+    // Acts on the requests waiting, in order, while nothing holds them.
+    void TakeWaitingRequests();
+    bool RequestsMayBeTaken() const;
 
     std::unique_ptr<Ui::TOVForm> m_ui;
+    const SettingsLocation m_settings;
     // Category c's logos, read when its cells are first drawn.
     ImageList m_logoLists[7];
+    // The category buttons' pictures, and those under the pointer.
+    std::shared_ptr<const ImageList> m_toolBarImages;
+    std::shared_ptr<const ImageList> m_toolBarHotImages;
     // Logos of own services, drawn when first shown.
     OwnLogos m_ownLogos;
     QSystemTrayIcon *m_trayIcon = nullptr;
@@ -175,9 +221,19 @@ private:
     std::optional<QSize> m_refusedSize;
     bool m_puttingBack = false;
     bool m_shown = false;
+    bool m_painted = false;
+    // Requests received and not yet acted on, oldest first, and their size
+    // as counted against MaxWaitingRequestBytes.
+    QList<CommandLineRequest> m_waitingRequests;
+    qsizetype m_waitingBytes = 0;
+    bool m_actingOnRequest = false;
+    bool m_takingRequests = true;
     // From the first show until the window manager has framed the window.
     bool m_placing = false;
 };
+
+// What the requests waiting may hold at most, counted as their text in memory.
+inline constexpr qsizetype MaxWaitingRequestBytes = 4 * 1024 * 1024;
 
 // The main window; set before its construction begins.
 extern TOVForm *OVForm;
@@ -185,6 +241,11 @@ extern TOVForm *OVForm;
 // A request a later start handed over, as bytes: the main window acts on it
 // when it is one.
 void ActOnHandedOverRequest(const QByteArray &bytes);
+// The category a start shows, and how many of its rows show in the window as
+// laid out (the label row and rows 1 to 3).
+inline constexpr int FirstCategory = 1;
+inline constexpr int FirstPaintRows = 4;
+
 // Where the window's outer frame starts on the screen, as laid out.
 inline constexpr QPoint LaidOutPosition(192, 107);
 

@@ -5,7 +5,7 @@
 #include "commandline/requestMessage.h"
 #include "platform/desktop/programFile.h"
 #include "platform/desktop/requestChannel.h"
-#include "settings/settings.h"
+#include "settings/settingsLocation.h"
 
 #include <QFileInfo>
 
@@ -16,15 +16,40 @@
 namespace
 {
 
+// The version of WindowStart a module's entry was built for, or 0 when it has
+// none that this program knows the name of.
+int ModuleVersion(void *handle)
+{
+    constexpr int HighestKnown = 100;
+    for (int version = 1; version <= HighestKnown; ++version)
+        if (dlsym(handle, WindowEntryName(version).constData()))
+            return version;
+    return 0;
+}
+
 int RunWindow(const WindowStart &start)
 {
     const QByteArray module =
         QFile::encodeName(QFileInfo(ProgramFilePath()).absolutePath()) + '/' + WindowModuleName;
     void *const handle = dlopen(module.constData(), RTLD_LAZY | RTLD_LOCAL);
-    const auto run =
-        handle ? reinterpret_cast<RunWindowFunction>(dlsym(handle, RunWindowSymbol)) : nullptr;
-    if (!run) {
+    if (!handle) {
         std::fprintf(stderr, "orvanta: %s\n", dlerror());
+        return 1;
+    }
+    const auto run = reinterpret_cast<RunWindowFunction>(
+        dlsym(handle, WindowEntryName(WindowStartVersion).constData()));
+    if (!run) {
+        // A module of another build: what it would read is not what is given.
+        const int version = ModuleVersion(handle);
+        if (version == 0)
+            std::fprintf(stderr, "orvanta: %s is not an Orvanta window module\n",
+                         module.constData());
+        else
+            std::fprintf(stderr,
+                         "orvanta: %s belongs to another version of Orvanta (window start %d, "
+                         "this program needs %d); install the program and its window module "
+                         "from the same build\n",
+                         module.constData(), version, WindowStartVersion);
         return 1;
     }
     return run(start);
@@ -34,10 +59,7 @@ int RunWindow(const WindowStart &start)
 
 int main(int argc, char **argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = ParseCommandLine(arguments);
+    const CommandLine line = ParseCommandLineBytes(argc, argv);
     if (line.outcome == CommandLine::Outcome::Print) {
         std::fputs(line.text.toLocal8Bit().constData(), stdout);
         return line.exitCode();
@@ -62,7 +84,10 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    WindowStart start{argc, argv, request, -1, RequestChannelPath(SettingsPath())};
+    // Decided here, once: the socket is keyed by it, and the window keeps its
+    // settings there.
+    const SettingsLocation settings = ProgramSettingsLocation();
+    WindowStart start{argc, argv, request, settings, -1, RequestChannelPath(settings.path)};
     // A plain start opens its own window, as it always has, and only takes
     // the socket when no program has it, so that a later `orvanta --show`
     // finds this window.

@@ -51,8 +51,8 @@ void TOVForm::RefreshServiceRows()
 
 void TOVForm::ImportFiles(const QStringList &files, int category)
 {
-    const int c = category == 0 ? ImportServiceFilesAsking(this, files, CurrentType)
-                                : ImportServiceFilesInto(this, files, category);
+    const int c = category == 0 ? ImportServiceFilesAsking(this, files, CurrentType).category
+                                : ImportServiceFilesInto(this, files, category).category;
     if (c == 0)
         return;
     // The imported services show in their category.

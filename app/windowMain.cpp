@@ -9,8 +9,15 @@
 
 #include <memory>
 
-extern "C" Q_DECL_EXPORT int OrvantaRunWindow(const WindowStart &start)
+#include <malloc.h>
+
+// The module's one exported symbol; its name carries WindowStartVersion.
+extern "C" Q_DECL_EXPORT int OrvantaRunWindow2(const WindowStart &start)
 {
+    // One heap for every thread. What the font reader builds lives as long as
+    // the program, and an arena of its own for it (and for Qt's threads)
+    // would keep a few hundred KiB more resident than the same data here.
+    mallopt(M_ARENA_MAX, 1);
     StartReadingFontConfiguration();
     // The command line has been read: the application object gets the
     // program's name only, so that a keyword such as "-reverse" is not taken
@@ -19,23 +26,32 @@ extern "C" Q_DECL_EXPORT int OrvantaRunWindow(const WindowStart &start)
     Application application(argc, start.argv);
     std::unique_ptr<RequestServer> server;
     if (start.listening >= 0)
-        server = std::make_unique<RequestServer>(start.listening, start.socketPath, MaxRequestBytes,
-                                                 ActOnHandedOverRequest);
+        server = std::make_unique<RequestServer>(
+            start.listening, start.socketPath, MaxRequestBytes, [&server](const QByteArray &bytes) {
+                ActOnHandedOverRequest(bytes);
+                // Requests waiting behind a dialog are bounded: once they
+                // fill their room, later starts wait in the socket.
+                if (OVForm && !OVForm->RoomForRequests())
+                    server->setReading(false);
+            });
+    int exitCode = 0;
     try {
         SetUpApplication(application);
-        CreateForms(application);
+        CreateForms(start.settings);
+        EndWithTheMainWindow(application);
+        if (server)
+            QObject::connect(OVForm, &TOVForm::roomForRequests, server.get(),
+                             [&server] { server->setReading(true); });
         OVForm->show();
-        // Once the message loop runs, where an error is shown and the
-        // program goes on, as with any command.
+        // Acted on once the message loop runs, where an error is shown and
+        // the program goes on, as with any command.
         if (!start.request.isEmpty())
-            QMetaObject::invokeMethod(
-                OVForm, [request = start.request] { OVForm->ActOnRequest(request); },
-                Qt::QueuedConnection);
-        Application::exec();
+            OVForm->ReceiveRequest(start.request);
+        exitCode = Application::exec();
     } catch (...) {
         ShowCurrentError();
     }
     server.reset();
     delete OVForm;
-    return 0;
+    return exitCode;
 }

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QMetaObject>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,7 +66,7 @@ void StartClock()
     startNs = MonotonicNs();
 }
 
-void ReportFirstPaint(QWidget *window)
+void ReportFirstPaint(QObject *window)
 {
     window->installEventFilter(new FirstPaintFilter(window));
 }

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/main.h"
 #include "platform/session/fontConfiguration.h"
+#include "settings/settingsLocation.h"
 
 int main(int argc, char **argv)
 {
@@ -12,7 +13,8 @@ int main(int argc, char **argv)
     StartReadingFontConfiguration();
     Application application(argc, argv);
     SetUpApplication(application);
-    CreateForms(application);
+    CreateForms(ProgramSettingsLocation());
+    EndWithTheMainWindow(application);
     ReportFirstPaint(OVForm);
     OVForm->show();
     return Application::exec();

@@ -4,12 +4,18 @@
 // and peak memory of both, the ratio of the program's memory to the file's
 // size, and seconds per MB, which stay flat when the cost is proportional to
 // the file.
+// Then files of 5,000 to 40,000 own-service sections: loading them, saving
+// them unchanged, and saving them with every tenth service renamed and every
+// hundredth removed, in microseconds per section, which stay flat when the
+// cost is proportional to the number of sections.
 
+#include "catalogue/ownServices.h"
 #include "settings/settings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -82,6 +88,50 @@ int Child(const char *mode, const QString &path)
     return 0;
 }
 
+// A settings file with `sections` own services spread over the six
+// categories, as the program writes them, each with a comment of the user's.
+void WriteServicesFile(const QString &path, int sections)
+{
+    QByteArray text = "[Option]\nBanner=1\n";
+    for (int i = 0; i < sections; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        text += "[Type" + QByteArray::number(1 + i % 6) + " Service " + QByteArray::number(i / 6 + 1) +
+                "]\n; added by hand\nName=Service " + n + "\nHomePage=https://s" + n +
+                ".example/\nSearch=https://s" + n + ".example/?q={searchTerms}\nEncoding=UTF-8\n";
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+// The child's work on a file of own services: prints the seconds of loading,
+// of saving unchanged, of saving after changes.
+int SectionsChild(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    LoadSettingsFrom(path);
+    const double load = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    SaveSettingsTo(path);
+    const double save = timer.nsecsElapsed() / 1e9;
+    for (int c = 1; c <= CategoryCount; ++c) {
+        QList<OwnService> services = OwnServices(c);
+        for (qsizetype i = services.size() - 1; i >= 0; --i) {
+            if (i % 100 == 0)
+                services.removeAt(i);
+            else if (i % 10 == 0)
+                services[i].name += QStringLiteral(" renamed");
+        }
+        SetOwnServices(c, services);
+    }
+    timer.restart();
+    SaveSettingsTo(path);
+    const double edit = timer.nsecsElapsed() / 1e9;
+    std::printf("%f %f %f\n", load, save, edit);
+    return 0;
+}
+
 struct Run {
     double seconds = -1;
     double peakMib = -1;
@@ -106,6 +156,8 @@ Run RunChild(const char *mode, const QString &path)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--sections") == 0)
+        return SectionsChild(QString::fromLocal8Bit(argv[2]));
     if (argc == 3)
         return Child(argv[1], QString::fromLocal8Bit(argv[2]));
 
@@ -125,6 +177,33 @@ int main(int argc, char **argv)
         std::printf("%8d %10.3f %10.3f %7.2f %10.1f %10.1f %9.2f %12.4f\n", megabytes,
                     program.seconds, copy.seconds, program.seconds / copy.seconds, program.peakMib,
                     copy.peakMib, ratio, program.seconds / megabytes);
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral(".copy"));
+    }
+
+    std::printf("\nown-service sections: load, save unchanged, save with 10%% renamed and 1%% "
+                "removed; microseconds per section, and the copy's\n");
+    std::printf("%9s %8s %10s %10s %10s %10s %10s\n", "sections", "size MB", "load us", "save us",
+                "edit us", "copy us", "save/copy");
+    for (const int sections : {5000, 10000, 20000, 40000}) {
+        const QString path = dir.filePath(QStringLiteral("services%1.ini").arg(sections));
+        WriteServicesFile(path, sections);
+        const Run copy = RunChild("--copy", path);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--sections"), path});
+        QList<QByteArray> values;
+        if (child.waitForFinished(600000) && child.exitCode() == 0)
+            values = child.readAllStandardOutput().trimmed().split(' ');
+        if (values.size() != 3) {
+            std::fprintf(stderr, "the child failed on %d sections\n", sections);
+            return 1;
+        }
+        const double perSection = 1e6 / sections;
+        std::printf("%9d %8.2f %10.2f %10.2f %10.2f %10.2f %10.2f\n", sections,
+                    QFileInfo(path).size() / double(MiB), values[0].toDouble() * perSection,
+                    values[1].toDouble() * perSection, values[2].toDouble() * perSection,
+                    copy.seconds * perSection, values[1].toDouble() / copy.seconds);
         QFile::remove(path);
         QFile::remove(path + QStringLiteral(".copy"));
     }

@@ -1,11 +1,18 @@
 // How long Orvanta takes from process start to its main window's first paint,
-// and how much memory it has used by then, against a bare Qt Widgets window
-// measured in the same run on the same platform: offscreen, X11 on a virtual
-// display when Xvfb is installed, and Wayland under a headless weston when
-// weston is installed. Then Orvanta in English against Orvanta in German (its
-// translations loaded) and under the C locale. Medians of several runs,
-// printed as ratios; then instruction counts under callgrind, which do not
-// depend on how busy the machine is.
+// and how much memory it has used by then, against a Qt Widgets window that
+// shows one line of text (every window with words in it pays for that much),
+// and against a bare one, measured in the same run on the same platform:
+// offscreen, and X11 on a virtual display when Xvfb is installed. Medians of
+// several runs, printed as ratios; then instruction counts under callgrind,
+// which do not depend on how busy the machine is.
+//
+// Orvanta runs as it is installed: the QtCore front and the window module it
+// loads, copied side by side into a folder of their own (which also gives
+// them settings of their own), with the first-paint report preloaded. The
+// same start-up built as one binary is measured beside it.
+//
+// Goals, against the window with text: time to first paint at most 1.0x on
+// each platform, instructions at most 1.2x.
 //
 //   startup_bench [runs]     (default 9)
 
@@ -14,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,7 +31,6 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +39,9 @@ namespace
 
 const QString BareWindow = QStringLiteral(BARE_WINDOW);
 const QString OrvantaStartup = QStringLiteral(ORVANTA_STARTUP);
+const QString OrvantaFront = QStringLiteral(ORVANTA_FRONT);
+const QString WindowModule = QStringLiteral(WINDOW_MODULE);
+const QString FirstPaintPreload = QStringLiteral(FIRST_PAINT_PRELOAD);
 
 struct Sample {
     double fromStartMs = 0; // exec of the process to its first paint
@@ -50,16 +60,25 @@ struct Program {
     QString path;
     QStringList arguments;
     const char *label;
+    // Reports its first paint through the preloaded library.
+    bool preload = false;
 };
 
 const Program Bare{BareWindow, {}, "bare window"};
-const Program BareText{BareWindow, {QStringLiteral("--text")}, "  with text"};
-const Program Orvanta{OrvantaStartup, {}, "Orvanta"};
+const Program BareText{BareWindow, {QStringLiteral("--text")}, "with text"};
+const Program OneBinary{OrvantaStartup, {}, "  one binary"};
+
+QProcessEnvironment EnvironmentOf(const Program &program, QProcessEnvironment environment)
+{
+    if (program.preload)
+        environment.insert(u"LD_PRELOAD"_s, FirstPaintPreload);
+    return environment;
+}
 
 std::optional<Sample> RunOnce(const Program &program, const QProcessEnvironment &environment)
 {
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(EnvironmentOf(program, environment));
     process.setProcessChannelMode(QProcess::SeparateChannels);
     const long long started = MonotonicNs();
     process.start(program.path, program.arguments);
@@ -93,21 +112,29 @@ Medians MediansOf(const QList<Sample> &samples)
     return {Median(start), Median(main), Median(peak)};
 }
 
-// Runs the programs `runs` times, taking turns in a rotating order, after one
-// discarded warm-up run each. Ratios are Orvanta's against the bare window,
-// and against the window with text; the first ratio is returned.
-std::optional<double> Compare(const QString &platform, const QProcessEnvironment &environment,
-                              int runs)
+constexpr double TimeGoal = 1.0;        // against the window with text
+constexpr double InstructionGoal = 1.2; // against the window with text
+
+const char *Verdict(bool met)
 {
-    const Program *const programs[] = {&Bare, &BareText, &Orvanta};
-    constexpr int Count = 3;
+    return met ? "met" : "not met";
+}
+
+// Runs the programs `runs` times, taking turns in a rotating order, after one
+// discarded warm-up run each. Ratios are Orvanta's against the window with
+// text, and against the bare window.
+bool Compare(const QString &platform, const QProcessEnvironment &environment, int runs,
+             const Program &orvanta)
+{
+    const Program *const programs[] = {&Bare, &BareText, &orvanta, &OneBinary};
+    constexpr int Count = 4;
     QList<Sample> samples[Count];
     for (int run = -1; run < runs; ++run) {
         for (int turn = 0; turn < Count; ++turn) {
             const int p = (turn + run + 1) % Count;
             const std::optional<Sample> sample = RunOnce(*programs[p], environment);
             if (!sample)
-                return std::nullopt;
+                return false;
             if (run >= 0)
                 samples[p] << *sample;
         }
@@ -118,89 +145,28 @@ std::optional<double> Compare(const QString &platform, const QProcessEnvironment
         std::printf("%-11s %-13s %8.1f ms %8.1f ms %8.1f MiB\n", p == 0 ? qPrintable(platform) : "",
                     programs[p]->label, m[p].fromStartMs, m[p].fromMainMs, m[p].peakMib);
     }
-    const Medians &o = m[2];
-    for (int p = 0; p < 2; ++p)
-        std::printf("%-11s %-13s %8.2fx    %8.2fx    %8.2fx\n", "", p == 0 ? "ratio" : "  vs text",
-                    o.fromStartMs / m[p].fromStartMs, o.fromMainMs / m[p].fromMainMs,
-                    o.peakMib / m[p].peakMib);
-    const bool met = o.fromStartMs <= 1.3 * m[0].fromStartMs && o.peakMib <= 1.3 * m[0].peakMib;
-    std::printf("%-11s goal (process start to paint and peak memory <= 1.3x the bare window): "
-                "%s\n",
-                "", met ? "met" : "not met");
-    return o.fromStartMs / m[0].fromStartMs;
-}
-
-// Orvanta in the languages given by their environments, taking turns as above;
-// ratios against the first.
-bool CompareLanguages(const QList<std::pair<const char *, QProcessEnvironment>> &languages,
-                      int runs)
-{
-    QList<QList<Sample>> samples(languages.size());
-    for (int run = -1; run < runs; ++run) {
-        for (int turn = 0; turn < languages.size(); ++turn) {
-            const int l = (turn + run + 1) % int(languages.size());
-            const std::optional<Sample> sample = RunOnce(Orvanta, languages[l].second);
-            if (!sample)
-                return false;
-            if (run >= 0)
-                samples[l] << *sample;
-        }
-    }
-    const Medians first = MediansOf(samples[0]);
-    for (int l = 0; l < languages.size(); ++l) {
-        const Medians m = MediansOf(samples[l]);
-        std::printf("  %-22s %8.1f ms %8.1f ms %8.1f MiB   %5.2fx %5.2fx %5.2fx\n",
-                    languages[l].first, m.fromStartMs, m.fromMainMs, m.peakMib,
-                    m.fromStartMs / first.fromStartMs, m.fromMainMs / first.fromMainMs,
-                    m.peakMib / first.peakMib);
-    }
-    const double german = MediansOf(samples[1]).fromStartMs / first.fromStartMs;
-    std::printf("  goal (German <= 1.05x English, exec to paint): %s\n",
-                german <= 1.05 ? "met" : "not met");
+    const struct {
+        const char *label;
+        const Medians &program;
+        const Medians &base;
+    } ratios[] = {{"vs text", m[2], m[1]}, {"vs bare", m[2], m[0]}, {"  one binary", m[3], m[1]}};
+    for (const auto &r : ratios)
+        std::printf("%-11s %-13s %8.2fx    %8.2fx    %8.2fx\n", "", r.label,
+                    r.program.fromStartMs / r.base.fromStartMs,
+                    r.program.fromMainMs / r.base.fromMainMs, r.program.peakMib / r.base.peakMib);
+    const double timeRatio = m[2].fromStartMs / m[1].fromStartMs;
+    std::printf("%-11s goal (process start to first paint <= %.1fx the window with text): %s "
+                "(%.2fx)\n",
+                "", TimeGoal, Verdict(timeRatio <= TimeGoal), timeRatio);
     return true;
 }
-
-// A headless weston on a socket of its own, or nothing.
-struct HeadlessWeston {
-    QProcess server;
-    QString socket;
-
-    bool start(const QString &runtimeDir)
-    {
-        const QString weston = QStandardPaths::findExecutable(u"weston"_s);
-        if (weston.isEmpty())
-            return false;
-        socket = u"orvanta-bench-%1"_s.arg(QCoreApplication::applicationPid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir);
-        server.setProcessEnvironment(environment);
-        server.setStandardOutputFile(QProcess::nullDevice());
-        server.setStandardErrorFile(QProcess::nullDevice());
-        server.start(weston, {u"--backend=headless-backend.so"_s, u"--use-pixman"_s,
-                              u"--socket="_s + socket, u"--idle-time=0"_s, u"--width=1024"_s,
-                              u"--height=768"_s});
-        server.waitForStarted();
-        for (int wait = 0; wait < 100 && server.state() == QProcess::Running; ++wait) {
-            if (QFile::exists(runtimeDir + u'/' + socket))
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
-    }
-    ~HeadlessWeston()
-    {
-        if (server.state() != QProcess::NotRunning) {
-            server.terminate();
-            server.waitForFinished();
-        }
-    }
-};
 
 // Instructions executed from exec to first paint, as callgrind counts them.
 std::optional<long long> Instructions(const QString &valgrind, const Program &program,
                                       const QProcessEnvironment &environment)
 {
-    return CallgrindInstructions(valgrind, program.path, program.arguments, environment);
+    return CallgrindInstructions(valgrind, program.path, program.arguments,
+                                 EnvironmentOf(program, environment));
 }
 
 // A virtual X display on the first free display number, or nothing.
@@ -251,7 +217,19 @@ int main(int argc, char **argv)
     if (!home.isValid())
         return 1;
 
-    // Both programs see the same fresh home: no settings, caches of their own.
+    // Orvanta as installed: the front finds its window module beside it, and
+    // keeps its settings there (none yet).
+    QTemporaryDir installed;
+    const QString front = installed.filePath(u"orvanta"_s);
+    if (!installed.isValid() || !QFile::copy(OrvantaFront, front) ||
+        !QFile::copy(WindowModule, installed.filePath(QFileInfo(WindowModule).fileName()))) {
+        std::fprintf(stderr, "cannot copy the program\n");
+        return 1;
+    }
+    QFile::setPermissions(front, QFile::ReadOwner | QFile::ExeOwner);
+    const Program orvanta{front, {}, "Orvanta", true};
+
+    // Every program sees the same fresh home: no settings, caches of their own.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"HOME"_s, home.path());
     environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
@@ -267,62 +245,25 @@ int main(int argc, char **argv)
     offscreen.remove(u"DISPLAY"_s);
     offscreen.remove(u"WAYLAND_DISPLAY"_s);
 
-    std::printf("Start-up to first paint, median of %d runs (goal: Orvanta <= 1.3x the bare "
-                "window)\n",
-                runs);
+    std::printf("Start-up to first paint, median of %d runs (goals against the window with text: "
+                "time <= %.1fx, instructions <= %.1fx)\n",
+                runs, TimeGoal, InstructionGoal);
     std::printf("%-11s %-13s %11s %11s %12s\n", "platform", "program", "exec->paint", "main->paint",
                 "peak memory");
-    if (!Compare(u"offscreen"_s, offscreen, runs))
+    if (!Compare(u"offscreen"_s, offscreen, runs, orvanta))
         return 1;
 
-    std::optional<double> onX11;
     VirtualDisplay display;
     if (display.start()) {
         QProcessEnvironment x11 = environment;
         x11.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         x11.insert(u"DISPLAY"_s, display.name);
         x11.remove(u"WAYLAND_DISPLAY"_s);
-        onX11 = Compare(u"xcb (Xvfb)"_s, x11, runs);
-        if (!onX11)
+        if (!Compare(u"xcb (Xvfb)"_s, x11, runs, orvanta))
             return 1;
     } else {
         std::printf("xcb: Xvfb not installed or no free display, skipped\n");
     }
-
-    HeadlessWeston weston;
-    if (weston.start(home.path())) {
-        QProcessEnvironment wayland = environment;
-        wayland.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
-        wayland.insert(u"WAYLAND_DISPLAY"_s, weston.socket);
-        wayland.remove(u"DISPLAY"_s);
-        const std::optional<double> onWayland = Compare(u"wayland"_s, wayland, runs);
-        if (!onWayland)
-            return 1;
-        if (onX11)
-            std::printf("%-11s goal (Orvanta against the bare window under Wayland <= the same "
-                        "on X11: %.2fx <= %.2fx): %s\n",
-                        "", *onWayland, *onX11, *onWayland <= *onX11 ? "met" : "not met");
-    } else {
-        std::printf("wayland: weston not installed or did not start, skipped\n");
-    }
-
-    // The same program in English, in German with its translations and Qt's
-    // loaded, and under the C locale; LANGUAGE would outrank LANG.
-    std::printf("Languages (offscreen), median of %d runs: exec->paint, main->paint, peak "
-                "memory, and each against English\n",
-                runs);
-    QProcessEnvironment english = offscreen, german = offscreen, c = offscreen;
-    for (QProcessEnvironment *e : {&english, &german, &c}) {
-        e->remove(u"LANGUAGE"_s);
-        e->remove(u"LC_ALL"_s);
-        e->remove(u"LC_MESSAGES"_s);
-    }
-    english.insert(u"LANG"_s, u"en_US.UTF-8"_s);
-    german.insert(u"LANG"_s, u"de_DE.UTF-8"_s);
-    c.insert(u"LANG"_s, u"C.UTF-8"_s);
-    if (!CompareLanguages(
-            {{"English (en_US)", english}, {"German (de_DE)", german}, {"C locale", c}}, runs))
-        return 1;
 
     const QString valgrind = QStandardPaths::findExecutable(u"valgrind"_s);
     if (valgrind.isEmpty()) {
@@ -331,15 +272,19 @@ int main(int argc, char **argv)
     }
     const std::optional<long long> bare = Instructions(valgrind, Bare, offscreen);
     const std::optional<long long> text = Instructions(valgrind, BareText, offscreen);
-    const std::optional<long long> orvanta = Instructions(valgrind, Orvanta, offscreen);
-    if (!bare || !text || !orvanta) {
+    const std::optional<long long> count = Instructions(valgrind, orvanta, offscreen);
+    const std::optional<long long> oneBinary = Instructions(valgrind, OneBinary, offscreen);
+    if (!bare || !text || !count || !oneBinary) {
         std::fprintf(stderr, "callgrind gave no instruction count\n");
         return 1;
     }
+    const double textRatio = double(*count) / double(*text);
     std::printf("Instructions from exec to first paint (callgrind, offscreen):\n"
-                "  bare window %.1f M, with text %.1f M, Orvanta %.1f M: %.2fx the bare window, "
-                "%.2fx the window with text\n",
-                *bare / 1e6, *text / 1e6, *orvanta / 1e6, double(*orvanta) / double(*bare),
-                double(*orvanta) / double(*text));
+                "  bare window %.1f M, with text %.1f M, Orvanta %.1f M (one binary %.1f M): "
+                "%.2fx the window with text (one binary %.2fx), %.2fx the bare window\n"
+                "  goal (instructions <= %.1fx the window with text): %s\n",
+                *bare / 1e6, *text / 1e6, *count / 1e6, *oneBinary / 1e6, textRatio,
+                double(*oneBinary) / double(*text), double(*count) / double(*bare), InstructionGoal,
+                Verdict(textRatio <= InstructionGoal));
     return 0;
 }

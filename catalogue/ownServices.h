@@ -22,7 +22,17 @@ struct OwnService {
     QString encoding = QStringLiteral("UTF-8");
     // A picture file chosen as the logo; empty for the drawn monogram.
     QString picture;
-    bool operator==(const OwnService &) const = default;
+    // The settings section the service is kept in, as the file spells it;
+    // empty until it is first saved. Edits keep it, so that saving changes
+    // that section's lines and leaves the user's other lines in it alone.
+    QString section;
+    // The same service, wherever it is kept.
+    bool operator==(const OwnService &other) const
+    {
+        return name == other.name && homePage == other.homePage &&
+               searchAddress == other.searchAddress && encoding == other.encoding &&
+               picture == other.picture;
+    }
 };
 
 // One row of a category as shown.
@@ -55,5 +65,7 @@ int ServiceRowCount(int c);
 const ServiceRow &ServiceRowAt(int c, int n);
 
 // The first place for the keyword in an own service's address: the earliest
-// of "SEARCH_WORD", "{searchTerms}" and "%s"; empty when it has none.
+// of "SEARCH_WORD", "{searchTerms}", "%s" and a web shortcut's reference
+// (then "\{", the start of the first; see shortcutReferences.h);
+// empty when it has none.
 QString KeywordPlaceholder(const QString &address);

@@ -3,6 +3,7 @@
 #include "platform/desktop/textEncoding.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -20,11 +21,22 @@ bool hasUnsafeCharacter(const QString &text)
     return false;
 }
 
+// A web shortcut's references stand for words, and what they hold (a default
+// text in quotes, with blanks) goes into the address encoded.
+QString withoutReferences(const QString &address)
+{
+    if (!address.contains(QLatin1String("\\{")))
+        return address;
+    static const QRegularExpression reference(QStringLiteral("\\\\\\{[^}]+\\}"));
+    QString probe = address;
+    return probe.replace(reference, QStringLiteral("x"));
+}
+
 // The placeholders stand for a word; they are no part of the address itself
 // ("%s" would read as a broken percent escape).
 QString withoutPlaceholders(const QString &address)
 {
-    QString probe = address;
+    QString probe = withoutReferences(address);
     probe.replace(QLatin1String("{searchTerms}"), QLatin1String("x"));
     probe.replace(QLatin1String("%s"), QLatin1String("x"));
     return probe;
@@ -35,6 +47,33 @@ QString schemeOf(const QString &address)
     const qsizetype colon = address.indexOf(u':');
     return colon < 0 ? QString() : address.left(colon).trimmed().toLower();
 }
+
+// A host name of letters, digits, "-" and "_" in dot-separated labels of 1 to
+// 63 characters, none beginning or ending with "-", at most 253 in all, no
+// international (xn--) label: one the URL parser takes as it is, known
+// without asking it.
+bool isPlainHostName(QStringView host)
+{
+    if (host.endsWith(u'.'))
+        host.chop(1);
+    if (host.isEmpty() || host.size() > 253)
+        return false;
+    for (const QStringView label : host.split(u'.')) {
+        if (label.isEmpty() || label.size() > 63 || label.startsWith(u'-') ||
+            label.endsWith(u'-') || label.startsWith(u"xn--", Qt::CaseInsensitive))
+            return false;
+        for (const QChar c : label)
+            if (!(c.isDigit() && c.unicode() < 0x80) &&
+                !((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) && c != u'-' &&
+                c != u'_')
+                return false;
+    }
+    return true;
+}
+
+enum class AddressVerdict { Web, NotWeb, HostRefused };
+
+AddressVerdict checkAddress(const QString &address);
 
 // Whole sentences for each field, so that every language can word them.
 enum class AddressField { Search, Home };
@@ -49,7 +88,7 @@ QString addressError(AddressField field, const QString &address)
                          "ServiceCheck", "The search address must begin with http:// or https://.")
                    : QCoreApplication::translate(
                          "ServiceCheck", "The home page must begin with http:// or https://.");
-    if (hasUnsafeCharacter(address))
+    if (hasUnsafeCharacter(withoutReferences(address)))
         return search
                    ? QCoreApplication::translate(
                          "ServiceCheck", "The search address may not contain blanks, quotes or "
@@ -57,31 +96,37 @@ QString addressError(AddressField field, const QString &address)
                    : QCoreApplication::translate("ServiceCheck",
                                                  "The home page may not contain blanks, quotes or "
                                                  "control characters.");
-    if (!IsWebAddress(address))
-        return search ? QCoreApplication::translate(
-                            "ServiceCheck", "The search address is not a valid web address.")
+    switch (checkAddress(address)) {
+    case AddressVerdict::Web:
+        return QString();
+    case AddressVerdict::HostRefused:
+        return search ? QCoreApplication::translate("ServiceCheck",
+                                                    "The search address has no valid host name.")
                       : QCoreApplication::translate("ServiceCheck",
-                                                    "The home page is not a valid web address.");
-    return QString();
+                                                    "The home page has no valid host name.");
+    case AddressVerdict::NotWeb:
+        break;
+    }
+    return search ? QCoreApplication::translate("ServiceCheck",
+                                                "The search address is not a valid web address.")
+                  : QCoreApplication::translate("ServiceCheck",
+                                                "The home page is not a valid web address.");
 }
 
-} // namespace
-
-bool IsWebAddress(const QString &address)
+AddressVerdict checkAddress(const QString &address)
 {
-    if (hasUnsafeCharacter(address))
-        return false;
+    const AddressVerdict NotWeb = AddressVerdict::NotWeb;
+    if (hasUnsafeCharacter(withoutReferences(address)))
+        return NotWeb;
     const qsizetype hostStart = address.indexOf(QLatin1String("://"));
     if (hostStart < 0)
-        return false;
+        return NotWeb;
     const QStringView scheme = QStringView(address).left(hostStart);
     if (scheme.compare(u"http", Qt::CaseInsensitive) != 0 &&
         scheme.compare(u"https", Qt::CaseInsensitive) != 0)
-        return false;
+        return NotWeb;
     // The authority (user, host, port): the host is fixed, so the keyword
-    // goes into the path or the query. Checked by hand: reading every
-    // address of a long list through QUrl costs more at start-up than the
-    // rest of the settings together.
+    // goes into the path or the query.
     qsizetype at = hostStart + 3;
     qsizetype hostBegin = at;
     bool inBrackets = false;
@@ -96,23 +141,41 @@ bool IsWebAddress(const QString &address)
         else if (c == u']')
             inBrackets = false;
         else if (!(c.isLetterOrNumber() || QStringView(u"-._~:%!$&'()*+,;=").contains(c)))
-            return false;
+            return NotWeb;
     }
     const QStringView authority = QStringView(address).mid(hostStart + 3, at - hostStart - 3);
-    const QStringView host = QStringView(address).mid(hostBegin, at - hostBegin);
+    QStringView host = QStringView(address).mid(hostBegin, at - hostBegin);
     if (inBrackets || host.isEmpty() || host.startsWith(u':') || host.startsWith(u'.') ||
         !KeywordPlaceholder(authority.toString()).isEmpty())
-        return false;
-    // A port is digits only.
+        return NotWeb;
+    // A port is digits only, up to 65535.
     const qsizetype colon =
         host.startsWith(u'[') ? host.indexOf(u"]:") + 1 : host.lastIndexOf(u':');
     if (colon > 0) {
         const QStringView port = host.mid(colon + 1);
         if (port.isEmpty() || port.size() > 5 ||
-            !std::all_of(port.begin(), port.end(), [](QChar c) { return c.isDigit(); }))
-            return false;
+            !std::all_of(port.begin(), port.end(),
+                         [](QChar c) { return c >= u'0' && c <= u'9'; }) ||
+            port.toInt() > 65535)
+            return NotWeb;
+        host = host.left(colon);
     }
-    return true;
+    // The home page is built by the URL parser (SiteRoot): what it refuses
+    // is no web address. It is asked only about what is not plain, as
+    // asking it about every address of a long list costs more at start-up
+    // than the rest of the settings together.
+    if (hostBegin == hostStart + 3 && isPlainHostName(host))
+        return AddressVerdict::Web;
+    const QUrl url(withoutPlaceholders(address));
+    return url.isValid() && !url.host().isEmpty() ? AddressVerdict::Web
+                                                  : AddressVerdict::HostRefused;
+}
+
+} // namespace
+
+bool IsWebAddress(const QString &address)
+{
+    return checkAddress(address) == AddressVerdict::Web;
 }
 
 QString SiteRoot(const QString &address)
@@ -152,10 +215,8 @@ ServiceCheck CheckService(const OwnService &service)
         check.error = addressError(AddressField::Search, search);
     if (check.ok() && !home.isEmpty())
         check.error = addressError(AddressField::Home, home);
-    if (check.ok() && !IsKnownEncoding(service.encoding.trimmed()))
-        check.error =
-            QCoreApplication::translate("ServiceCheck", "The encoding \"%1\" is not known.")
-                .arg(service.encoding);
+    if (check.ok())
+        check.error = EncodingProblem(service.encoding.trimmed());
     if (check.ok() && !search.isEmpty() && KeywordPlaceholder(search).isEmpty())
         check.notice = QCoreApplication::translate(
             "ServiceCheck",

@@ -1,15 +1,19 @@
 #include "catalogue/serviceFiles.h"
 
+#include "catalogue/browserEngines.h"
 #include "catalogue/serviceCheck.h"
+#include "catalogue/shortcutReferences.h"
+#include "platform/desktop/encodingLabels.h"
 #include "platform/desktop/keyFile.h"
 #include "platform/desktop/textEncoding.h"
+#include "platform/safeFileRead.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -287,10 +291,8 @@ ServiceRead openSearchService(const QByteArray &bytes)
     OwnService service;
     service.name = description.shortName;
     service.encoding = description.inputEncoding.isEmpty() ? u"UTF-8"_s : description.inputEncoding;
-    if (!IsKnownEncoding(service.encoding))
-        return refused(
-            QCoreApplication::translate("ServiceFiles", "The encoding \"%1\" is not known.")
-                .arg(service.encoding));
+    if (const QString problem = EncodingProblem(service.encoding); !problem.isEmpty())
+        return refused(problem);
     service.searchAddress = searchAddress(*url, service.encoding, &error);
     if (!error.isEmpty())
         return refused(error);
@@ -308,26 +310,30 @@ ServiceRead webShortcutService(const QByteArray &bytes)
             "ServiceFiles", "The file is neither an OpenSearch description nor a web "
                             "shortcut (a desktop entry with a Query)."));
     OwnService service;
-    service.name = UnescapeKeyFileString(entry->value(u"Name"_s)).trimmed();
-    QString query = UnescapeKeyFileString(entry->value(u"Query"_s)).trimmed();
-    // "\{@}" and "\{0}" stand for the whole query.
-    query.replace(u"\\{@}"_s, u"{searchTerms}"_s);
-    query.replace(u"\\{0}"_s, u"{searchTerms}"_s);
-    if (query.contains(u"\\{"_s))
-        return refused(QCoreApplication::translate(
-            "ServiceFiles", "The shortcut takes the query apart (\\{1}, \\{name} ...), "
-                            "which is not supported."));
-    if (!query.contains(u"{searchTerms}"_s))
+    service.name = UnescapeKeyFileString(entry->value(QStringLiteral("Name"))).trimmed();
+    const QString query = UnescapeKeyFileString(entry->value(QStringLiteral("Query"))).trimmed();
+    const QString address = WebShortcutAddress(query);
+    if (!address.contains(QLatin1String("{searchTerms}")) && FirstShortcutReference(address) < 0)
         return refused(QCoreApplication::translate(
             "ServiceFiles", "The shortcut's Query has no place for the keyword (\\{@})."));
-    const QString charset = entry->value(u"Charset"_s).trimmed();
-    service.encoding = charset.isEmpty() ? u"UTF-8"_s : charset;
-    if (!IsKnownEncoding(service.encoding))
+    // KDE reads the label through Qt's converters, where blanks and letter
+    // case do not count ("cp 1251").
+    const QString charset = entry->value(QStringLiteral("Charset")).trimmed();
+    const std::optional<QString> encoding = charset.isEmpty()
+                                                ? QStringLiteral("UTF-8")
+                                                : EncodingForLabel(charset, LabelRules::Icu);
+    // A label KDE does not know may still name one of the system's
+    // converters; one that does not write ASCII as ASCII is refused as such.
+    const QString name = encoding ? *encoding : charset;
+    if (!encoding && !HasConverter(name))
         return refused(
-            QCoreApplication::translate("ServiceFiles", "The encoding \"%1\" is not known.")
-                .arg(service.encoding));
-    service.searchAddress = query;
-    service.homePage = SiteRoot(query);
+            QCoreApplication::translate("ServiceFiles", "The character set \"%1\" is not known.")
+                .arg(charset));
+    if (const QString problem = EncodingProblem(name); !problem.isEmpty())
+        return refused(problem);
+    service.encoding = name;
+    service.searchAddress = address;
+    service.homePage = SiteRoot(address);
     return checked(service);
 }
 
@@ -356,6 +362,19 @@ ServiceRead ReadWebShortcut(const QByteArray &bytes)
 ServiceRead ReadServiceBytes(const QByteArray &bytes)
 {
     return withinSize(bytes, [](const QByteArray &content) {
+        // A file in UTF-16 or UTF-32 says so with its byte-order mark: the
+        // XML reader reads it as it is, the shortcut is read from its text.
+        const std::optional<QStringConverter::Encoding> marked =
+            QStringConverter::encodingForData(content);
+        if (marked && *marked != QStringConverter::Utf8) {
+            QStringDecoder decoder(*marked);
+            const QString text = decoder.decode(content);
+            if (decoder.hasError())
+                return refused(u"The file is not valid %1."_s.arg(
+                    QLatin1String(QStringConverter::nameForEncoding(*marked))));
+            return text.trimmed().startsWith(u'<') ? openSearchService(content)
+                                                   : webShortcutService(text.toUtf8());
+        }
         qsizetype at = content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
         while (at < content.size() && QChar::isSpace(uchar(content[at])))
             ++at;
@@ -366,41 +385,65 @@ ServiceRead ReadServiceBytes(const QByteArray &bytes)
 
 ServiceRead ReadServiceFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(QCoreApplication::translate("ServiceFiles", "The file cannot be read: %1.")
-                           .arg(file.errorString()));
-    // One byte more than is taken: a larger file is refused, unread beyond it.
-    return ReadServiceBytes(file.read(MaxServiceFileSize + 1));
+    const FileRead read = ReadFileSafely(path, MaxServiceFileSize);
+    if (!read.ok())
+        return refused(read.error);
+    return ReadServiceBytes(read.bytes);
 }
 
-ImportReport ImportServiceFiles(const QStringList &files, int category,
-                                const ReplaceQuestion &replace)
+ServiceFilesRead ReadServiceFiles(const QStringList &files)
+{
+    ServiceFilesRead result;
+    for (const QString &path : files) {
+        // A browser's file ("Web Data", search.json.mozlz4) holds many
+        // services, each shown with the file.
+        if (IsBrowserEngineFilePath(path)) {
+            const EngineList list = ReadBrowserEngineFile(path);
+            if (!list.error.isEmpty())
+                result.messages << QDir::toNativeSeparators(path) + u": "_s + list.error;
+            for (const FoundEngine &engine : list.engines) {
+                const QString shown = path + u", "_s + engine.name;
+                if (engine.service)
+                    result.found.append({shown, *engine.service});
+                else
+                    result.messages << QDir::toNativeSeparators(shown) + u": "_s + engine.note;
+            }
+            continue;
+        }
+        const ServiceRead read = ReadServiceFile(path);
+        if (read.service)
+            result.found.append({path, *read.service});
+        else
+            result.messages << QDir::toNativeSeparators(path) + u": "_s + read.error;
+    }
+    return result;
+}
+
+ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
+                             const ReplaceQuestion &replace)
 {
     ImportReport report;
     if (category < 1 || category > CategoryCount)
         return report;
     QList<OwnService> services = OwnServices(category);
-    for (const QString &path : files) {
-        const QString shown = QDir::toNativeSeparators(path);
-        const ServiceRead read = ReadServiceFile(path);
-        if (!read.service) {
-            report.messages << shown + u": "_s + read.error;
-            continue;
-        }
-        const OwnService &service = *read.service;
+    for (const ServiceFilesRead::Found &found : read.found) {
+        const OwnService &service = found.service;
         const int duplicate = DuplicateIndex(services, service);
         if (duplicate < 0) {
             services.append(service);
         } else if (replace && replace(services[duplicate], service)) {
+            // In the place, and the settings section, of the one it replaces.
+            const QString section = services[duplicate].section;
             services[duplicate] = service;
+            services[duplicate].section = section;
             // Another one may match too (one by name, one by address): it goes.
             for (int other; (other = DuplicateIndex(services, service, duplicate)) >= 0;)
                 services.removeAt(other);
         } else {
             report.messages << QCoreApplication::translate(
                                    "ServiceFiles", "%1: \"%2\" is already there; left as it was.")
-                                   .arg(shown, services[duplicate].name);
+                                   .arg(QDir::toNativeSeparators(found.file),
+                                        services[duplicate].name);
             continue;
         }
         report.added << service;
@@ -409,19 +452,87 @@ ImportReport ImportServiceFiles(const QStringList &files, int category,
     return report;
 }
 
-QByteArray OpenSearchDocument(const OwnService &service)
+ImportReport ImportServiceReads(const QList<std::pair<QString, ServiceRead>> &reads, int category,
+                                const ReplaceQuestion &replace)
+{
+    if (category < 1 || category > CategoryCount)
+        return ImportReport();
+    ServiceFilesRead read;
+    for (const auto &[shown, one] : reads) {
+        if (one.service)
+            read.found.append({shown, *one.service});
+        else
+            read.messages << shown + u": "_s + one.error;
+    }
+    ImportReport report = AddServicesRead(read, category, replace);
+    report.messages = read.messages + report.messages;
+    return report;
+}
+
+ImportReport ImportServiceFiles(const QStringList &files, int category,
+                                const ReplaceQuestion &replace)
+{
+    if (category < 1 || category > CategoryCount)
+        return ImportReport();
+    const ServiceFilesRead read = ReadServiceFiles(files);
+    ImportReport report = AddServicesRead(read, category, replace);
+    report.messages = read.messages + report.messages;
+    return report;
+}
+
+QString OpenSearchTemplate(const QString &address)
 {
     // Braces other than the keyword's would read as parameters of the
     // template: they go percent-encoded, as a browser would send them.
-    const QString placeholder = KeywordPlaceholder(service.searchAddress);
-    const qsizetype at = placeholder.isEmpty() ? -1 : service.searchAddress.indexOf(placeholder);
-    const auto escaped = [](QString text) {
-        return text.replace(u'{', u"%7B"_s).replace(u'}', u"%7D"_s);
+    const auto escaped = [](QStringView text) {
+        return text.toString().replace(u'{', u"%7B"_s).replace(u'}', u"%7D"_s);
     };
-    const QString address = at < 0
-                                ? escaped(service.searchAddress)
-                                : escaped(service.searchAddress.left(at)) + u"{searchTerms}"_s +
-                                      escaped(service.searchAddress.mid(at + placeholder.size()));
+    QString result;
+    qsizetype from = 0;
+    for (;;) {
+        const QString placeholder = KeywordPlaceholder(address.mid(from));
+        if (placeholder.isEmpty())
+            break;
+        const qsizetype at = address.indexOf(placeholder, from);
+        result += escaped(QStringView(address).mid(from, at - from));
+        result += u"{searchTerms}"_s;
+        from = at + placeholder.size();
+    }
+    return result + escaped(QStringView(address).mid(from));
+}
+
+QString ExportProblem(const OwnService &service)
+{
+    if (KeywordPlaceholder(service.searchAddress).isEmpty())
+        return QCoreApplication::translate(
+                   "ServiceFiles",
+                   "\"%1\" has no search address; an OpenSearch description needs one.")
+            .arg(service.name);
+    // XML 1.0 carries no other characters, not even as references; nor half
+    // a surrogate pair.
+    const auto carried = [](const QString &text) {
+        if (!text.isValidUtf16())
+            return false;
+        for (const char32_t c : text.toUcs4())
+            if (!(c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+                  (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF)))
+                return false;
+        return true;
+    };
+    for (const QString *text :
+         {&service.name, &service.searchAddress, &service.homePage, &service.encoding})
+        if (!carried(*text))
+            return u"\"%1\" holds characters an OpenSearch description cannot carry."_s.arg(
+                service.name);
+    if (OpenSearchDocument(service).size() > MaxServiceFileSize)
+        return u"\"%1\" is too long for an OpenSearch description of at most %2."_s.arg(
+            service.name, FileSizeText(MaxServiceFileSize));
+    return QString();
+}
+
+QByteArray OpenSearchDocument(const OwnService &service)
+{
+    const QString address = OpenSearchTemplate(service.searchAddress);
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
@@ -443,17 +554,22 @@ QByteArray OpenSearchDocument(const OwnService &service)
 }
 
 QStringList ExportServices(const QList<OwnService> &services, const QString &folder,
-                           QStringList *written)
+                           QStringList *written, QList<OwnService> *exported)
 {
     QStringList messages;
     QDir dir(folder);
     QStringList taken;
     for (const OwnService &service : services) {
-        if (KeywordPlaceholder(service.searchAddress).isEmpty()) {
+        // Only what an import reads back as the same service.
+        if (const QString problem = ExportProblem(service); !problem.isEmpty()) {
+            messages << problem;
+            continue;
+        }
+        if (IsShortcutReference(KeywordPlaceholder(service.searchAddress))) {
             messages << QCoreApplication::translate(
                             "ServiceFiles",
-                            "\"%1\" has no search address; an OpenSearch description "
-                            "needs one.")
+                            "\"%1\" takes the keyword apart into words (a web shortcut's "
+                            "references), which an OpenSearch description cannot say.")
                             .arg(service.name);
             continue;
         }
@@ -473,6 +589,8 @@ QStringList ExportServices(const QList<OwnService> &services, const QString &fol
         }
         if (written)
             *written << path;
+        if (exported)
+            *exported << service;
     }
     return messages;
 }

@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSet>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -45,39 +48,109 @@ ScopedOverride<ImportCategoryQuestion> AnswerImportCategory(ImportCategoryQuesti
     return ScopedOverride<ImportCategoryQuestion>(importCategoryQuestion(), std::move(answer));
 }
 
-int AskImportCategory(QWidget *parent, int current)
+QString ImportQuestionText(const QStringList &names, int category)
+{
+    // A few names are read at a glance; a long list is counted.
+    constexpr qsizetype Listed = 3;
+    QStringList quoted;
+    for (qsizetype i = 0; i < names.size() && i < Listed; ++i)
+        quoted << u"\"%1\""_s.arg(names[i]);
+    QString what;
+    if (names.size() == 1)
+        what = quoted.first();
+    else if (names.size() <= Listed)
+        what = u"%1 and %2"_s.arg(quoted.mid(0, quoted.size() - 1).join(u", "_s), quoted.last());
+    else
+        what =
+            u"%1 and %2 more"_s.arg(quoted.join(u", "_s), QString::number(names.size() - Listed));
+    return u"Import %1 into %2?"_s.arg(what, CategoryName(category));
+}
+
+QString ImportQuestionTitle(qsizetype count)
+{
+    return count == 1 ? u"Import Service"_s : u"Import Services"_s;
+}
+
+int AskImportCategory(QWidget *parent, int current, const QStringList &names)
 {
     if (importCategoryQuestion())
         return importCategoryQuestion()(current);
-    QStringList names;
+    QStringList categories;
     for (int c = 1; c <= CategoryCount; ++c)
-        names << CategoryCaption(c);
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(
-        parent, ApplicationTitle(),
-        QCoreApplication::translate("TServicesForm", "Import into the category:"), names,
-        std::max(current, 1) - 1, false, &ok);
-    return ok ? int(names.indexOf(chosen)) + 1 : 0;
-}
-
-int ImportServiceFilesAsking(QWidget *parent, const QStringList &files, int current)
-{
-    const int c = AskImportCategory(parent, current);
-    if (c < 1 || c > CategoryCount)
+        categories << CategoryName(c);
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(ImportQuestionTitle(names.size()));
+    dialog.setComboBoxItems(categories);
+    dialog.setComboBoxEditable(false);
+    dialog.setOkButtonText(QCoreApplication::translate("TServicesForm", "&Import"));
+    const int offered = std::clamp(current, 1, CategoryCount);
+    dialog.setTextValue(CategoryName(offered));
+    dialog.setLabelText(ImportQuestionText(names, offered));
+    // The question follows the category chosen.
+    QObject::connect(&dialog, &QInputDialog::textValueChanged, &dialog,
+                     [&dialog, &categories, &names](const QString &chosen) {
+                         const qsizetype c = categories.indexOf(chosen) + 1;
+                         if (c >= 1)
+                             dialog.setLabelText(ImportQuestionText(names, int(c)));
+                     });
+    if (dialog.exec() != QDialog::Accepted)
         return 0;
-    return ImportServiceFilesInto(parent, files, c);
+    return int(categories.indexOf(dialog.textValue())) + 1;
 }
 
-int ImportServiceFilesInto(QWidget *parent, const QStringList &files, int c)
+namespace
+{
+
+void showMessages(const QStringList &messages)
+{
+    if (!messages.isEmpty())
+        ShowStandardError(messages.join(u'\n'));
+}
+
+ImportDone addAsking(QWidget *parent, const ServiceFilesRead &read, int c, QStringList messages)
 {
     const ImportReport report =
-        ImportServiceFiles(files, c, [parent](const OwnService &existing, const OwnService &) {
+        AddServicesRead(read, c, [parent](const OwnService &existing, const OwnService &) {
             return AskServiceQuestion(
                 parent,
                 QCoreApplication::translate("TServicesForm", "\"%1\" is already there. Replace it?")
                     .arg(existing.name));
         });
-    if (!report.messages.isEmpty())
-        ShowStandardError(report.messages.join(u'\n'));
-    return report.added.isEmpty() ? 0 : c;
+    showMessages(messages + report.messages);
+    if (report.added.isEmpty())
+        return ImportDone();
+    return ImportDone{c, report.added};
+}
+
+} // namespace
+
+ImportDone ImportServiceFilesAsking(QWidget *parent, const QStringList &files, int current)
+{
+    const ServiceFilesRead read = ReadServiceFiles(files);
+    // What cannot be read is said before anything is asked.
+    showMessages(read.messages);
+    if (read.found.isEmpty())
+        return ImportDone();
+    // Each name once, however many files give it.
+    QStringList names;
+    QSet<QString> named;
+    for (const ServiceFilesRead::Found &found : read.found) {
+        const QString folded = found.service.name.toCaseFolded();
+        if (!named.contains(folded)) {
+            named.insert(folded);
+            names << found.service.name;
+        }
+    }
+    const int c = AskImportCategory(parent, current, names);
+    if (c < 1 || c > CategoryCount)
+        return ImportDone();
+    return addAsking(parent, read, c, {});
+}
+
+ImportDone ImportServiceFilesInto(QWidget *parent, const QStringList &files, int c)
+{
+    if (c < 1 || c > CategoryCount)
+        return ImportDone();
+    const ServiceFilesRead read = ReadServiceFiles(files);
+    return addAsking(parent, read, c, read.messages);
 }

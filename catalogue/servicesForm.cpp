@@ -3,6 +3,7 @@
 #include "ui_TServiceForm.h"
 #include "ui_TServicesForm.h"
 
+#include "catalogue/browserImportForm.h"
 #include "catalogue/categories.h"
 #include "catalogue/logoLists.h"
 #include "catalogue/serviceCheck.h"
@@ -19,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -221,10 +223,8 @@ void TServiceForm::check()
     s.encoding = m_ui->EncodingBox->currentText();
     ServiceCheck result = CheckService(s);
     const QString picture = m_ui->PictureEdit->text().trimmed();
-    QString pictureError;
-    if (result.ok() && !picture.isEmpty() &&
-        FitPictureFile(picture, QSize(100, 50), 1, &pictureError).isNull())
-        result.error = tr("The picture cannot be read: %1.").arg(pictureError);
+    if (result.ok() && !picture.isEmpty())
+        FitPictureFile(picture, QSize(100, 50), 1, &result.error);
     const QString name = s.name.trimmed();
     if (result.ok() && result.notice.isEmpty() && !name.isEmpty() &&
         m_existingNames.contains(name, Qt::CaseInsensitive))
@@ -304,7 +304,13 @@ TServicesForm::TServicesForm(int category, QWidget *parent)
     connect(f.UpButton, &QPushButton::clicked, this, [this] { MoveClick(-1); });
     connect(f.DownButton, &QPushButton::clicked, this, [this] { MoveClick(1); });
     connect(f.RestoreButton, &QPushButton::clicked, this, &TServicesForm::RestoreClick);
-    connect(f.ImportButton, &QPushButton::clicked, this, &TServicesForm::ImportClick);
+    // Import offers files, or the engines of a browser or the desktop.
+    auto *importMenu = new QMenu(f.ImportButton);
+    connect(importMenu->addAction(QStringLiteral("From &files...")), &QAction::triggered, this,
+            &TServicesForm::ImportClick);
+    connect(importMenu->addAction(QStringLiteral("From a &browser or the desktop\u2026")),
+            &QAction::triggered, this, &TServicesForm::ImportFromBrowserClick);
+    f.ImportButton->setMenu(importMenu);
     connect(f.ExportButton, &QPushButton::clicked, this, &TServicesForm::ExportClick);
     connect(f.CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     fillList();
@@ -441,16 +447,22 @@ bool TServicesForm::keep(const OwnService &service, int index)
     const int c = category();
     QList<OwnService> services = OwnServices(c);
     const int duplicate = DuplicateIndex(services, service, index);
+    // A service changed stays in its place in the settings file.
+    const auto replace = [&services, &service](int at) {
+        const QString section = services[at].section;
+        services[at] = service;
+        services[at].section = section;
+    };
     if (duplicate >= 0) {
         if (!AskServiceQuestion(this, tr("\"%1\" is already among the %2 services. "
                                          "Replace it?")
                                           .arg(services[duplicate].name, CategoryCaption(c))))
             return false;
-        services[duplicate] = service;
+        replace(duplicate);
         if (index >= 0)
             services.removeAt(index);
     } else if (index >= 0) {
-        services[index] = service;
+        replace(index);
     } else {
         services.append(service);
     }
@@ -555,9 +567,30 @@ void TServicesForm::ImportClick()
     const QStringList files = QFileDialog::getOpenFileNames(
         this, tr("Import services"), QString(),
         tr("OpenSearch descriptions and web shortcuts (*.xml *.desktop);;All files (*)"));
-    if (files.isEmpty())
+    if (!files.isEmpty())
+        ImportFiles(files);
+}
+
+void TServicesForm::ImportFiles(const QStringList &files)
+{
+    const ImportDone done = ImportServiceFilesAsking(this, files, category());
+    if (done.category == 0)
         return;
-    const int c = ImportServiceFilesAsking(this, files, category());
+    // The new services show in their category, the first of them selected.
+    m_ui->CategoryBox->setCurrentIndex(done.category - 1);
+    fillList(-1, DuplicateIndex(OwnServices(done.category), done.added.first()));
+    const QString into = CategoryName(done.category);
+    if (done.added.size() == 1)
+        showStatus(u"Imported \"%1\" into %2."_s.arg(done.added.first().name, into));
+    else
+        showStatus(
+            u"Imported %1 services into %2."_s.arg(QString::number(done.added.size()), into));
+    Q_EMIT changed();
+}
+
+void TServicesForm::ImportFromBrowserClick()
+{
+    const int c = ImportFromBrowserAsking(this, category());
     if (c == 0)
         return;
     m_ui->CategoryBox->setCurrentIndex(c - 1);
@@ -579,20 +612,29 @@ void TServicesForm::ExportClick()
     for (int c = 1; c <= CategoryCount; ++c)
         if (which.clickedButton() == all || c == category())
             services += OwnServices(c);
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Export services into"));
-    if (folder.isEmpty())
-        return;
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Export services into"));
+    if (!folder.isEmpty())
+        ExportInto(services, folder);
+}
+
+void TServicesForm::ExportInto(const QList<OwnService> &services, const QString &folder)
+{
     QStringList written;
-    showMessages(ExportServices(services, folder, &written));
-    QStringList names;
-    for (const QString &file : std::as_const(written))
-        names << QFileInfo(file).fileName();
-    const QString into = QDir::toNativeSeparators(folder);
-    if (written.isEmpty())
+    QList<OwnService> exported;
+    showMessages(ExportServices(services, folder, &written, &exported));
+    // Which service went into which file.
+    if (written.isEmpty()) {
         showStatus(u"Nothing was exported."_s);
-    else if (written.size() == 1)
-        showStatus(u"Exported 1 service into %1: %2."_s.arg(into, names.first()));
-    else
-        showStatus(u"Exported %1 services into %2: %3."_s.arg(QString::number(written.size()), into,
-                                                              names.join(u", ")));
+    } else if (written.size() == 1) {
+        showStatus(u"Exported \"%1\" as %2."_s.arg(exported.first().name,
+                                                   QDir::toNativeSeparators(written.first())));
+    } else {
+        QStringList files;
+        for (qsizetype i = 0; i < written.size(); ++i)
+            files << u"\"%1\" as %2"_s.arg(exported[i].name, QFileInfo(written[i]).fileName());
+        showStatus(u"Exported %1 services into %2: %3."_s.arg(QString::number(written.size()),
+                                                              QDir::toNativeSeparators(folder),
+                                                              files.join(u", "_s)));
+    }
 }

@@ -76,7 +76,13 @@ public:
     void MoveClick(int step);
     void RestoreClick();
     void ImportClick();
+    void ImportFromBrowserClick();
     void ExportClick();
+    // What the two do once the files, or the services and the folder, are
+    // chosen: the import selects and shows the first service it added, and
+    // the status says what each did.
+    void ImportFiles(const QStringList &files);
+    void ExportInto(const QList<OwnService> &services, const QString &folder);
 
 Q_SIGNALS:
     void changed();

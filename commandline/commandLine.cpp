@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -17,6 +18,9 @@ using namespace Qt::StringLiterals;
 // The longest keyword taken: long enough for any search, short enough that a
 // request always fits the bytes a running program reads.
 constexpr qsizetype MaxKeywordLength = 4096;
+// The longest service name a request names: with the longest keyword, still
+// within the bytes a running program reads.
+constexpr qsizetype MaxServiceNameLength = 1024;
 
 // The options that make up a request, in the order the help lists them. An
 // option reads its values (one per time it was given) into the request, and
@@ -54,6 +58,24 @@ const Option Options[] = {
      u"use (home pages when there is none)."_s,
      [](const QStringList &, CommandLineRequest &request) {
          request.search = true;
+         return QString();
+     }},
+    {{u"service"_s},
+     u"name"_s,
+     u"With --search, search only the service of that name in the category (its name as its "
+     u"logo or the Services dialog shows it)."_s,
+     [](const QStringList &values, CommandLineRequest &request) {
+         request.service = values.last();
+         if (const QString problem = ServiceNameProblem(request.service); !problem.isEmpty())
+             return problem;
+         return QString();
+     }},
+    {{u"private"_s},
+     QString(),
+     u"With --search: open the searches in a private window of the browser, which keeps "
+     u"no history of them."_s,
+     [](const QStringList &, CommandLineRequest &request) {
+         request.privateWindow = true;
          return QString();
      }},
     {{u"show"_s},
@@ -211,6 +233,35 @@ QString KeywordProblem(const QString &keyword)
     return QString();
 }
 
+QString ServiceNameProblem(const QString &name)
+{
+    if (name.isEmpty() || name.size() > MaxServiceNameLength ||
+        std::any_of(name.begin(), name.end(), IsControlCharacter))
+        return u"no service can be named '%1'"_s.arg(name);
+    return QString();
+}
+
+CommandLine ParseCommandLineBytes(int argc, const char *const *argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+        arguments << decoder.decode(QByteArrayView(argv[i]));
+        // Left to the decoder, such bytes would become U+FFFD in the history
+        // and the settings file.
+        if (decoder.hasError()) {
+            QString shown;
+            for (const char byte : QByteArrayView(argv[i]))
+                shown += byte >= 0x20 && byte < 0x7F
+                             ? QString(QLatin1Char(byte))
+                             : u"\\x%1"_s.arg(uint(uchar(byte)), 2, 16, QLatin1Char('0'));
+            return Refused(
+                u"the argument '%1' is not valid text in the locale's encoding"_s.arg(shown));
+        }
+    }
+    return ParseCommandLine(arguments);
+}
+
 CommandLine ParseCommandLine(const QStringList &arguments)
 {
     if (arguments.size() <= 1)
@@ -239,6 +290,11 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!problem.isEmpty())
             return Refused(problem);
     }
+    if (!line.request.service.isEmpty() && !line.request.search)
+        return Refused(u"--service goes with --search"_s);
+    // A private window is a way of searching; alone it would ask for nothing.
+    if (line.request.privateWindow && !line.request.search)
+        return Refused(u"--private goes with --search"_s);
     if (parser.isSet(ImportName)) {
         const QStringList files = parser.positionalArguments();
         if (files.isEmpty())
@@ -263,4 +319,24 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         line.request.keyword = keywords.first();
     }
     return line;
+}
+
+QStringList RequestArguments(const CommandLineRequest &request)
+{
+    QStringList arguments;
+    // Values joined to their options, and the keyword after "--", so that
+    // one beginning with a dash is not read as an option.
+    if (request.category != 0)
+        arguments << u"--category=%1"_s.arg(request.category);
+    if (request.search)
+        arguments << u"--search"_s;
+    if (!request.service.isEmpty())
+        arguments << u"--service="_s + request.service;
+    if (request.show)
+        arguments << u"--show"_s;
+    if (!request.importFiles.isEmpty())
+        arguments << u"--import"_s << u"--"_s << request.importFiles;
+    else if (!request.keyword.isEmpty())
+        arguments << u"--"_s << request.keyword;
+    return arguments;
 }

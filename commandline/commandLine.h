@@ -5,7 +5,7 @@
 
 // What a start of the program asks for, read from its command line:
 //
-//   orvanta [KEYWORD] [--category NAME|N] [--search] [--show]
+//   orvanta [KEYWORD] [--category NAME|N] [--search [--service NAME] [--private]] [--show]
 //   orvanta --import FILE... [--category NAME|N] [--show]
 //
 // A start with none of it is a plain start: a window of its own, as always.
@@ -25,6 +25,11 @@ struct CommandLineRequest {
     // import into the category given, or the one the user is asked for.
     // The start that reads them makes them absolute before handing over.
     QStringList importFiles;
+    // With `search`: only the service of this name in the category (as the
+    // desktop's search asks for one); empty for every service.
+    QString service;
+    // Opens the search in a private window of the browser.
+    bool privateWindow = false;
 
     bool isEmpty() const { return *this == CommandLineRequest(); }
     friend bool operator==(const CommandLineRequest &, const CommandLineRequest &) = default;
@@ -47,6 +52,10 @@ struct CommandLine {
 // Reads the arguments (the first is the program's own name). Pure: nothing
 // is printed, nothing read from the system.
 CommandLine ParseCommandLine(const QStringList &arguments);
+// The same on main()'s arguments as the system gives them: an argument that
+// is not valid text in the locale's encoding is refused rather than read
+// with U+FFFD in place of its bytes.
+CommandLine ParseCommandLineBytes(int argc, const char *const *argv);
 
 // A line break or another control character (C0, DEL, C1): a keyword or a
 // file name that holds one is refused, and a refusal shows it escaped.
@@ -61,3 +70,11 @@ QString KeywordProblem(const QString &keyword);
 // for reading. Reads the file system; the front asks before handing over, so
 // that a start naming a missing file fails where it was typed.
 QString ImportFileProblem(const QString &file);
+
+// Why a service name cannot be taken, or empty when it can.
+QString ServiceNameProblem(const QString &name);
+
+// The arguments that ask for `request` (without the program's own name):
+// ParseCommandLine reads them back into the same request, whatever the
+// keyword and names hold.
+QStringList RequestArguments(const CommandLineRequest &request);

@@ -14,7 +14,9 @@ using namespace Qt::StringLiterals;
 const QString KeywordKey = u"keyword"_s;
 const QString CategoryKey = u"category"_s;
 const QString SearchKey = u"search"_s;
+const QString ServiceKey = u"service"_s;
 const QString ShowKey = u"show"_s;
+const QString PrivateKey = u"private"_s;
 const QString ImportKey = u"import"_s;
 
 // A file to import as a handed-over request names it: absolute, one line.
@@ -36,8 +38,12 @@ QByteArray EncodeRequest(const CommandLineRequest &request)
         object.insert(CategoryKey, request.category);
     if (request.search)
         object.insert(SearchKey, true);
+    if (!request.service.isEmpty())
+        object.insert(ServiceKey, request.service);
     if (request.show)
         object.insert(ShowKey, true);
+    if (request.privateWindow)
+        object.insert(PrivateKey, true);
     if (!request.importFiles.isEmpty())
         object.insert(ImportKey, QJsonArray::fromStringList(request.importFiles));
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -63,8 +69,13 @@ std::optional<CommandLineRequest> DecodeRequest(const QByteArray &bytes)
             request.category = value.toInt();
         else if (it.key() == SearchKey && value.isBool())
             request.search = value.toBool();
+        else if (it.key() == ServiceKey && value.isString() &&
+                 ServiceNameProblem(value.toString()).isEmpty())
+            request.service = value.toString();
         else if (it.key() == ShowKey && value.isBool())
             request.show = value.toBool();
+        else if (it.key() == PrivateKey && value.isBool())
+            request.privateWindow = value.toBool();
         else if (it.key() == ImportKey && value.isArray() && !value.toArray().isEmpty() &&
                  std::all_of(value.toArray().begin(), value.toArray().end(), IsImportPath)) {
             for (const QJsonValue &file : value.toArray())
@@ -72,5 +83,8 @@ std::optional<CommandLineRequest> DecodeRequest(const QByteArray &bytes)
         } else
             return std::nullopt;
     }
+    // A service is searched only as part of a search, as on the command line.
+    if (!request.service.isEmpty() && !request.search)
+        return std::nullopt;
     return request;
 }

@@ -1,5 +1,6 @@
 #include "launch/browser.h"
 
+#include "launch/browserChoice.h"
 #include "platform/desktop/programStarter.h"
 #include "platform/desktop/registry.h"
 
@@ -60,6 +61,10 @@ void DiscoverBrowser()
 
 void LaunchInBrowser(const QString &address)
 {
+    if (!ChosenBrowser.isDefault()) {
+        OpenInChosenBrowser({address});
+        return;
+    }
     StartBrowser(BrowserArgs + Blank + address);
 }
 

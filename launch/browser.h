@@ -23,7 +23,8 @@ BrowserCommand SplitBrowserCommand(const QString &command);
 // the wrong type raises AppError and leaves both as they were.
 void DiscoverBrowser();
 
-// Starts the browser with BrowserArgs, a blank and the address.
+// Starts the browser with BrowserArgs, a blank and the address; or, when the
+// user has chosen how searches open, opens it as chosen.
 void LaunchInBrowser(const QString &address);
 
 // Starts BrowserPath with the given parameter text; the one start that every

@@ -1,8 +1,10 @@
 #include "launch/launchRequests.h"
 
 #include "catalogue/ownServices.h"
+#include "catalogue/shortcutReferences.h"
 #include "keywords/keywordHistory.h"
 #include "launch/browser.h"
+#include "launch/browserChoice.h"
 #include "launch/keywordEncoding.h"
 
 namespace
@@ -40,21 +42,90 @@ QString BuildSearchAddress(const QString &address, const QString &keyword,
     const qsizetype at = placeholder.isEmpty() ? -1 : address.indexOf(placeholder);
     if (at < 0)
         return QString();
-    return address.left(at) + EncodeKeyword(keyword, encoding) +
-           address.mid(at + placeholder.size(), TailLimit);
+    if (IsShortcutReference(placeholder))
+        return ExpandShortcutReferences(address, keyword, encoding,
+                                        [&encoding](const QString &text, bool inQuery) {
+                                            return EncodeKeyword(text, encoding, inQuery);
+                                        });
+    // The template up to its limit, every place for the keyword in it filled;
+    // a blank goes in as "+" in the query, as "%20" before it.
+    const QString kept = address.left(at + placeholder.size() + TailLimit);
+    QString result = address.left(at) + EncodeKeyword(keyword, encoding, InFormQuery(kept, at));
+    qsizetype from = at + placeholder.size();
+    for (;;) {
+        const QString next = KeywordPlaceholder(kept.mid(from));
+        if (next.isEmpty() || IsShortcutReference(next))
+            break;
+        const qsizetype found = kept.indexOf(next, from);
+        result += QStringView(kept).mid(from, found - from);
+        result += EncodeKeyword(keyword, encoding, InFormQuery(kept, found));
+        from = found + next.size();
+    }
+    result += QStringView(kept).mid(from);
+    return result;
 }
 
-void OpenHomePages(int c, int t, int b)
+namespace
 {
+
+// Whether the launch goes the way it always has: nothing chosen, nothing
+// asked of this request.
+bool AsRegistered(bool privateRequest)
+{
+    return ChosenBrowser.isDefault() && !privateRequest;
+}
+
+QString KeywordInUse(int c)
+{
+    // A slot number from outside 1..9 counts as no keyword: no other slot is read.
+    const int slot = KeywordSlotInUse(c);
+    return slot == 0 ? QString() : KeywordTable[c][slot];
+}
+
+} // namespace
+
+QStringList HomePageAddresses(int c, int t, int b)
+{
+    QStringList addresses;
+    for (const int n : VisitedRows(c, t, b))
+        addresses << ServiceRowAt(c, n).homePage;
+    return addresses;
+}
+
+QStringList SearchAddresses(int c, int t, int b)
+{
+    const QString keyword = KeywordInUse(c);
+    QStringList addresses;
+    for (const int n : VisitedRows(c, t, b)) {
+        const ServiceRow &row = ServiceRowAt(c, n);
+        // The address alone: the browser's own arguments are none of its text.
+        const QString address =
+            row.builtInRow < 0
+                ? BuildSearchAddress(row.searchTemplate, keyword, row.placeholder, row.encoding)
+                : BuildSearchParameters(QLatin1Char(' ') + row.searchTemplate, keyword).mid(1);
+        if (!address.isEmpty())
+            addresses << address;
+    }
+    return addresses;
+}
+
+void OpenHomePages(int c, int t, int b, bool privateRequest)
+{
+    if (!AsRegistered(privateRequest)) {
+        OpenInChosenBrowser(HomePageAddresses(c, t, b), privateRequest);
+        return;
+    }
     for (const int n : VisitedRows(c, t, b))
         LaunchInBrowser(ServiceRowAt(c, n).homePage);
 }
 
-void RunSearch(int c, int t, int b)
+void RunSearch(int c, int t, int b, bool privateRequest)
 {
-    // A slot number from outside 1..9 counts as no keyword: no other slot is read.
-    const int slot = KeywordSlotInUse(c);
-    const QString keyword = slot == 0 ? QString() : KeywordTable[c][slot];
+    if (!AsRegistered(privateRequest)) {
+        OpenInChosenBrowser(SearchAddresses(c, t, b), privateRequest);
+        return;
+    }
+    const QString keyword = KeywordInUse(c);
     for (const int n : VisitedRows(c, t, b)) {
         const ServiceRow &row = ServiceRowAt(c, n);
         if (row.builtInRow < 0) {

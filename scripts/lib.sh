@@ -9,7 +9,7 @@ ORVANTA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVANTA_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-qpa-plugins libgl-dev qt6-l10n-tools qt6-translations-l10n
-    libfontconfig-dev libxcb1-dev
+    libfontconfig-dev libxcb1-dev libsqlite3-dev liblz4-dev
     fonts-dejavu-core fp-utils
 )
 
@@ -17,18 +17,26 @@ ORVANTA_BUILD_PACKAGES=(
 # the tools that take its screenshot.
 ORVANTA_HEADLESS_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 
-# What the tests add: a desktop to drive (window manager, tray), a real
-# browser, the validators of the installed files, GIO, the reference the
-# desktop readers are compared with, the accessibility bus with its Python
-# client, through which the tests read the program as a screen reader, a
-# Wayland compositor with Qt's Wayland platform, a private session bus for the
-# StatusNotifier tray, and the REUSE licence checker.
+# What the tests add: a desktop to drive (window manager, tray), real
+# browsers (and openssl for them), the validators of the installed files,
+# GIO, the reference the desktop readers are compared with, the
+# accessibility bus with its Python client, through which the tests read the
+# program as a screen reader, gdbus, which calls the desktop's search as
+# GNOME Shell and KRunner do, a Wayland compositor with Qt's Wayland
+# platform, a private session bus for the StatusNotifier tray, and the REUSE
+# licence checker.
 ORVANTA_TEST_PACKAGES=(
     "${ORVANTA_HEADLESS_PACKAGES[@]}"
-    x11-apps trayer xdg-utils openbox chromium python3
+    x11-apps trayer xdg-utils openbox chromium firefox-esr python3 openssl
     desktop-file-utils appstream libglib2.0-dev
-    weston qt6-wayland dbus-daemon reuse at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
+    weston qt6-wayland reuse
 )
+
+# What tests/catalogue/fixtures/makeBrowserFixtures.sh needs to write the
+# browser fixtures again with the real browsers (the tests read the committed
+# files and need neither).
+ORVANTA_FIXTURE_PACKAGES=(chromium firefox-esr python3)
 
 # What the sanitizer and fuzzing stages add: clang and its libFuzzer and
 # sanitizer runtimes, and llvm-symbolizer for readable stack traces.

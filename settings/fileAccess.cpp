@@ -1,6 +1,8 @@
 #include "settings/fileAccess.h"
 
 #include "platform/error.h"
+#include "settings/writePermission.h"
+#include "platform/safeFileRead.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,7 +17,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace
@@ -125,54 +126,13 @@ ScopedOverride<FileSyncHook> OverrideFileSync(FileSyncHook hook)
 
 FileContents ReadRegularFile(const QString &path)
 {
+    FileRead read = ReadFileSafely(path, NoFileSizeLimit);
     FileContents contents;
-    const Descriptor fd(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        contents.state = errno == ENOENT || errno == ENOTDIR ? FileContents::State::Missing
-                                                             : FileContents::State::Unreadable;
-        return contents;
-    }
-    struct stat status {
-    };
-    contents.state = FileContents::State::Unreadable;
-    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return contents;
-    // Read straight into a buffer of the file's size, grown if the file grows.
-    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes.size())
-            bytes.resize(bytes.size() * 2 + 65536);
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return contents;
-        if (n == 0)
-            break;
-        got += n;
-    }
-    bytes.resize(got);
-    contents.state = FileContents::State::Read;
-    contents.bytes = std::move(bytes);
+    contents.state = read.ok()                                   ? FileContents::State::Read
+                     : read.result == FileRead::Result::Missing ? FileContents::State::Missing
+                                                                 : FileContents::State::Unreadable;
+    contents.bytes = std::move(read.bytes);
     return contents;
-}
-
-bool PermitsWriting(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    if (::geteuid() != 0)
-        return ::access(name.constData(), W_OK) == 0;
-    struct stat status {
-    };
-    struct statvfs volume {
-    };
-    if (::stat(name.constData(), &status) != 0)
-        return false;
-    if (::statvfs(name.constData(), &volume) == 0 && (volume.f_flag & ST_RDONLY))
-        return false;
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
 FileReplacement::FileReplacement(const QString &path) : m_path(path)

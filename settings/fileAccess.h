@@ -17,15 +17,10 @@ struct FileContents {
     QByteArray bytes;
 };
 
-// The bytes of a regular file. Opened without blocking: a FIFO, a device or a
-// directory is never read and counts as Unreadable, as does a file that
-// exists but cannot be opened.
+// The bytes of a regular file, however large, read by ReadFileSafely: a FIFO,
+// a device or a directory is never read and counts as Unreadable, as does a
+// file that exists but cannot be opened.
 FileContents ReadRegularFile(const QString &path);
-
-// Whether the permission bits of an existing file or folder let this program
-// write it. Root is held to them as well: a file nobody may write is one the
-// user meant to keep as it is.
-bool PermitsWriting(const QString &path);
 
 // The new contents of a file, written beside it and put in its place in one
 // step when committed: a failure or a kill at any moment leaves the old file

@@ -173,24 +173,36 @@ QStringView nameIn(const QString &text, const IniLineShape &shape)
 
 } // namespace
 
+void IniFile::linkSection(qsizetype headerIndex, const QString &folded)
+{
+    m_nextOfName.resize(m_headers.size(), -1);
+    NameChain &chain = m_sectionsByName[folded];
+    if (chain.first < 0)
+        chain.first = headerIndex;
+    else
+        m_nextOfName[chain.last] = headerIndex;
+    chain.last = headerIndex;
+}
+
+void IniFile::indexSections()
+{
+    if (m_indexed)
+        return;
+    m_indexed = true;
+    m_sectionsByName.reserve(m_headers.size());
+    for (qsizetype k = 0; k < m_headers.size(); ++k) {
+        const QString t = text(m_headers[k]);
+        linkSection(k, FoldedIniName(nameIn(t, ShapeOfIniLine(t))));
+    }
+}
+
 qsizetype IniFile::findSection(const QString &section)
 {
     load();
-    const QString folded = FoldedIniName(section);
-    if (const auto found = m_found.constFind(folded); found != m_found.cend())
-        return *found;
-    const quint32 hash = IniNameHash(section);
-    for (qsizetype k = 0; k < m_headers.size(); ++k) {
-        const Line &line = m_lines[m_headers[k]];
-        if (line.nameHash != hash)
-            continue;
-        const QString t = text(m_headers[k]);
-        if (SameIniName(nameIn(t, ShapeOfIniLine(t)), section)) {
-            m_found.insert(folded, k);
-            return k;
-        }
-    }
-    return -1;
+    indexSections();
+    // Erasing a section takes its name's chain away: the first one left is
+    // the first of the name.
+    return m_sectionsByName.value(FoldedIniName(section)).first;
 }
 
 qsizetype IniFile::sectionEnd(qsizetype headerIndex) const
@@ -315,6 +327,7 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     } else {
         m_headers.append(addLine(u'[' + section + u']', IniLineKind::Section, section));
         k = m_headers.size() - 1;
+        linkSection(k, FoldedIniName(section));
     }
     const qsizetype header = m_headers[k];
     Additions &additions = m_additions[header];
@@ -348,6 +361,8 @@ QStringList IniFile::ReadSections()
     QStringList names;
     QSet<QString> seen;
     for (const qsizetype header : std::as_const(m_headers)) {
+        if (m_lines[header].removed)
+            continue;
         const QString t = text(header);
         const QString name = nameIn(t, ShapeOfIniLine(t)).toString();
         if (!seen.contains(FoldedIniName(name))) {
@@ -381,15 +396,67 @@ QStringList IniFile::ReadSection(const QString &section)
 
 void IniFile::EraseSection(const QString &section)
 {
-    for (qsizetype k = findSection(section); k >= 0; k = findSection(section)) {
-        forEachSectionLine(k, [&](qsizetype i) {
-            removeLine(i);
-            return true;
-        });
-        removeLine(m_headers[k]);
-        m_headers.removeAt(k);
-        m_found.clear();
+    if (findSection(section) < 0)
+        return;
+    const QString folded = FoldedIniName(section);
+    for (qsizetype k = m_sectionsByName.value(folded).first; k >= 0; k = m_nextOfName[k]) {
+        const qsizetype header = m_headers[k];
+        const qsizetype end = sectionEnd(k);
+        qsizetype ownEnd = header + 1;
+        // A key deleted before still counts: the comments above it were its
+        // section's.
+        for (qsizetype i = header + 1; i < end; ++i) {
+            const Line &line = m_lines[i];
+            if (line.removed ||
+                (line.kind != IniLineKind::Blank && line.kind != IniLineKind::Comment))
+                ownEnd = i + 1;
+        }
+        while (ownEnd < end &&
+               (m_lines[ownEnd].removed || m_lines[ownEnd].kind == IniLineKind::Blank))
+            ++ownEnd;
+        for (qsizetype i = header; i < ownEnd; ++i)
+            if (!m_lines[i].removed)
+                removeLine(i);
+        if (const auto additions = m_additions.constFind(header); additions != m_additions.cend())
+            for (const qsizetype i : additions->lines)
+                removeLine(i);
     }
+    m_sectionsByName.remove(folded);
+}
+
+void IniFile::relinkSections(const QString &folded, QList<qsizetype> headerIndexes)
+{
+    // The first of a name is the first in the file: the chain follows the
+    // order of the section lines.
+    std::sort(headerIndexes.begin(), headerIndexes.end());
+    m_nextOfName.resize(m_headers.size(), -1);
+    for (qsizetype i = 0; i < headerIndexes.size(); ++i)
+        m_nextOfName[headerIndexes[i]] = i + 1 < headerIndexes.size() ? headerIndexes[i + 1] : -1;
+    m_sectionsByName[folded] = {headerIndexes.first(), headerIndexes.last()};
+}
+
+void IniFile::RenameSection(const QString &section, const QString &newName)
+{
+    if (findSection(section) < 0)
+        return;
+    const QString from = FoldedIniName(section);
+    const QString to = FoldedIniName(newName);
+    QList<qsizetype> renamed;
+    for (qsizetype k = m_sectionsByName.value(from).first; k >= 0; k = m_nextOfName[k]) {
+        const qsizetype header = m_headers[k];
+        const QString t = text(header);
+        const IniLineShape shape = ShapeOfIniLine(t);
+        replaceLine(header, t.left(shape.nameFrom) + newName + t.mid(shape.nameTo));
+        m_lines[header].nameHash = IniNameHash(newName);
+        renamed.append(k);
+    }
+    if (from == to)
+        return;
+    m_sectionsByName.remove(from);
+    if (const auto others = m_sectionsByName.constFind(to); others != m_sectionsByName.cend())
+        for (qsizetype k = others->first; k >= 0; k = m_nextOfName[k])
+            renamed.append(k);
+    relinkSections(to, renamed);
 }
 
 void IniFile::DeleteKey(const QString &section, const QString &key)

@@ -49,8 +49,14 @@ public:
     // Key names of the first section of that name, in file order, the first
     // occurrence of each.
     QStringList ReadSection(const QString &section);
-    // Removes every section of that name with all its lines.
+    // Removes every section of that name with its own lines: its name, its
+    // lines up to the last one that is neither blank nor a comment, and the
+    // blank lines right after. Comments after its last key stay: they most
+    // often say something about what follows them.
     void EraseSection(const QString &section);
+    // Gives every section of that name the new name; only the name changes
+    // in its line, and its other lines stay as they are.
+    void RenameSection(const QString &section, const QString &newName);
     // Removes that key's lines from the first section of that name.
     void DeleteKey(const QString &section, const QString &key);
 
@@ -84,6 +90,9 @@ private:
     QByteArrayView rawText(const Line &line) const;
     QString text(qsizetype line) const;
     qsizetype findSection(const QString &section);
+    void indexSections();
+    void linkSection(qsizetype headerIndex, const QString &folded);
+    void relinkSections(const QString &folded, QList<qsizetype> headerIndexes);
     qsizetype sectionEnd(qsizetype headerIndex) const;
     template <typename Visit> void forEachSectionLine(qsizetype headerIndex, Visit visit) const;
     qsizetype findKey(qsizetype headerIndex, const QString &key) const;
@@ -105,12 +114,24 @@ private:
     bool m_oddByte = false;  // a UTF-16 file of an odd size
     End m_lineEnd = End::LF; // of new lines
     QList<Line> m_lines;
-    qsizetype m_fileLines = 0;                // lines read from the file; the rest were added
-    QList<qsizetype> m_headers;               // section lines, in file order, then new sections
+    qsizetype m_fileLines = 0; // lines read from the file; the rest were added
+    // Section lines, in file order, then new sections; a section erased stays
+    // here, its lines removed, so that indexes into this list hold.
+    QList<qsizetype> m_headers;
     QHash<qsizetype, Additions> m_additions;  // by section line
     std::map<qsizetype, qsizetype> m_anchors; // file line -> section line added after it
     std::set<qsizetype> m_changed;            // file lines replaced or removed
-    QHash<QString, qsizetype> m_found;        // folded section name -> index in m_headers
+    // The sections of each folded name, as indexes into m_headers: the first
+    // and the last, and for each section the next one of its name (-1 after
+    // the last). Built at the first look-up; every look-up, write and erase
+    // then takes a time independent of the number of sections.
+    struct NameChain {
+        qsizetype first = -1;
+        qsizetype last = -1;
+    };
+    QHash<QString, NameChain> m_sectionsByName;
+    QList<qsizetype> m_nextOfName;
+    bool m_indexed = false;
 };
 
 // The integer conversion of ReadInteger: "0x"/"0X" and hexadecimal digits when

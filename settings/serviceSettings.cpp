@@ -3,11 +3,15 @@
 #include "catalogue/ownServices.h"
 #include "catalogue/serviceCheck.h"
 #include "settings/iniFile.h"
+#include "settings/iniLine.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -16,12 +20,15 @@ namespace
 
 const QString HiddenSection = u"Hidden Services"_s;
 
+// Section numbers have at most nine digits.
+constexpr qint64 LastServiceNumber = 999'999'999;
+
 QString typeKey(int c)
 {
     return u"Type%1"_s.arg(c);
 }
 
-QString serviceSection(int c, int number)
+QString serviceSection(int c, qint64 number)
 {
     return u"Type%1 Service %2"_s.arg(c).arg(number);
 }
@@ -33,9 +40,135 @@ const QRegularExpression &serviceSectionPattern()
     return pattern;
 }
 
-bool isKept(const ServiceSections &sections, const QString &section)
+struct SectionName {
+    int category = 0;
+    qint64 number = 0;
+};
+
+std::optional<SectionName> serviceSectionName(const QString &section)
 {
-    return sections.kept.contains(section.trimmed(), Qt::CaseInsensitive);
+    const QRegularExpressionMatch match = serviceSectionPattern().match(section);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return SectionName{match.captured(1).toInt(), match.captured(2).toLongLong()};
+}
+
+// The service's keys as the section holds them, not yet completed.
+OwnService serviceIn(IniFile &ini, const QString &section)
+{
+    OwnService service;
+    service.name = ini.ReadString(section, u"Name"_s, QString());
+    service.homePage = ini.ReadString(section, u"HomePage"_s, QString());
+    service.searchAddress = ini.ReadString(section, u"Search"_s, QString());
+    service.encoding = ini.ReadString(section, u"Encoding"_s, u"UTF-8"_s);
+    if (service.encoding.trimmed().isEmpty())
+        service.encoding = u"UTF-8"_s;
+    service.picture = ini.ReadString(section, u"Picture"_s, QString());
+    return service;
+}
+
+// The catalogue rows a value of the hidden services names, ascending.
+QList<int> hiddenRowsIn(int c, const QString &value)
+{
+    QList<int> hidden;
+    for (const QString &home : value.split(u' ', Qt::SkipEmptyParts))
+        for (int n = 1; n < CategoryRowCount[c]; ++n)
+            if (home == QLatin1String(HomeTable[c][n]) && !hidden.contains(n))
+                hidden << n;
+    std::sort(hidden.begin(), hidden.end());
+    return hidden;
+}
+
+void writeService(IniFile &ini, const QString &section, const OwnService &service)
+{
+    ini.WriteString(section, u"Name"_s, service.name);
+    ini.WriteString(section, u"HomePage"_s, service.homePage);
+    ini.WriteString(section, u"Search"_s, service.searchAddress);
+    ini.WriteString(section, u"Encoding"_s, service.encoding);
+    if (!service.picture.isEmpty())
+        ini.WriteString(section, u"Picture"_s, service.picture);
+}
+
+// Whether a section's keys, read as loading reads them, give the service.
+bool readsAs(const OwnService &read, const OwnService &service)
+{
+    return CheckService(read).ok() && CompletedService(read) == service;
+}
+
+// Writes only the keys that would read otherwise: a section that reads as
+// the service stays as it is, and a key the service does not need (a home
+// page that comes from the search address) is not added.
+void updateService(IniFile &ini, const QString &section, const OwnService &service)
+{
+    const OwnService inFile = serviceIn(ini, section);
+    if (readsAs(inFile, service))
+        return;
+    const std::pair<QString, QString OwnService::*> keys[] = {
+        {u"Name"_s, &OwnService::name},
+        {u"HomePage"_s, &OwnService::homePage},
+        {u"Search"_s, &OwnService::searchAddress},
+        {u"Encoding"_s, &OwnService::encoding},
+        {u"Picture"_s, &OwnService::picture},
+    };
+    for (const auto &[key, field] : keys) {
+        if (inFile.*field == service.*field)
+            continue;
+        OwnService probe = service;
+        probe.*field = inFile.*field;
+        if (!readsAs(probe, service))
+            ini.WriteString(section, key, service.*field);
+    }
+    // Values that read as wanted one by one but not together.
+    if (!readsAs(serviceIn(ini, section), service))
+        writeService(ini, section, service);
+}
+
+// Where a service's section stands: its number, and its place among the
+// file's sections, which orders sections of one number as loading does.
+// A number of -1 for a service without a section of its own.
+struct Place {
+    qint64 number = -1;
+    qsizetype order = -1;
+    bool operator<(const Place &other) const
+    {
+        return number != other.number ? number < other.number : order < other.order;
+    }
+};
+
+// The sections of category c's services, in their order, with places that
+// ascend: a service keeps its section while it comes after the one before;
+// another gets the smallest number after that one's that no section has.
+// When the numbers run out, the category is numbered from 1 again. `taken`
+// holds the folded names no new section may have.
+QStringList sectionNames(int c, const QList<OwnService> &services, const QList<Place> &places,
+                         QSet<QString> &taken, const QSet<QString> &kept)
+{
+    QStringList names;
+    Place previous;
+    for (qsizetype i = 0; i < services.size(); ++i) {
+        if (places[i].number >= 0 && previous < places[i]) {
+            names << services[i].section;
+            previous = places[i];
+            continue;
+        }
+        qint64 number = std::max<qint64>(previous.number + 1, 1);
+        while (number <= LastServiceNumber &&
+               taken.contains(FoldedIniName(serviceSection(c, number))))
+            ++number;
+        if (number > LastServiceNumber)
+            break;
+        names << serviceSection(c, number);
+        taken.insert(FoldedIniName(names.last()));
+        // A new section goes after every section of the file.
+        previous = {number, std::numeric_limits<qsizetype>::max()};
+    }
+    if (names.size() == services.size())
+        return names;
+    names.clear();
+    for (qint64 number = 1; names.size() < services.size(); ++number)
+        if (!kept.contains(FoldedIniName(serviceSection(c, number))))
+            names << serviceSection(c, number);
+    return names;
 }
 
 } // namespace
@@ -43,15 +176,8 @@ bool isKept(const ServiceSections &sections, const QString &section)
 ServiceSections LoadOwnServices(IniFile &ini)
 {
     ServiceSections sections;
-    for (int c = 1; c <= CategoryCount; ++c) {
-        QList<int> hidden;
-        const QString value = ini.ReadString(HiddenSection, typeKey(c), QString());
-        for (const QString &home : value.split(u' ', Qt::SkipEmptyParts))
-            for (int n = 1; n < CategoryRowCount[c]; ++n)
-                if (home == QLatin1String(HomeTable[c][n]))
-                    hidden << n;
-        SetHiddenRows(c, hidden);
-    }
+    for (int c = 1; c <= CategoryCount; ++c)
+        SetHiddenRows(c, hiddenRowsIn(c, ini.ReadString(HiddenSection, typeKey(c), QString())));
 
     struct Found {
         int category;
@@ -62,20 +188,13 @@ ServiceSections LoadOwnServices(IniFile &ini)
     QSet<QString> names[CategoryCount + 1];
     QSet<QString> addresses[CategoryCount + 1];
     for (const QString &section : ini.ReadSections()) {
-        const QRegularExpressionMatch match = serviceSectionPattern().match(section);
-        if (!match.hasMatch())
+        const std::optional<SectionName> sectionName = serviceSectionName(section);
+        if (!sectionName)
             continue;
-        OwnService service;
-        service.name = ini.ReadString(section, u"Name"_s, QString());
-        service.homePage = ini.ReadString(section, u"HomePage"_s, QString());
-        service.searchAddress = ini.ReadString(section, u"Search"_s, QString());
-        service.encoding = ini.ReadString(section, u"Encoding"_s, u"UTF-8"_s);
-        if (service.encoding.trimmed().isEmpty())
-            service.encoding = u"UTF-8"_s;
-        service.picture = ini.ReadString(section, u"Picture"_s, QString());
-        const int c = match.captured(1).toInt();
+        OwnService service = serviceIn(ini, section);
+        const int c = sectionName->category;
         if (!CheckService(service).ok()) {
-            sections.kept << section.trimmed();
+            sections.kept << section;
             continue;
         }
         service = CompletedService(service);
@@ -84,12 +203,13 @@ ServiceSections LoadOwnServices(IniFile &ini)
         const QString address =
             service.searchAddress.isEmpty() ? u"home "_s + service.homePage : service.searchAddress;
         if (names[c].contains(name) || addresses[c].contains(address)) {
-            sections.kept << section.trimmed();
+            sections.kept << section;
             continue;
         }
         names[c].insert(name);
         addresses[c].insert(address);
-        found.append({c, match.captured(2).toLongLong(), service});
+        service.section = section;
+        found.append({c, sectionName->number, service});
     }
     std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
         return a.category != b.category ? a.category < b.category : a.number < b.number;
@@ -102,39 +222,122 @@ ServiceSections LoadOwnServices(IniFile &ini)
     return sections;
 }
 
-void SaveOwnServices(IniFile &ini, const ServiceSections &loaded)
+SavedServices SaveOwnServices(IniFile &ini, const ServiceSections &loaded)
 {
-    for (const QString &section : ini.ReadSections())
-        if (serviceSectionPattern().match(section).hasMatch() && !isKept(loaded, section))
-            ini.EraseSection(section);
+    // Names are looked up as names compare, in a time independent of how
+    // many there are.
+    QSet<QString> kept;
+    for (const QString &section : loaded.kept)
+        kept.insert(FoldedIniName(section));
+
+    // The section each service is kept in, when it has one of its category
+    // that no service before it has.
+    QSet<QString> used;
+    QList<qint64> numbers[CategoryCount + 1];
     for (int c = 1; c <= CategoryCount; ++c) {
-        int number = 0;
         for (const OwnService &service : OwnServices(c)) {
-            do
-                ++number;
-            while (isKept(loaded, serviceSection(c, number)));
-            const QString section = serviceSection(c, number);
-            ini.WriteString(section, u"Name"_s, service.name);
-            ini.WriteString(section, u"HomePage"_s, service.homePage);
-            ini.WriteString(section, u"Search"_s, service.searchAddress);
-            ini.WriteString(section, u"Encoding"_s, service.encoding);
-            if (!service.picture.isEmpty())
-                ini.WriteString(section, u"Picture"_s, service.picture);
+            const std::optional<SectionName> name = serviceSectionName(service.section);
+            const QString folded = FoldedIniName(service.section);
+            const bool own =
+                name && name->category == c && !kept.contains(folded) && !used.contains(folded);
+            if (own)
+                used.insert(folded);
+            numbers[c] << (own ? name->number : -1);
         }
     }
 
-    bool anyHidden = false;
+    // The sections of services removed go; every other section stays, and
+    // its name is taken.
+    QSet<QString> taken = used;
+    QHash<QString, qsizetype> inFile; // the place among the file's sections
+    const QStringList sections = ini.ReadSections();
+    for (qsizetype k = 0; k < sections.size(); ++k) {
+        const QString folded = FoldedIniName(sections[k]);
+        if (serviceSectionName(sections[k]) && !kept.contains(folded) && !used.contains(folded)) {
+            ini.EraseSection(sections[k]);
+            continue;
+        }
+        taken.insert(folded);
+        inFile.insert(folded, k);
+    }
+    const auto isInFile = [&inFile](const OwnService &service) {
+        return inFile.contains(FoldedIniName(service.section));
+    };
+
+    SavedServices saved;
     for (int c = 1; c <= CategoryCount; ++c) {
+        const QList<OwnService> &services = OwnServices(c);
+        // A section written anew goes to the end of the file.
+        QList<Place> places;
+        for (qsizetype i = 0; i < services.size(); ++i)
+            places << Place{numbers[c][i],
+                            inFile.value(FoldedIniName(services[i].section), sections.size() + i)};
+        const QStringList names = sectionNames(c, services, places, taken, kept);
+        // Renamed in two steps, so that no two sections share a name on the
+        // way when the category is numbered again. A renamed section keeps
+        // its lines.
+        QList<std::pair<qsizetype, QString>> renamed;
+        for (qsizetype i = 0; i < services.size(); ++i) {
+            const QString &section = services[i].section;
+            if (numbers[c][i] < 0 || names[i] == section || !isInFile(services[i]))
+                continue;
+            QString passing = names[i] + u" (renumbered)"_s;
+            while (taken.contains(FoldedIniName(passing)))
+                passing += u'+';
+            taken.insert(FoldedIniName(passing));
+            ini.RenameSection(section, passing);
+            renamed.append({i, passing});
+        }
+        for (const auto &[i, passing] : std::as_const(renamed))
+            ini.RenameSection(passing, names[i]);
+        for (qsizetype i = 0; i < services.size(); ++i) {
+            const bool inItsSection = numbers[c][i] >= 0 && isInFile(services[i]);
+            if (inItsSection)
+                updateService(ini, names[i], services[i]);
+            else
+                writeService(ini, names[i], services[i]);
+        }
+        saved.sections[c] = names;
+    }
+
+    // Hidden services: a value that names the rows hidden stays as it is.
+    bool removed = false;
+    for (int c = 1; c <= CategoryCount; ++c) {
+        const QList<int> named =
+            hiddenRowsIn(c, ini.ReadString(HiddenSection, typeKey(c), QString()));
+        // Compared element by element: QList's own comparison hands an empty
+        // list's null data to memcmp.
+        if (std::equal(named.cbegin(), named.cend(), HiddenRows(c).cbegin(), HiddenRows(c).cend()))
+            continue;
+        if (HiddenRows(c).isEmpty()) {
+            ini.DeleteKey(HiddenSection, typeKey(c));
+            removed = true;
+            continue;
+        }
         QStringList homes;
         for (const int n : HiddenRows(c))
             homes << QLatin1String(HomeTable[c][n]);
-        if (homes.isEmpty()) {
-            ini.DeleteKey(HiddenSection, typeKey(c));
-        } else {
-            ini.WriteString(HiddenSection, typeKey(c), homes.join(u' '));
-            anyHidden = true;
-        }
+        ini.WriteString(HiddenSection, typeKey(c), homes.join(u' '));
     }
-    if (!anyHidden && ini.ReadSection(HiddenSection).isEmpty())
+    if (removed && ini.ReadSection(HiddenSection).isEmpty())
         ini.EraseSection(HiddenSection);
+    return saved;
+}
+
+void NoteSavedSections(const SavedServices &saved)
+{
+    for (int c = 1; c <= CategoryCount; ++c) {
+        QList<OwnService> services = OwnServices(c);
+        if (services.size() != saved.sections[c].size())
+            continue;
+        bool changed = false;
+        for (qsizetype i = 0; i < services.size(); ++i) {
+            if (services[i].section != saved.sections[c][i]) {
+                services[i].section = saved.sections[c][i];
+                changed = true;
+            }
+        }
+        if (changed)
+            SetOwnServices(c, services);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/categories.h"
+
 #include <QStringList>
 
 class IniFile;
@@ -26,13 +28,27 @@ class IniFile;
 // used, or one that an earlier section already gave. Saving keeps them as
 // they are and gives no new section their names.
 struct ServiceSections {
-    QStringList kept; // as named in the file, trimmed
+    QStringList kept; // as the file names them
+};
+
+// The sections a save put each category's own services in, in the order of
+// the services.
+struct SavedServices {
+    QStringList sections[CategoryCount + 1];
 };
 
 // Reads the own and hidden services of every category into the catalogue's
-// state; returns the sections it left alone, for the save.
+// state, each service knowing its section; returns the sections it left
+// alone, for the save.
 ServiceSections LoadOwnServices(IniFile &ini);
-// Writes them back, keeping the sections `loaded` left alone; with nothing
-// own and nothing hidden, and none of these sections in the file, the file
-// stays as it was.
-void SaveOwnServices(IniFile &ini, const ServiceSections &loaded);
+// Writes them back, keeping the sections `loaded` left alone. A service
+// changes only its own section's lines of the keys above, and only where
+// they would read otherwise; the section of a service removed goes with its
+// own lines; a new service gets a section after the others of its category.
+// Sections keep their numbers while the services keep their order; a
+// service moved gets a new number, the smallest after the one before it.
+// With nothing changed the file stays as it was.
+SavedServices SaveOwnServices(IniFile &ini, const ServiceSections &loaded);
+// Tells the services the sections they were saved in, once the file is
+// written.
+void NoteSavedSections(const SavedServices &saved);

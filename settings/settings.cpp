@@ -1,14 +1,10 @@
 #include "settings/settings.h"
 
 #include "keywords/keywordHistory.h"
-#include "platform/desktop/programFile.h"
-#include "platform/desktop/xdgDirectories.h"
-#include "platform/fileExtension.h"
-#include "settings/fileAccess.h"
+#include "settings/browserSettings.h"
 #include "settings/iniFile.h"
 #include "settings/serviceSettings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,44 +27,6 @@ QString searchKey(int n)
 }
 
 } // namespace
-
-QString SettingsPathFor(const QString &executablePath)
-{
-    return executablePath.left(ExtensionStart(executablePath)) + u".ini"_s;
-}
-
-SettingsLocation SettingsLocationFor(const QString &executablePath, const QString &configHome)
-{
-    const QString beside = SettingsPathFor(executablePath);
-    if (PermitsWriting(QFileInfo(executablePath).absolutePath()))
-        return {beside, QString()};
-    return {configHome + QLatin1String("/orvanta/orvanta.ini"), beside};
-}
-
-const SettingsLocation &ProgramSettingsLocation()
-{
-    // Decided once, at the first ask; also asked before the application
-    // object exists, by a start that hands its request to the program
-    // running on these settings.
-    static const SettingsLocation location =
-        SettingsLocationFor(ProgramFilePath(), XdgDirectoriesFromEnvironment().configHome);
-    return location;
-}
-
-QString SettingsPath()
-{
-    return ProgramSettingsLocation().path;
-}
-
-void LoadProgramSettings()
-{
-    LoadSettingsIn(ProgramSettingsLocation());
-}
-
-void SaveProgramSettings()
-{
-    SaveSettingsIn(ProgramSettingsLocation());
-}
 
 void LoadSettingsIn(const SettingsLocation &location)
 {
@@ -95,6 +53,7 @@ void LoadSettingsFrom(const QString &path, const QString &startingFile)
     }
     BannerOn = ini.ReadInteger(QStringLiteral("Option"), QStringLiteral("Banner"), 1) != 0;
     LoadedServiceSections = LoadOwnServices(ini);
+    LoadBrowserChoice(ini);
 }
 
 void SaveSettingsTo(const QString &path, const QString &startingFile)
@@ -106,6 +65,9 @@ void SaveSettingsTo(const QString &path, const QString &startingFile)
             ini.WriteString(typeSection(c), searchKey(n), KeywordTable[c][n]);
         ini.WriteInteger(typeSection(c), QStringLiteral("Default"), DefaultKeyword[c]);
     }
-    SaveOwnServices(ini, LoadedServiceSections);
+    const SavedServices saved = SaveOwnServices(ini, LoadedServiceSections);
+    SaveBrowserChoice(ini);
     ini.UpdateFile();
+    // Only once the file holds them: a failed save leaves new services new.
+    NoteSavedSections(saved);
 }

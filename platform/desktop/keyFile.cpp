@@ -1,57 +1,11 @@
 #include "platform/desktop/keyFile.h"
 
-#include <QFile>
-
-#include <optional>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace
-{
-
-// The whole content of a regular file of at most maxBytes. Opened without
-// blocking, so that a named pipe is recognised instead of waited on; the
-// size is checked again while reading, as the file may grow.
-std::optional<QByteArray> ReadSmallRegularFile(const QString &path, qint64 maxBytes)
-{
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<QByteArray> content;
-    struct stat status;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= maxBytes) {
-        // One byte more than expected tells a file that grew.
-        QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
-        qsizetype size = 0;
-        bool failed = false;
-        while (size <= maxBytes) {
-            if (size == bytes.size())
-                bytes.resize(qsizetype(maxBytes) + 1);
-            const ssize_t got = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
-            if (got < 0 && errno == EINTR)
-                continue;
-            failed = got < 0;
-            if (got <= 0)
-                break;
-            size += got;
-        }
-        if (!failed && size <= maxBytes)
-            content = bytes.left(size);
-    }
-    ::close(fd);
-    return content;
-}
-
-} // namespace
+#include "platform/safeFileRead.h"
 
 KeyFile ReadKeyFile(const QString &path, qint64 maxBytes)
 {
-    const std::optional<QByteArray> bytes = ReadSmallRegularFile(path, maxBytes);
-    return bytes ? ParseKeyFile(*bytes) : KeyFile();
+    const FileRead read = ReadFileSafely(path, maxBytes);
+    return read.ok() ? ParseKeyFile(read.bytes) : KeyFile();
 }
 
 KeyFile ParseKeyFile(const QByteArray &bytes)

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -18,13 +20,19 @@ ProgramStartRecorder &installedRecorder()
 
 void StartProgram(const QString &file, const QString &parameters)
 {
+    if (file.isEmpty() || file == u"\"\""_s)
+        return;
+    StartProgramWithArguments(file, SplitWindowsCommandLine(parameters));
+}
+
+void StartProgramWithArguments(const QString &file, const QStringList &arguments)
+{
     QString program = file;
     if (program.size() >= 2 && program.startsWith(QLatin1Char('"')) &&
         program.endsWith(QLatin1Char('"')))
         program = program.mid(1, program.size() - 2);
     if (program.isEmpty())
         return;
-    const QStringList arguments = SplitWindowsCommandLine(parameters);
     if (installedRecorder()) {
         installedRecorder()(program, arguments);
         return;

@@ -13,6 +13,10 @@
 // An empty file starts nothing. The outcome is not examined.
 void StartProgram(const QString &file, const QString &parameters);
 
+// The same with the arguments already apart: each goes to the program as it
+// is, a blank or a quote inside it included.
+void StartProgramWithArguments(const QString &file, const QStringList &arguments);
+
 // While the guard lives, the recorder receives the program and arguments
 // instead of a process being started (tests, benchmarks).
 using ProgramStartRecorder =

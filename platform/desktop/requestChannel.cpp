@@ -1,5 +1,7 @@
 #include "platform/desktop/requestChannel.h"
 
+#include "platform/desktop/xdgDirectories.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -54,22 +56,63 @@ QByteArray PrivateFolder()
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (runtime.startsWith('/') && IsPrivateFolder(runtime))
         return runtime;
-    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/orvanta-" +
-                           QByteArray::number(static_cast<qulonglong>(geteuid()));
+    // Else a folder of the program's in the user's cache folder: inside the
+    // home folder, where no other user can create it first, as one could in
+    // the shared temporary folder.
+    const QString cache = XdgDirectoriesFromEnvironment().cacheHome;
+    QDir().mkpath(cache);
+    const QByteArray own = QFile::encodeName(cache) + "/orvanta";
     mkdir(own.constData(), 0700);
-    // Someone else's folder of that name, or one open to others, is not used.
+    struct stat status {
+    };
+    if (lstat(own.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+        status.st_uid == geteuid() && (status.st_mode & 077) != 0)
+        chmod(own.constData(), 0700);
+    // A folder of that name that is someone else's, or a link, is not used.
     return IsPrivateFolder(own) ? own : QByteArray();
 }
 
-bool SocketAddress(const QByteArray &path, sockaddr_un &address)
+// The address of the socket at a path. A path too long for an address (a
+// long runtime or cache folder) is reached through its folder, held open
+// while the address is: "/proc/self/fd/N/name".
+class SocketAddress
 {
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
-        return false;
-    memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    return true;
-}
+public:
+    explicit SocketAddress(const QByteArray &path)
+    {
+        m_address.sun_family = AF_UNIX;
+        QByteArray name = path;
+        if (size_t(name.size()) >= sizeof m_address.sun_path) {
+            const qsizetype slash = path.lastIndexOf('/');
+            m_folder = slash <= 0 ? -1
+                                  : open(path.left(slash).constData(),
+                                         O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (m_folder < 0)
+                return;
+            name = "/proc/self/fd/" + QByteArray::number(m_folder) + path.mid(slash);
+        }
+        if (name.isEmpty() || size_t(name.size()) >= sizeof m_address.sun_path)
+            return;
+        memcpy(m_address.sun_path, name.constData(), size_t(name.size()));
+        m_valid = true;
+    }
+    ~SocketAddress()
+    {
+        if (m_folder >= 0)
+            close(m_folder);
+    }
+    SocketAddress(const SocketAddress &) = delete;
+    SocketAddress &operator=(const SocketAddress &) = delete;
+
+    bool valid() const { return m_valid; }
+    const sockaddr *get() const { return reinterpret_cast<const sockaddr *>(&m_address); }
+    socklen_t size() const { return sizeof m_address; }
+
+private:
+    sockaddr_un m_address{};
+    int m_folder = -1;
+    bool m_valid = false;
+};
 
 // Another start holds the lock only for a connect or a bind; a start stopped
 // while holding it is not waited for long.
@@ -87,18 +130,29 @@ bool Lock(int descriptor)
     return true;
 }
 
-ChannelClaim ClaimLocked(const QByteArray &path, const sockaddr_un &address,
-                         const std::optional<QByteArray> &request)
+// A socket connected to the program listening at `address`, or -1 with
+// errno telling why not.
+int ConnectToListener(const SocketAddress &address)
 {
-    const auto *const socketAddress = reinterpret_cast<const sockaddr *>(&address);
     const int client = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (client < 0)
-        return {};
+        return -1;
     // A program whose queue is full because it does not read is not waited
     // for long.
     const timeval limit{2, 0};
     setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    if (connect(client, socketAddress, sizeof address) == 0) {
+    if (connect(client, address.get(), address.size()) == 0)
+        return client;
+    const int error = errno;
+    close(client);
+    errno = error;
+    return -1;
+}
+
+ChannelClaim ClaimLocked(const QByteArray &path, const SocketAddress &address,
+                         const std::optional<QByteArray> &request)
+{
+    if (const int client = ConnectToListener(address); client >= 0) {
         if (!request) {
             close(client);
             return {ChannelClaim::Result::OtherRunning};
@@ -112,7 +166,6 @@ ChannelClaim ClaimLocked(const QByteArray &path, const sockaddr_un &address,
         return {handedOver ? ChannelClaim::Result::HandedOver : ChannelClaim::Result::Unavailable};
     }
     const int error = errno;
-    close(client);
     // Anything but "nobody reads here" may be a program that is busy.
     if (error != ECONNREFUSED && error != ENOENT && error != EPROTOTYPE)
         return {};
@@ -130,7 +183,7 @@ ChannelClaim ClaimLocked(const QByteArray &path, const sockaddr_un &address,
     // The system tells who sent each message.
     const int on = 1;
     if (setsockopt(server, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0 ||
-        bind(server, socketAddress, sizeof address) != 0) {
+        bind(server, address.get(), address.size()) != 0) {
         close(server);
         return {};
     }
@@ -151,12 +204,26 @@ QString RequestChannelPath(const QString &settingsPath)
     return QFile::decodeName(folder + "/orvanta-" + key + ".socket");
 }
 
+bool HandOverRequest(const QString &socketPath, const QByteArray &request)
+{
+    const SocketAddress address(QFile::encodeName(socketPath));
+    if (!address.valid())
+        return false;
+    const int client = ConnectToListener(address);
+    if (client < 0)
+        return false;
+    const bool handedOver = send(client, request.constData(), size_t(request.size()),
+                                 MSG_NOSIGNAL) == ssize_t(request.size());
+    close(client);
+    return handedOver;
+}
+
 ChannelClaim ClaimRequestChannel(const QString &socketPath,
                                  const std::optional<QByteArray> &request)
 {
     const QByteArray path = QFile::encodeName(socketPath);
-    sockaddr_un address;
-    if (!SocketAddress(path, address))
+    const SocketAddress address(path);
+    if (!address.valid())
         return {};
     const int lock =
         open((path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -179,8 +246,15 @@ RequestServer::RequestServer(int listening, const QString &socketPath, qsizetype
     };
     if (lstat(m_path.constData(), &status) == 0)
         m_inode = status.st_ino;
-    auto *notifier = new QSocketNotifier(m_listening, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &RequestServer::readPending);
+    m_notifier = new QSocketNotifier(m_listening, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &RequestServer::readPending);
+}
+
+void RequestServer::setReading(bool reading)
+{
+    m_reading = reading;
+    // Messages that came while it was off wake the notifier again.
+    m_notifier->setEnabled(reading);
 }
 
 RequestServer::~RequestServer()
@@ -197,7 +271,7 @@ void RequestServer::readPending()
 {
     // One more byte than a request may have tells one that is too long.
     QByteArray bytes(m_maxBytes + 1, Qt::Uninitialized);
-    for (;;) {
+    while (m_reading) {
         iovec part{bytes.data(), size_t(bytes.size())};
         alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
         msghdr message{};

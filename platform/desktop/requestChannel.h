@@ -9,11 +9,14 @@
 #include <functional>
 #include <optional>
 
+class QSocketNotifier;
+
 // A local socket through which a second start hands its request to the
 // program already running, one socket per settings file. It lives in
-// $XDG_RUNTIME_DIR, or in a folder of the user's own under the temporary
-// folder (mode 0700) when that is unset, and only the same user's requests
-// are taken. Plain POSIX and QtCore: a start that hands over loads nothing of
+// $XDG_RUNTIME_DIR, or, when that is unset or open to others, in a folder of
+// the program's own (mode 0700) in the user's cache folder ($XDG_CACHE_HOME,
+// ~/.cache), which no other user can create first; and only the same user's
+// requests are taken. A path of any length works. Plain POSIX and QtCore: a start that hands over loads nothing of
 // the window's libraries.
 //
 // A request is one datagram, which the system hands over whole or not at all,
@@ -42,6 +45,11 @@ struct ChannelClaim {
 ChannelClaim ClaimRequestChannel(const QString &socketPath,
                                  const std::optional<QByteArray> &request);
 
+// Hands `request` to the program listening on the socket, and never takes
+// the socket over (a helper process that opens no window). False when no
+// program took it.
+bool HandOverRequest(const QString &socketPath, const QByteArray &request);
+
 // Takes the requests that arrive on the socket a start has claimed
 // (ClaimRequestChannel), each one message, and gives each to `received`.
 // Messages of another user and messages longer than `maxBytes` are let go
@@ -54,9 +62,17 @@ public:
                   QObject *parent = nullptr);
     ~RequestServer() override;
 
+    // While not reading, messages wait in the socket, and a start that hands
+    // over waits for room there (briefly: see ClaimRequestChannel). Reading
+    // stops at once, also between two messages that arrived together.
+    void setReading(bool reading);
+    bool isReading() const { return m_reading; }
+
 private:
     void readPending();
 
+    QSocketNotifier *m_notifier = nullptr;
+    bool m_reading = true;
     int m_listening;
     QByteArray m_path;
     unsigned long long m_inode = 0;

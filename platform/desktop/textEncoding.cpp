@@ -88,22 +88,47 @@ int sequenceLength(unsigned char lead)
 
 } // namespace
 
-bool IsKnownEncoding(const QString &encoding)
+QString EncodingProblem(const QString &encoding)
 {
+    if (isPlainName(encoding) && isUtf8(encoding))
+        return QString();
+    const QString unknown = QStringLiteral("The encoding \"%1\" is not known.").arg(encoding);
     if (!isPlainName(encoding))
-        return false;
-    if (isUtf8(encoding))
-        return true;
+        return unknown;
     // Settings with many services name the same few encodings again and
     // again; opening a converter loads its module each time.
     static QSet<QString> known;
     const QString name = encoding.toUpper();
     if (known.contains(name))
-        return true;
-    if (!Converter(encoding).valid())
-        return false;
+        return QString();
+    Converter converter(encoding);
+    if (!converter.valid())
+        return unknown;
+    // What an address keeps as it is, and what a character the encoding
+    // cannot hold is written with ("&#N;"), must come out as the same bytes.
+    // The backslash and the tilde are left out: Japanese encodings may give
+    // them the yen sign and the overline.
+    static const QByteArray Ascii = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                    "[]^_`abcdefghijklmnopqrstuvwxyz{|}";
+    QByteArray converted;
+    const char *input = Ascii.constData();
+    size_t left = size_t(Ascii.size());
+    if (!converter.convert(input, left, converted) || converted != Ascii)
+        return QStringLiteral("The encoding \"%1\" does not write letters and digits as ASCII "
+                              "does, which a search address needs.")
+            .arg(encoding);
     known.insert(name);
-    return true;
+    return QString();
+}
+
+bool IsKnownEncoding(const QString &encoding)
+{
+    return EncodingProblem(encoding).isEmpty();
+}
+
+bool HasConverter(const QString &encoding)
+{
+    return isPlainName(encoding) && (isUtf8(encoding) || Converter(encoding).valid());
 }
 
 std::optional<QByteArray> EncodeText(const QString &text, const QString &encoding)

@@ -35,6 +35,7 @@ XdgDirectories XdgDirectoriesFromEnvironment()
     dirs.dataDirs =
         AbsoluteList(qEnvironmentVariable("XDG_DATA_DIRS"),
                      {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")});
+    dirs.cacheHome = AbsoluteOne(qEnvironmentVariable("XDG_CACHE_HOME"), home + u"/.cache"_s);
     for (const QString &name :
          qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts))
         dirs.desktopNames << name.toLower();

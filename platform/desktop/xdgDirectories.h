@@ -11,6 +11,7 @@ struct XdgDirectories {
     QStringList configDirs;   // $XDG_CONFIG_DIRS, /etc/xdg
     QString dataHome;         // $XDG_DATA_HOME, ~/.local/share
     QStringList dataDirs;     // $XDG_DATA_DIRS, /usr/local/share:/usr/share
+    QString cacheHome;        // $XDG_CACHE_HOME, ~/.cache
     QStringList desktopNames; // $XDG_CURRENT_DESKTOP, lower case ("gnome", "kde")
 };
 

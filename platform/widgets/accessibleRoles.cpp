@@ -469,6 +469,18 @@ void MakeMenuReadable(QMenu *menu)
     ForgetInterface(menu);
     for (QAction *item : menu->actions()) {
         ForgetInterface(item);
+        // Screen readers keep what they read: a caption, a mark or an
+        // enabled state that changes (the keyword items) is told, or they
+        // go on reading the old one.
+        QObject::connect(item, &QAction::changed, item, [item] {
+            QAccessibleEvent renamed(item, QAccessible::NameChanged);
+            Announce(&renamed);
+            QAccessible::State changes;
+            changes.checked = true;
+            changes.disabled = true;
+            QAccessibleStateChangeEvent state(item, changes);
+            Announce(&state);
+        });
         if (item->menu())
             MakeMenuReadable(item->menu());
     }

@@ -9,7 +9,7 @@
 class QPainter;
 
 // The drawing state of one cell.
-enum class GridDrawFlag { Selected = 0x1, Focused = 0x2, Fixed = 0x4 };
+enum class GridDrawFlag { Selected = 0x1, Focused = 0x2 };
 Q_DECLARE_FLAGS(GridDrawState, GridDrawFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(GridDrawState)
 

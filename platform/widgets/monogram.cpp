@@ -1,6 +1,10 @@
 #include "platform/widgets/monogram.h"
 
+#include "platform/safeFileRead.h"
 #include "platform/session/fonts.h"
+
+#include <QBuffer>
+#include <QFileInfo>
 
 #include <QImageReader>
 #include <QPainter>
@@ -50,13 +54,30 @@ QPixmap DrawMonogram(const QString &name, QSize size, qreal devicePixelRatio)
 
 QPixmap FitPictureFile(const QString &path, QSize size, qreal devicePixelRatio, QString *error)
 {
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) {
+    const auto fail = [error](const QString &why) {
         if (error)
-            *error = reader.errorString();
+            *error = why;
         return QPixmap();
-    }
+    };
+    // Read whole by the safe reader first: the image reader would open a named
+    // pipe and wait on it for good.
+    const FileRead file = ReadFileSafely(path, MaxPictureFileSize);
+    if (!file.ok())
+        return fail(QStringLiteral("The picture cannot be read. ") + file.error);
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // Formats without a signature (TGA) are known by the name's extension.
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+    const QSize pixels = reader.size();
+    if (pixels.isValid() && qint64(pixels.width()) * pixels.height() > MaxPicturePixels)
+        return fail(QStringLiteral("The picture cannot be read: it has more than %1 million "
+                                   "pixels.")
+                        .arg(MaxPicturePixels / 1000000));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return fail(QStringLiteral("The picture cannot be read: %1.").arg(reader.errorString()));
     QPixmap picture(size * devicePixelRatio);
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);

@@ -19,7 +19,11 @@ QColor MonogramColour(const QString &name);
 QPixmap DrawMonogram(const QString &name, QSize size, qreal devicePixelRatio = 1);
 
 // A picture file the user chose, fitted into `size` (its proportions kept,
-// centred, transparent around it); a null pixmap when the file does not
-// decode as a picture, with the reader's reason in `error` when asked.
+// centred, transparent around it). Read by ReadFileSafely: a null pixmap
+// when the file is no regular file of at most MaxPictureFileSize, has more
+// than MaxPicturePixels or does not decode as a picture, with a sentence
+// saying why in `error` when asked.
+inline constexpr qint64 MaxPictureFileSize = 16 * 1024 * 1024;
+inline constexpr qint64 MaxPicturePixels = 40'000'000;
 QPixmap FitPictureFile(const QString &path, QSize size, qreal devicePixelRatio = 1,
                        QString *error = nullptr);

@@ -374,8 +374,12 @@ private Q_SLOTS:
     {
         WindowFixture fixture;
         const Ui::TOVForm &f = fixture.ui();
+        EventRecorder recorder;
         PushKeyword(1, u"tide"_s);
         fixture.window().RefreshKeywordMenus(1);
+        // A screen reader that read "1. (empty)" is told of the new caption.
+        QVERIFY(!recorder.children(QAccessible::NameChanged, f.s1).isEmpty());
+        QVERIFY(!recorder.children(QAccessible::NameChanged, f.sn1).isEmpty());
         QAccessibleInterface *options = Iface(f.Files);
         QAccessibleInterface *banner = options->child(0);
         QCOMPARE(banner->object(), f.ShowBanner);

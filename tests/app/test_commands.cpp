@@ -78,6 +78,7 @@ private Q_SLOTS:
         QTest::newRow("Options") << QStringLiteral("Files")
                                  << QStringList{QStringLiteral("ShowBanner &Show Banner check on"),
                                                 QStringLiteral("Services1 Se&rvices..."),
+                                                QStringLiteral("Browser1 &Browser..."),
                                                 QStringLiteral("-"), QStringLiteral("Exit1 E&xit")};
         QTest::newRow("Type") << QStringLiteral("ItemType")
                               << QStringList{QStringLiteral("ItemPages &Pages radio on"),
@@ -292,7 +293,7 @@ private Q_SLOTS:
         f.Exit1->trigger();
         QCOMPARE(closed.count(), 1);
         QVERIFY(!fixture.window().isVisible());
-        QFile file(SettingsPath());
+        QFile file(TestSettingsLocation().path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         QVERIFY(saved.simplified().startsWith("[Option] Banner=1 [Type1] Search1= Search2="));
@@ -308,15 +309,31 @@ private Q_SLOTS:
         QVERIFY(fixture.ui().ItemMP3->isChecked());
     }
 
+    void trayIconHasNoToolTipAndAMagnifier_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("16 pixels") << 16;
+        QTest::newRow("32 pixels") << 32;
+    }
+
+    // The tray draws the magnifier picture of the size it asks for, pixel
+    // for pixel, however late it first asks.
     void trayIconHasNoToolTipAndAMagnifier()
     {
+        QFETCH(int, size);
         const auto tray = PretendSystemTrayAvailable(true);
         WindowFixture fixture;
         QSystemTrayIcon *icon = fixture.window().TrayIcon1();
         QVERIFY(icon);
         QVERIFY(icon->isVisible()); // added with the window, where a tray can show it
         QVERIFY(icon->toolTip().isEmpty());
-        QCOMPARE(icon->icon().pixmap(16, 16).size(), QSize(16, 16));
+        const QImage shown = icon->icon().pixmap(size, size).toImage();
+        QImage picture(u":/pictures/icons/magnifier-%1.png"_s.arg(size), "png");
+        QVERIFY(!picture.isNull());
+        QCOMPARE(shown.size(), QSize(size, size));
+        // A pixmap keeps its colours premultiplied by their opacity.
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void minimiseToTrayAndRestore()

@@ -32,13 +32,6 @@ QStringList LastArguments(const QList<RecordedStart> &starts)
     return last;
 }
 
-void DoubleClickRow(DrawGrid *grid, int row)
-{
-    const QPoint at = grid->cellRect(1, row).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
 } // namespace
 
 class TestLaunching : public QObject

@@ -15,15 +15,17 @@
 #include "catalogue/servicesForm.h"
 #include "keywords/keywordHistory.h"
 #include "platform/widgets/monogram.h"
-#include "settings/settings.h"
 #include "tests/support/testFiles.h"
 
+#include <QDir>
 #include <QDropEvent>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -47,19 +49,21 @@ void ShowTenRows(WindowFixture &fixture)
     fixture.window().resize(542, 700);
 }
 
-void DoubleClickRow(DrawGrid *grid, int row)
-{
-    const QPoint at = grid->cellRect(1, row).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
 QStringList Addresses(const QList<RecordedStart> &starts)
 {
     QStringList addresses;
     for (const RecordedStart &start : starts)
         addresses << start.arguments.last();
     return addresses;
+}
+
+// An OpenSearch description of the service `name` at name.example.
+QByteArray Engine(const QByteArray &name)
+{
+    return "<OpenSearchDescription xmlns=\"http://a9.com/-/spec/opensearch/1.1/\">"
+           "<ShortName>" +
+           name + "</ShortName><Url type=\"text/html\" template=\"https://" + name.toLower() +
+           ".example/?q={searchTerms}\"/></OpenSearchDescription>";
 }
 
 } // namespace
@@ -149,7 +153,7 @@ private Q_SLOTS:
             ImportServiceFiles({WriteRuNews()}, 3);
             SetHiddenRows(1, {2});
             fixture.window().close();
-            saved = readBytes(SettingsPath());
+            saved = readBytes(TestSettingsLocation().path);
         }
         QVERIFY(saved.contains("[Type3 Service 1]"));
         ClearOwnServices();
@@ -161,6 +165,210 @@ private Q_SLOTS:
         QCOMPARE(grid->rowCount(), CategoryRowCount[3] + 1);
         DoubleClickRow(grid, grid->rowCount() - 1);
         QCOMPARE(Addresses(fixture.starts), QStringList{QStringLiteral("https://lenta.example/")});
+    }
+
+    // A service changed in the Services dialog, or replaced by an import of
+    // the same name, stays in its section of the settings file: the user's
+    // comment and key there stay, only the lines of what changed change.
+    void aChangedServiceKeepsTheLinesOfItsSection_data()
+    {
+        QTest::addColumn<bool>("byImport");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("edited in the dialog")
+            << false
+            << QByteArray("[Type3 Service 4]\n; from work\nName=Lenta Daily\nIcon=lenta.png\n"
+                          "Search=https://lenta.example/search?query={searchTerms}\n"
+                          "Encoding=windows-1251\n\n");
+        QTest::newRow("replaced by an import of the same name")
+            << true
+            << QByteArray("[Type3 Service 4]\n; from work\nName=Lenta\nIcon=lenta.png\n"
+                          "Search=https://lenta.example/search?query={searchTerms}&p=1\n"
+                          "Encoding=windows-1251\n\n");
+    }
+    void aChangedServiceKeepsTheLinesOfItsSection()
+    {
+        QFETCH(bool, byImport);
+        QFETCH(QByteArray, after);
+        const QByteArray section = "[Type3 Service 4]\n; from work\nName=Lenta\nIcon=lenta.png\n"
+                                   "Search=https://lenta.example/old?q=%s\n\n";
+        QByteArray saved;
+        {
+            WindowFixture fixture(Browser, section);
+            QCOMPARE(OwnServices(3).size(), 1);
+            TServicesForm form(3, &fixture.window());
+            form.show();
+            QListWidget *list = form.ui()->ServiceList;
+            list->setCurrentRow(list->count() - 1);
+            if (byImport) {
+                const auto yes = AnswerServiceQuestions([](const QString &) { return true; });
+                QCOMPARE(ImportServiceFilesInto(&form, {WriteRuNews()}, 3).category, 3);
+            } else {
+                QTimer::singleShot(0, [] {
+                    auto *edit = qobject_cast<TServiceForm *>(QApplication::activeModalWidget());
+                    if (!edit)
+                        return;
+                    edit->ui()->NameEdit->setText(u"Lenta Daily"_s);
+                    edit->ui()->SearchEdit->setText(
+                        u"https://lenta.example/search?query={searchTerms}"_s);
+                    edit->ui()->EncodingBox->setCurrentText(u"windows-1251"_s);
+                    edit->accept();
+                });
+                form.EditClick();
+            }
+            QCOMPARE(OwnServices(3).size(), 1);
+            form.close();
+            fixture.window().close();
+            saved = readBytes(TestSettingsLocation().path);
+        }
+        QCOMPARE(saved.left(after.size()), after);
+        QCOMPARE(saved.count("Service"), 1);
+    }
+
+    // An import in the Services dialog reads its files first: one that
+    // cannot be read says so, and with nothing read nothing is asked. The
+    // question names the services read and the category offered, follows
+    // the category the user picks, and is titled for what it does; the
+    // first new service is then selected and shown in the list.
+    void importReadsFirstThenAsksAndShowsTheNewRow_data()
+    {
+        QTest::addColumn<QStringList>("names"); // files "<name>.xml"; "missing" is none
+        QTest::addColumn<QString>("title");     // empty: nothing is asked
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("askedForNews");
+        QTest::addColumn<int>("unreadable");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("one service")
+            << QStringList{u"Tides"_s} << u"Import Service"_s << u"Import \"Tides\" into Pages?"_s
+            << u"Import \"Tides\" into News?"_s << 0 << u"Imported \"Tides\" into News."_s;
+        QTest::newRow("two services, both named")
+            << QStringList{u"Tides"_s, u"Lenta"_s} << u"Import Services"_s
+            << u"Import \"Tides\" and \"Lenta\" into Pages?"_s
+            << u"Import \"Tides\" and \"Lenta\" into News?"_s << 0
+            << u"Imported 2 services into News."_s;
+        QTest::newRow("five services: three named, the rest counted")
+            << QStringList{u"Tides"_s, u"Lenta"_s, u"Ebb"_s, u"Flow"_s, u"Surge"_s}
+            << u"Import Services"_s
+            << u"Import \"Tides\", \"Lenta\", \"Ebb\" and 2 more into Pages?"_s
+            << u"Import \"Tides\", \"Lenta\", \"Ebb\" and 2 more into News?"_s << 0
+            << u"Imported 5 services into News."_s;
+        QTest::newRow("a file that cannot be read: its message, and no question")
+            << QStringList{u"missing"_s} << QString() << QString() << QString() << 1 << QString();
+        QTest::newRow("one read, one not: the message, then the question for the one read")
+            << QStringList{u"missing"_s, u"Tides"_s} << u"Import Service"_s
+            << u"Import \"Tides\" into Pages?"_s << u"Import \"Tides\" into News?"_s << 1
+            << u"Imported \"Tides\" into News."_s;
+    }
+    void importReadsFirstThenAsksAndShowsTheNewRow()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, title);
+        QFETCH(QString, asked);
+        QFETCH(QString, askedForNews);
+        QFETCH(int, unreadable);
+        QFETCH(QString, status);
+        QTemporaryDir dir;
+        QStringList files;
+        for (const QString &name : names) {
+            files << dir.filePath(name + u".xml"_s);
+            if (name != u"missing"_s)
+                writeBytes(files.last(), Engine(name.toUtf8()));
+        }
+        WindowFixture fixture(Browser);
+        // More News services than the list shows at once: the new one is
+        // below them.
+        QList<OwnService> news;
+        for (int i = 0; i < 30; ++i) {
+            OwnService s;
+            s.name = u"News %1"_s.arg(i);
+            s.homePage = u"https://n%1.example/"_s.arg(i);
+            news << s;
+        }
+        SetOwnServices(3, news);
+        TServicesForm form(1, &fixture.window());
+        form.show();
+
+        bool questioned = false;
+        QString shownTitle;
+        QString shownText;
+        QString textForNews;
+        QTimer answer;
+        answer.setSingleShot(true);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *question = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            questioned = true;
+            shownTitle = question->windowTitle();
+            shownText = question->labelText();
+            question->setTextValue(u"News"_s);
+            textForNews = question->labelText();
+            question->accept();
+        });
+        answer.start(0);
+        form.ImportFiles(files);
+
+        QCOMPARE(questioned, !title.isEmpty());
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(shownText, asked);
+        QCOMPARE(textForNews, askedForNews);
+        QCOMPARE(fixture.errors.size(), unreadable);
+        if (unreadable)
+            QCOMPARE(fixture.errors.first(),
+                     QDir::toNativeSeparators(files.first()) + u": The file does not exist."_s);
+        QCOMPARE(form.status(), status);
+        QListWidget *list = form.ui()->ServiceList;
+        if (title.isEmpty()) {
+            QCOMPARE(form.category(), 1);
+            QCOMPARE(OwnServices(3).size(), 30);
+            return;
+        }
+        QCOMPARE(form.category(), 3);
+        QCOMPARE(OwnServices(3).size(), 30 + names.size() - unreadable);
+        QVERIFY(list->currentItem());
+        QCOMPARE(list->currentItem()->text(), names[unreadable]);
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())));
+    }
+
+    // Export says which service went into which file.
+    void exportSaysWhatItWrote_data()
+    {
+        QTest::addColumn<QStringList>("names"); // "Home" has a home page only
+        QTest::addColumn<QString>("status");    // %1: the folder
+        QTest::addColumn<int>("refused");
+        QTest::newRow("one service: its name and its file")
+            << QStringList{u"Tides"_s} << u"Exported \"Tides\" as %1/Tides.xml."_s << 0;
+        QTest::newRow("several: each name with its file")
+            << QStringList{u"Tides"_s, u"Home"_s, u"Lenta"_s}
+            << u"Exported 2 services into %1: \"Tides\" as Tides.xml, \"Lenta\" as Lenta.xml."_s
+            << 1;
+        QTest::newRow("none that can be exported")
+            << QStringList{u"Home"_s} << u"Nothing was exported."_s << 1;
+    }
+    void exportSaysWhatItWrote()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, status);
+        QFETCH(int, refused);
+        QList<OwnService> services;
+        for (const QString &name : names) {
+            OwnService s;
+            s.name = name;
+            s.homePage = u"https://%1.example/"_s.arg(name.toLower());
+            if (name != u"Home"_s)
+                s.searchAddress = s.homePage + u"?q={searchTerms}"_s;
+            services << s;
+        }
+        WindowFixture fixture(Browser);
+        SetOwnServices(6, services);
+        TServicesForm form(6, &fixture.window());
+        QTemporaryDir dir;
+        form.ExportInto(services, dir.path());
+        QCOMPARE(form.status(), status.contains(u"%1"_s)
+                                    ? status.arg(QDir::toNativeSeparators(dir.path()))
+                                    : status);
+        QCOMPARE(fixture.errors.size(), refused);
+        for (const QString &name : names)
+            QCOMPARE(QFile::exists(dir.filePath(name + u".xml"_s)), name != u"Home"_s);
     }
 
     void filesDroppedOnTheWindowAreImportedIntoTheCategoryChosen()

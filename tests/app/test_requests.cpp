@@ -5,17 +5,25 @@
 
 #include "ui_TOVForm.h"
 
+#include "about/abouForm.h"
 #include "app/application.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/ownServices.h"
+#include "catalogue/serviceQuestions.h"
+#include "catalogue/servicesForm.h"
 #include "commandline/commandLine.h"
 #include "commandline/requestMessage.h"
 #include "keywords/keywordHistory.h"
+#include "keywords/newKeyword.h"
 #include "platform/desktop/requestChannel.h"
 #include "settings/settings.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <unistd.h>
@@ -46,13 +54,6 @@ Outcome OutcomeOf(const WindowFixture &fixture)
     return outcome;
 }
 
-void DoubleClickRow(DrawGrid *grid, int row)
-{
-    const QPoint at = grid->cellRect(1, row).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
 } // namespace
 
 class TestRequests : public QObject
@@ -66,6 +67,10 @@ private Q_SLOTS:
     void showBringsTheWindowBackFromTheTray();
     void importGoesIntoTheCategoryGivenWithoutAsking();
     void handedOverGarbageIsIgnoredAndTheProgramGoesOn();
+    void requestWaitsBehindADialog_data();
+    void requestWaitsBehindADialog();
+    void importQuestionsComeOneAtATime();
+    void whatWaitsIsBounded();
 };
 
 void TestRequests::requestDoesWhatTheControlsDo_data()
@@ -198,6 +203,161 @@ void TestRequests::importGoesIntoTheCategoryGivenWithoutAsking()
     QCOMPARE(fixture.starts.size(), 1);
     QCOMPARE(fixture.starts.first().arguments.last(), u"https://tides.example/"_s);
     ClearOwnServices();
+}
+
+void TestRequests::requestWaitsBehindADialog_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("New Keyword") << u"keyword"_s;
+    QTest::newRow("the Services dialog") << u"services"_s;
+    QTest::newRow("the About box") << u"about"_s;
+    QTest::newRow("the About box, opened from the tray") << u"about from the tray"_s;
+    QTest::newRow("an import's question") << u"question"_s;
+}
+
+// A request handed over while a modal dialog is open waits, and the window
+// comes to the front; once the dialog closes, the request is acted on. What
+// was typed into the dialog goes where the dialog was opened.
+void TestRequests::requestWaitsBehindADialog()
+{
+    QFETCH(QString, dialog);
+    WindowFixture fixture(Browser);
+    TOVForm &window = fixture.window();
+    const Ui::TOVForm &f = fixture.ui();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"tides.xml"_s);
+    writeBytes(file, "<OpenSearchDescription xmlns=\"http://a9.com/-/spec/opensearch/1.1/\">"
+                     "<ShortName>Tides</ShortName>"
+                     "<Url type=\"text/html\" template=\"https://tides.example/?q={searchTerms}\"/>"
+                     "</OpenSearchDescription>");
+    if (dialog == u"about from the tray"_s) {
+        window.showMinimized();
+        window.hide();
+    }
+
+    struct UnderTheDialog {
+        bool dialogOpen = false;
+        int category = 0;
+        qsizetype starts = -1;
+        bool windowShown = false;
+    } under;
+    QTimer::singleShot(100, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        under.dialogOpen = modal != nullptr;
+        ActOnHandedOverRequest(EncodeRequest({u"storm surge"_s, 3, true, false}));
+        // Long enough for a request that is not held to be acted on.
+        QTimer::singleShot(300, [&, modal] {
+            under.category = window.CurrentType;
+            under.starts = fixture.starts.size();
+            under.windowShown = window.isVisible();
+            if (!modal)
+                return;
+            if (dialog == u"keyword"_s) {
+                QTest::keyClicks(NewKeywordForm->NewKeyword(), u"tide tables"_s);
+                QTest::keyClick(NewKeywordForm->NewKeyword(), Qt::Key_Return);
+            } else {
+                // As the window's close button does (the About box has no
+                // cancel key).
+                modal->close();
+            }
+        });
+    });
+    // Each dialog as the user opens it; its loop runs until it is closed.
+    if (dialog == u"keyword"_s)
+        f.NewKeyword1->trigger();
+    else if (dialog == u"services"_s)
+        window.Services1Click(nullptr);
+    else if (dialog.startsWith(u"about"_s))
+        window.About1Click(nullptr);
+    else
+        window.ActOnRequest(CommandLineRequest{QString(), 0, false, false, {file}});
+
+    QVERIFY(under.dialogOpen);
+    QCOMPARE(under.category, 1);
+    QCOMPARE(under.starts, 0);
+    QVERIFY(under.windowShown);
+    // Then the request, as it would have been without the dialog.
+    QTRY_COMPARE(fixture.starts.size(), CategoryRowCount[3] - 1);
+    QCOMPARE(window.CurrentType, 3);
+    QCOMPARE(KeywordTable[3][1], u"storm surge"_s);
+    QCOMPARE(KeywordTable[3][2], QString());
+    QCOMPARE(KeywordTable[1][1], dialog == u"keyword"_s ? u"tide tables"_s : QString());
+    QVERIFY(OwnServices(3).isEmpty());
+    QVERIFY(fixture.errors.isEmpty());
+}
+
+// Imports without a category, handed over by a script one start at a time
+// while the first one's question is open: no question opens inside another;
+// the files that waited are asked about once, together.
+void TestRequests::importQuestionsComeOneAtATime()
+{
+    WindowFixture fixture(Browser);
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < 30; ++i) {
+        files << dir.filePath(u"engine%1.xml"_s.arg(i));
+        writeBytes(files.last(),
+                   "<OpenSearchDescription xmlns=\"http://a9.com/-/spec/opensearch/1.1/\">"
+                   "<ShortName>Engine " +
+                       QByteArray::number(i) +
+                       "</ShortName><Url type=\"text/html\" template=\"https://e" +
+                       QByteArray::number(i) +
+                       ".example/?q={searchTerms}\"/></OpenSearchDescription>");
+    }
+    constexpr int Flood = 3000;
+    int open = 0;
+    int deepest = 0;
+    int asked = 0;
+    const auto answer = AnswerImportCategory([&](int) {
+        ++open;
+        ++asked;
+        deepest = std::max(deepest, open);
+        if (asked == 1) {
+            // While the first question is open, as a question's own loop
+            // would take them.
+            for (int i = 0; i < Flood; ++i)
+                ActOnHandedOverRequest(
+                    EncodeRequest(CommandLineRequest{{}, 0, false, false, {files[i % 30]}}));
+            QTest::qWait(200);
+        }
+        --open;
+        return asked == 1 ? 3 : 4;
+    });
+    ActOnHandedOverRequest(EncodeRequest(CommandLineRequest{{}, 0, false, false, {files[0]}}));
+    QTRY_COMPARE(asked, 2);
+    QTRY_COMPARE(OwnServices(4).size(), 30);
+    QCOMPARE(deepest, 1);
+    QCOMPARE(OwnServices(3).size(), 1);
+    QCOMPARE(fixture.window().CurrentType, 4);
+    QTest::qWait(100);
+    QCOMPARE(asked, 2);
+    QCOMPARE(fixture.errors, QStringList());
+    ClearOwnServices();
+}
+
+// Requests that wait are bounded: once they fill their room, the program
+// stops taking more from the socket until there is room again.
+void TestRequests::whatWaitsIsBounded()
+{
+    WindowFixture fixture(Browser);
+    TOVForm &window = fixture.window();
+    QSignalSpy room(&window, &TOVForm::roomForRequests);
+    int received = 0;
+    QTimer::singleShot(100, [&] {
+        // Keywords of 4000 characters, each a request of its own.
+        while (window.RoomForRequests() && received < 10000) {
+            window.ReceiveRequest({QString(4000, u'k') + QString::number(received), 2, false, false});
+            ++received;
+        }
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    });
+    window.About1Click(nullptr);
+    QVERIFY(received > 100);
+    QVERIFY(received < 1000);
+    QTRY_COMPARE(room.size(), 1);
+    QTRY_COMPARE(window.WaitingRequestCount(), 0);
+    QCOMPARE(window.CurrentType, 2);
+    QCOMPARE(KeywordTable[2][1], QString(4000, u'k') + QString::number(received - 1));
 }
 
 QTEST_MAIN(TestRequests)

@@ -10,7 +10,6 @@
 #include "keywords/keywordHistory.h"
 #include "keywords/newKeyword.h"
 #include "settings/fileAccess.h"
-#include "settings/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,12 +19,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
 QByteArray ReadSettingsFile()
 {
-    QFile file(SettingsPath());
+    QFile file(TestSettingsLocation().path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -107,9 +108,7 @@ private Q_SLOTS:
         QVERIFY(f.s2->isChecked());
         QVERIFY(!f.s1->isChecked());
         f.WWWDrawGrid->selectRows(1, 1);
-        const QPoint row = f.WWWDrawGrid->cellRect(1, 1).center();
-        QTest::mouseClick(f.WWWDrawGrid->viewport(), Qt::LeftButton, {}, row);
-        QTest::mouseDClick(f.WWWDrawGrid->viewport(), Qt::LeftButton, {}, row);
+        DoubleClickRow(f.WWWDrawGrid, 1);
         QCOMPARE(again.starts.size(), 1);
         QCOMPARE(
             again.starts[0].arguments,
@@ -129,7 +128,7 @@ private Q_SLOTS:
             fixture.window().close();
         }
         QCOMPARE(fixture.errors,
-                 QStringList{QStringLiteral("Unable to write to %1").arg(SettingsPath())});
+                 QStringList{u"Unable to write to %1"_s.arg(TestSettingsLocation().path)});
         QCOMPARE(ReadSettingsFile(), old);
         QVERIFY(fixture.window().isVisible());
         QCOMPARE(closed.count(), 0);
@@ -162,10 +161,10 @@ private Q_SLOTS:
             fixture.window().close();
         }
         QCOMPARE(fixture.errors,
-                 QStringList{QStringLiteral("Unable to write to %1").arg(SettingsPath())});
+                 QStringList{u"Unable to write to %1"_s.arg(TestSettingsLocation().path)});
         QCOMPARE(ReadSettingsFile(), old);
         QVERIFY(fixture.window().isVisible());
-        const QFileInfo settings(SettingsPath());
+        const QFileInfo settings(TestSettingsLocation().path);
         QCOMPARE(settings.dir().entryList({settings.fileName() + QStringLiteral(".*")},
                                           QDir::Files | QDir::Hidden),
                  QStringList());
@@ -194,9 +193,7 @@ private Q_SLOTS:
         const Ui::TOVForm &f = fixture.ui();
         f.WWWDrawGrid->selectRows(1, 1);
         if (typed.isEmpty()) {
-            const QPoint row = f.WWWDrawGrid->cellRect(1, 1).center();
-            QTest::mouseClick(f.WWWDrawGrid->viewport(), Qt::LeftButton, {}, row);
-            QTest::mouseDClick(f.WWWDrawGrid->viewport(), Qt::LeftButton, {}, row);
+            DoubleClickRow(f.WWWDrawGrid, 1);
         } else {
             // As pasted: the text arrives in one piece, line break included.
             QTimer::singleShot(0, NewKeywordForm, [typed] {

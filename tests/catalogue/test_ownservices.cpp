@@ -152,12 +152,50 @@ private Q_SLOTS:
         QTest::newRow("the keyword has no place in the host")
             << Searching(QStringLiteral("S"), QStringLiteral("https://{searchTerms}.example/"))
             << "The search address is not a valid web address." << false;
+        // Hosts the URL parser refuses, which would make the home page
+        // "https:/": refused as they are typed or imported.
+        for (const char *host : {"a~b.example", "s!.example", "s$.example", "s&x.example",
+                                 "s'x.example", "s(x).example", "s*.example", "s+x.example",
+                                 "s,x.example", "s;x.example", "s=x.example", "s..example",
+                                 "-s.example", "s-.example", "s%zz.example", "xn--.example"})
+            QTest::addRow("the URL parser refuses the host %s", host)
+                << Searching(QStringLiteral("S"),
+                             QStringLiteral("https://%1/?q=%s").arg(QLatin1String(host)))
+                << "The search address has no valid host name." << false;
+        QTest::newRow("the URL parser refuses the home page's host")
+            << Searching(QStringLiteral("S"), search, QStringLiteral("https://home~page.example/"))
+            << "The home page has no valid host name." << false;
+        QTest::newRow("a label longer than 63 characters")
+            << Searching(QStringLiteral("S"),
+                         QStringLiteral("https://%1.example/?q=%s").arg(QString(64, u'a')))
+            << "The search address has no valid host name." << false;
+        QTest::newRow("a port beyond 65535")
+            << Searching(QStringLiteral("S"), QStringLiteral("https://s.example:65536/?q=%s"))
+            << "The search address is not a valid web address." << false;
+        for (const char *host : {"s.example:8080", "s_x.example", "xn--r8jz45g.jp",
+                                 "\u4F8B\u3048.jp", "[::1]", "user:pw@s.example", "s.example.",
+                                 "1.2.3.4"})
+            QTest::addRow("the URL parser takes the host %s", host)
+                << Searching(QStringLiteral("S"),
+                             QStringLiteral("https://%1/?q=%s").arg(QString::fromUtf8(host)))
+                << "" << false;
         QTest::newRow("unknown encoding")
             << Searching(QStringLiteral("S"), search, QString(), QStringLiteral("klingon"))
             << "The encoding \"klingon\" is not known." << false;
         QTest::newRow("converter options are no encoding")
             << Searching(QStringLiteral("S"), search, QString(), QStringLiteral("ASCII//IGNORE"))
             << "The encoding \"ASCII//IGNORE\" is not known." << false;
+        for (const char *encoding : {"UTF-16", "UTF-16LE", "UTF-32", "UTF-7", "IBM037", "UCS-2"})
+            QTest::addRow("%s is not ASCII-compatible", encoding)
+                << Searching(QStringLiteral("S"), search, QString(), QLatin1String(encoding))
+                << QStringLiteral("The encoding \"%1\" does not write letters and digits as "
+                                  "ASCII does, which a search address needs.")
+                       .arg(QLatin1String(encoding))
+                << false;
+        for (const char *encoding : {"Shift_JIS", "EUC-JP", "ISO-2022-JP", "GB18030", "KOI8-R"})
+            QTest::addRow("%s keeps ASCII as it is", encoding)
+                << Searching(QStringLiteral("S"), search, QString(), QLatin1String(encoding))
+                << "" << false;
         QTest::newRow("windows-1251 is known")
             << Searching(QStringLiteral("S"), search, QString(), QStringLiteral("windows-1251"))
             << "" << false;

@@ -76,6 +76,33 @@ private Q_SLOTS:
                            "<Param name=\"src\" value=\"a b\"/></Url>")
             << Service("P", "https://p.example/",
                        "https://p.example/search?q={searchTerms}&src=a%20b");
+        // A description in UTF-16, as Windows programs save text.
+        const QByteArray utf16 = Description("<ShortName>Wide</ShortName><Url type=\"text/html\" "
+                                             "template=\"https://w.example/?q={searchTerms}\"/>")
+                                     .replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"");
+        const QString wide = QString::fromUtf8(utf16);
+        QByteArray littleEndian("\xFF\xFE"), bigEndian("\xFE\xFF");
+        for (const QChar c : wide) {
+            littleEndian += char(c.unicode() & 0xFF);
+            littleEndian += char(c.unicode() >> 8);
+            bigEndian += char(c.unicode() >> 8);
+            bigEndian += char(c.unicode() & 0xFF);
+        }
+        QTest::newRow("UTF-16 with a byte-order mark, little-endian")
+            << littleEndian
+            << Service("Wide", "https://w.example/", "https://w.example/?q={searchTerms}");
+        QTest::newRow("UTF-16 with a byte-order mark, big-endian")
+            << bigEndian
+            << Service("Wide", "https://w.example/", "https://w.example/?q={searchTerms}");
+        QByteArray shortcut("\xFF\xFE");
+        for (const QChar c : QStringLiteral("[Desktop Entry]\nName=Wide\n"
+                                            "Query=https://w.example/?q=\\\\{@}\n")) {
+            shortcut += char(c.unicode() & 0xFF);
+            shortcut += char(c.unicode() >> 8);
+        }
+        QTest::newRow("a web shortcut in UTF-16")
+            << shortcut
+            << Service("Wide", "https://w.example/", "https://w.example/?q={searchTerms}");
         // KDE web shortcuts.
         QTest::newRow("as KDE writes it")
             << QByteArray("[Desktop Entry]\nCharset=\nHidden=false\nKeys=dd,ddg\nName=DuckDuckGo\n"
@@ -89,6 +116,15 @@ private Q_SLOTS:
                    "Charset=windows-1251\n")
             << Service("Yandex", "https://yandex.ru/",
                        "https://yandex.ru/yandsearch?text={searchTerms}", "windows-1251");
+        QTest::newRow("Charset as KDE's files write it: cp 1251")
+            << QByteArray("[Desktop Entry]\nName=Ru\nQuery=https://r.example/?q=\\\\{@}\n"
+                          "Charset=cp 1251\n")
+            << Service("Ru", "https://r.example/", "https://r.example/?q={searchTerms}",
+                       "windows-1251");
+        QTest::newRow("words of the query keep KDE's references")
+            << QByteArray("[Desktop Entry]\nName=W\n"
+                          "Query=https://w.example/\\\\{1}?q=\\\\{2-,\"all\"}\n")
+            << Service("W", "https://w.example/", "https://w.example/\\{1}?q=\\{2-,\"all\"}");
     }
     void serviceRead()
     {
@@ -132,6 +168,19 @@ private Q_SLOTS:
         QTest::newRow("unknown encoding")
             << Description("<ShortName>E</ShortName><InputEncoding>x-nothing</InputEncoding>" + url)
             << "The encoding \"x-nothing\" is not known.";
+        QTest::newRow("an encoding that is not ASCII-compatible: UTF-16")
+            << Description("<ShortName>E</ShortName><InputEncoding>UTF-16</InputEncoding>" + url)
+            << "The encoding \"UTF-16\" does not write letters and digits as ASCII does, which a "
+               "search address needs.";
+        QTest::newRow("an encoding that is not ASCII-compatible: UTF-7")
+            << Description("<ShortName>E</ShortName><InputEncoding>UTF-7</InputEncoding>" + url)
+            << "The encoding \"UTF-7\" does not write letters and digits as ASCII does, which a "
+               "search address needs.";
+        QTest::newRow("an encoding that is not ASCII-compatible: EBCDIC")
+            << QByteArray(
+                   "[Desktop Entry]\nName=C\nQuery=https://c.example/?q=\\\\{@}\nCharset=IBM037\n")
+            << "The encoding \"IBM037\" does not write letters and digits as ASCII does, which a "
+               "search address needs.";
         QTest::newRow("required unknown parameter")
             << Description("<ShortName>U</ShortName><Url type=\"text/html\" "
                            "template=\"https://u.example/?q={searchTerms}&amp;k={apiKey}\"/>")
@@ -144,16 +193,16 @@ private Q_SLOTS:
             << Description("<ShortName>J</ShortName><Url type=\"text/html\" "
                            "template=\"javascript:go('{searchTerms}')\"/>")
             << "The search address must begin with http:// or https://.";
-        QTest::newRow("shortcut with a part of the query")
-            << QByteArray("[Desktop Entry]\nName=W\nQuery=https://w.example/?a=\\\\{1}&b=\\\\{2}\n")
-            << "The shortcut takes the query apart (\\{1}, \\{name} ...), which is not supported.";
+        QTest::newRow("shortcut without a reference")
+            << QByteArray("[Desktop Entry]\nName=W\nQuery=https://w.example/?a=\\\\{\n")
+            << "The shortcut's Query has no place for the keyword (\\{@}).";
         QTest::newRow("shortcut with file address")
             << QByteArray("[Desktop Entry]\nName=F\nQuery=file:///tmp/\\\\{@}\n")
             << "The search address must begin with http:// or https://.";
         QTest::newRow("shortcut with unknown charset")
             << QByteArray(
                    "[Desktop Entry]\nName=C\nQuery=https://c.example/?q=\\\\{@}\nCharset=nope\n")
-            << "The encoding \"nope\" is not known.";
+            << "The character set \"nope\" is not known.";
         QTest::newRow("neither kind") << QByteArray("hello")
                                       << "The file is neither an OpenSearch description nor a web "
                                          "shortcut (a desktop entry with a Query).";
@@ -274,6 +323,33 @@ private Q_SLOTS:
         QVERIFY(second.service);
         QCOMPARE(second.service->searchAddress,
                  QStringLiteral("https://r2.example/?t={searchTerms}"));
+    }
+
+    // The export writes only what the import reads back: every place for the
+    // keyword as {searchTerms}; characters XML cannot carry are refused with
+    // a message, not written.
+    void exportWritesOnlyWhatReadsBack()
+    {
+        QTemporaryDir dir;
+        const QList<OwnService> services{
+            Service("Twice", "https://t.example/", "https://t.example/%s/?q={searchTerms}&r={x}"),
+            Service(u"Not\uFFFEa character", "https://n.example/", "https://n.example/?q=%s"),
+            Service("Half", "https://h.example/", u"https://h.example/?q=%s&x="_s + QChar(0xD800)),
+            Service("Long", "https://l.example/",
+                    u"https://l.example/?q=%s&"_s + QString(MaxServiceFileSize, u'x'))};
+        QStringList written;
+        const QStringList messages = ExportServices(services, dir.path(), &written);
+        QCOMPARE(messages,
+                 (QStringList{
+                     u"\"Not\uFFFEa character\" holds characters an OpenSearch description "
+                     "cannot carry."_s,
+                     u"\"Half\" holds characters an OpenSearch description cannot carry."_s,
+                     u"\"Long\" is too long for an OpenSearch description of at most 256 KiB."_s}));
+        QCOMPARE(written, QStringList{dir.filePath(QStringLiteral("Twice.xml"))});
+        const ServiceRead read = ReadServiceFile(written[0]);
+        QCOMPARE(read.error, QString());
+        QCOMPARE(*read.service, Service("Twice", "https://t.example/",
+                                        "https://t.example/{searchTerms}/?q={searchTerms}&r=%7Bx%7D"));
     }
 };
 

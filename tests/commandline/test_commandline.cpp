@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(CommandLineRequest)
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void understood();
     void refused_data();
     void refused();
+    void bytesOfTheSystem_data();
+    void bytesOfTheSystem();
     void helpAndVersion_data();
     void helpAndVersion();
     void handedOverRequestReadsBack_data();
@@ -35,9 +39,16 @@ namespace
 {
 
 CommandLineRequest Request(const QString &keyword, int category, bool search, bool show,
-                           const QStringList &importFiles = {})
+                           const QStringList &importFiles = {}, const QString &service = {})
 {
-    return {keyword, category, search, show, importFiles};
+    return {keyword, category, search, show, importFiles, service};
+}
+
+CommandLineRequest PrivateSearch(const QString &keyword, int category)
+{
+    CommandLineRequest request = Request(keyword, category, true, false);
+    request.privateWindow = true;
+    return request;
 }
 
 QStringList Arguments(const QStringList &options)
@@ -84,9 +95,19 @@ void TestCommandLine::understood_data()
     QTest::newRow("with --import the arguments are files, as given")
         << QStringList{u"--import"_s, u"engine.xml"_s, u"/home/a b/shortcut.desktop"_s}
         << Request(QString(), 0, false, false, {u"engine.xml"_s, u"/home/a b/shortcut.desktop"_s});
+    QTest::newRow("one service of the category's search")
+        << QStringList{u"--category"_s, u"news"_s, u"--search"_s,
+                       u"--service"_s,  u"BBC"_s,  u"storm"_s}
+        << Request(u"storm"_s, 3, true, false, {}, u"BBC"_s);
+    QTest::newRow("a service's name as written, blanks and signs")
+        << QStringList{u"--search"_s, u"--service=Yahoo! News (UK)"_s}
+        << Request(QString(), 0, true, false, {}, u"Yahoo! News (UK)"_s);
     QTest::newRow("import into a category given, and show")
         << QStringList{u"--category"_s, u"news"_s, u"--import"_s, u"--show"_s, u"n.xml"_s}
         << Request(QString(), 3, false, true, {u"n.xml"_s});
+    QTest::newRow("a search in a private window")
+        << QStringList{u"--private"_s, u"--category"_s, u"news"_s, u"--search"_s, u"storm"_s}
+        << PrivateSearch(u"storm"_s, 3);
 }
 
 void TestCommandLine::understood()
@@ -101,6 +122,8 @@ void TestCommandLine::understood()
     QCOMPARE(line.request.search, request.search);
     QCOMPARE(line.request.show, request.show);
     QCOMPARE(line.request.importFiles, request.importFiles);
+    QCOMPARE(line.request.service, request.service);
+    QCOMPARE(line.request.privateWindow, request.privateWindow);
     QCOMPARE(line.exitCode(), 0);
 }
 
@@ -127,6 +150,12 @@ void TestCommandLine::refused_data()
         << QStringList{u"--category"_s, u"7"_s}
         << u"orvanta: unknown category '7'; use Pages, Images, News, Peoples, MP3, Software or 1 "
            u"to 6"_s;
+    QTest::newRow("a service without a search")
+        << QStringList{u"--category"_s, u"news"_s, u"--service"_s, u"BBC"_s}
+        << u"orvanta: --service goes with --search"_s;
+    QTest::newRow("a service's name with a line break")
+        << QStringList{u"--search"_s, u"--service"_s, u"B\nBC"_s}
+        << u"orvanta: no service can be named 'B\\nBC'"_s;
     QTest::newRow("category without its value")
         << QStringList{u"--category"_s}
         << u"orvanta: Missing value after '--category'. See orvanta --help."_s;
@@ -156,6 +185,12 @@ void TestCommandLine::refused_data()
     QTest::newRow("a file name with a line break")
         << QStringList{u"--import"_s, u"a\nb.xml"_s}
         << u"orvanta: cannot import the file 'a\\nb.xml'"_s;
+    QTest::newRow("a private window without a search asks for nothing")
+        << QStringList{u"--private"_s, u"--category"_s, u"news"_s, u"storm"_s}
+        << u"orvanta: --private goes with --search"_s;
+    QTest::newRow("a private window for an import")
+        << QStringList{u"--import"_s, u"--private"_s, u"a.xml"_s}
+        << u"orvanta: --private goes with --search"_s;
     QTest::newRow("a bad argument spoils a good one")
         << QStringList{u"--show"_s, u"--category"_s, u"0"_s}
         << u"orvanta: unknown category '0'; use Pages, Images, News, Peoples, MP3, Software or 1 "
@@ -173,6 +208,55 @@ void TestCommandLine::refused()
     QVERIFY(!parsed.text.contains(u'\n'));
     QCOMPARE(parsed.exitCode(), 2);
     QVERIFY(parsed.request.isEmpty());
+}
+
+// main()'s arguments as the system hands them over: bytes, which must be
+// text in the locale's encoding (UTF-8 here, LC_ALL=C.UTF-8).
+void TestCommandLine::bytesOfTheSystem_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QString>("refusal"); // empty: taken, the keyword last
+    QTest::newRow("a UTF-8 keyword") << QList<QByteArray>{"--search", "caf\xC3\xA9"} << QString();
+    QTest::newRow("a Windows-1252 keyword in a UTF-8 locale")
+        << QList<QByteArray>{"--category", "news", "caf\xE9"}
+        << u"orvanta: the argument 'caf\\xe9' is not valid text in the locale's encoding"_s;
+    QTest::newRow("a lone continuation byte")
+        << QList<QByteArray>{"storm \x80 surge"}
+        << u"orvanta: the argument 'storm \\x80 surge' is not valid text in the locale's "
+           u"encoding"_s;
+    QTest::newRow("a UTF-8 sequence cut short")
+        << QList<QByteArray>{"\xE6\x97"}
+        << u"orvanta: the argument '\\xe6\\x97' is not valid text in the locale's encoding"_s;
+    QTest::newRow("an encoded surrogate")
+        << QList<QByteArray>{"\xED\xA0\x80"}
+        << u"orvanta: the argument '\\xed\\xa0\\x80' is not valid text in the locale's "
+           u"encoding"_s;
+    QTest::newRow("a file name that is not text")
+        << QList<QByteArray>{"--import", "engine\xFF.xml"}
+        << u"orvanta: the argument 'engine\\xff.xml' is not valid text in the locale's "
+           u"encoding"_s;
+    QTest::newRow("U+FFFD typed as itself is a character like any other")
+        << QList<QByteArray>{"\xEF\xBF\xBD"} << QString();
+}
+
+void TestCommandLine::bytesOfTheSystem()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QString, refusal);
+    QList<QByteArray> all{"orvanta"};
+    all += arguments;
+    std::vector<const char *> argv;
+    for (const QByteArray &argument : all)
+        argv.push_back(argument.constData());
+    const CommandLine line = ParseCommandLineBytes(int(argv.size()), argv.data());
+    if (refusal.isEmpty()) {
+        QCOMPARE(line.outcome, CommandLine::Outcome::Start);
+        QCOMPARE(line.request.keyword.toUtf8(), arguments.last());
+    } else {
+        QCOMPARE(line.outcome, CommandLine::Outcome::Refuse);
+        QCOMPARE(line.text, refusal);
+        QCOMPARE(line.exitCode(), 2);
+    }
 }
 
 void TestCommandLine::helpAndVersion_data()
@@ -218,6 +302,11 @@ void TestCommandLine::handedOverRequestReadsBack_data()
         << Request(QString(4096, u'"'), 6, true, false);
     QTest::newRow("files to import")
         << Request(QString(), 2, false, true, {u"/tmp/a b.xml"_s, u"/home/ü/k.desktop"_s});
+    QTest::newRow("one service") << Request(u"storm surge"_s, 3, true, false, {},
+                                            u"Yahoo! \"UK\""_s);
+    QTest::newRow("longest keyword and longest service name, of the widest characters")
+        << Request(QString(4096, u'\u6771'), 3, true, true, {}, QString(1024, u'\u4eac'));
+    QTest::newRow("a private search") << PrivateSearch(u"storm surge"_s, 3);
 }
 
 void TestCommandLine::handedOverRequestReadsBack()
@@ -243,12 +332,16 @@ void TestCommandLine::malformedRequestIsRefusedWhole_data()
     QTest::newRow("category beyond six") << QByteArray(R"({"category":7})");
     QTest::newRow("category not whole") << QByteArray(R"({"category":2.5})");
     QTest::newRow("flag as number") << QByteArray(R"({"search":1})");
+    QTest::newRow("private flag as text") << QByteArray(R"({"search":true,"private":"yes"})");
     QTest::newRow("keyword with a line break")
         << QByteArray(R"({"keyword":"a\n[Option]\nBanner=0"})");
     QTest::newRow("empty keyword") << QByteArray(R"({"keyword":""})");
     QTest::newRow("a file to import named from another folder")
         << QByteArray(R"({"import":["engine.xml"]})");
     QTest::newRow("no file to import") << QByteArray(R"({"import":[]})");
+    QTest::newRow("a service without a search")
+        << QByteArray(R"({"category":3,"keyword":"storm","service":"BBC"})");
+    QTest::newRow("an empty service") << QByteArray(R"({"search":true,"service":""})");
     QTest::newRow("a file to import that is not text") << QByteArray(R"({"import":[1]})");
     QTest::newRow("too long, though well formed")
         << QByteArray(R"({"keyword":")") + QByteArray(MaxRequestBytes, 'x') + QByteArray(R"("})");

@@ -77,14 +77,27 @@ key() {
     sleep 0.4
     xdotool key "$@"
 }
-# menu_heard WHAT ITEM: waits until a menu holding ITEM is read out and is on
-# the screen with the keyboard (a menu reads out its first item before it has
-# grabbed the pointer and the keyboard, and a screenshot taken in between
-# makes the grab fail).
-menu_heard() {
-    wait_for 20 "$1 read out" heard_menu_with "$2"
-    wait_for 20 "$1 on the screen" new_popup "$MAIN" >/dev/null
-    sleep 0.5
+# open_menu WHAT ITEM KEYS...: presses KEYS, then waits until a menu holding
+# ITEM is read out and, a second later, is still on the screen: a menu reads
+# out its first item before it has grabbed the pointer and the keyboard, and
+# X clients that look for windows in between (a screenshot, xdotool) can make
+# that grab fail and the menu close. Such a menu is opened again, at most
+# twice, and each time noted.
+open_menu() {
+    local what=$1 item=$2 try
+    shift 2
+    for try in 1 2 3; do
+        key "$@"
+        wait_for 20 "$what read out" heard_menu_with "$item"
+        sleep 1
+        if new_popup "$MAIN" >/dev/null; then
+            sleep 0.3
+            return 0
+        fi
+        note "$what closed at once (try $try); opened again"
+        echo "closed" >>"$FOCUS_LOG"
+    done
+    fail "$what did not stay open"
 }
 menu_key() {
     xdotool key "$@"
@@ -119,8 +132,7 @@ wait_for 20 "the focus watcher" grep -q watching "$FOCUS_LOG"
 screenshot start
 
 note "Alt+T, I: the Images category through the Type menu"
-key alt+t
-menu_heard "the Type menu read out" "radio button 'Images'"
+open_menu "the Type menu read out" "radio button 'Images'" alt+t
 heard_focus "radio button 'Pages'" || fail "the Type menu opened on $(tail -n 1 "$FOCUS_LOG")"
 screenshot type-menu
 menu_key i
@@ -129,8 +141,7 @@ wait_for 20 "the focus on the grid's row 0 of Images" heard_focus "list item 'Al
 answer_has "Google images | http://www.google.com/" rows || fail "the rows of Images read: $(atspi rows)"
 
 note "Alt+S, N: a new keyword"
-key alt+s
-menu_heard "the Searches menu" "menu item 'New Keyword'"
+open_menu "the Searches menu" "menu item 'New Keyword'" alt+s
 menu_key n
 wait_for 20 "the new-keyword dialog" visible_window '^Enter new keyword$' >/dev/null
 dialog=$(visible_window '^Enter new keyword$')
@@ -149,8 +160,11 @@ key Return
 wait_for 30 "the browser start after Return" has_lines "$RECORD" 1
 
 note "Shift+F10: the context menu, Open URL"
+# The context menu opens with no item lit; Down goes into it, as a keyboard
+# user goes.
 key shift+F10
-menu_heard "the context menu read out" "menu item 'Open URL'"
+sleep 1
+open_menu "the context menu" "menu item 'Open URL'" Down
 heard_menu_with "radio button '1. northern lights'" ||
     fail "the context menu reads: $(tail -n 1 "$FOCUS_LOG")"
 screenshot context-menu
@@ -160,17 +174,15 @@ wait_for 30 "the browser start after Open URL" has_lines "$RECORD" 2
 note "the menu key: the same menu, Escape closes it"
 wait_for 20 "the focus back on row 2" heard_focus "list item 'Google images'"
 key Menu
-menu_heard "the context menu by the menu key" "menu item 'Open URL'"
+sleep 1
+open_menu "the context menu by the menu key" "menu item 'Open URL'" Down
 menu_key Escape
 wait_for 20 "the menu to close" heard_focus "list item 'Google images'"
 
 note "F10, Right, Right: from Options over Type to Searches"
-key F10
-menu_heard "the Options menu" "check box 'Show Banner'"
-menu_key Right
-menu_heard "the Type menu" "radio button 'Images'"
-menu_key Right
-menu_heard "the Searches menu" "radio button '1. northern lights'"
+open_menu "the Options menu" "check box 'Show Banner'" F10
+open_menu "the Type menu" "radio button 'Images'" Right
+open_menu "the Searches menu" "radio button '1. northern lights'" Right
 screenshot searches-menu
 menu_key Escape
 wait_for 20 "the menu to close" heard_focus "list item 'Google images'"
@@ -181,8 +193,7 @@ wait_for 30 "the browser start of the activate action" has_lines "$RECORD" 3
 
 note "Alt+O, X: Exit"
 screenshot before-exit
-key alt+o
-menu_heard "the Options menu" "menu item 'Exit'"
+open_menu "the Options menu" "menu item 'Exit'" alt+o
 menu_key x
 wait_for_program_end 30
 stop_launcher

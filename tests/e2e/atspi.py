@@ -216,6 +216,10 @@ def watch(path):
 
     listener = Atspi.EventListener.new(on_focus)
     listener.register("object:state-changed:focused")
+    # As a screen reader, hear of changed names too (the program sends them
+    # only to those who listen).
+    renamed = Atspi.EventListener.new(lambda event: None)
+    renamed.register("object:property-change:accessible-name")
     out.write("watching\n")
     Atspi.event_main()
     return 0

@@ -389,6 +389,7 @@ expect_ini() {
 # with its buttons 40 px wide from 9 px in; the banner is 19 px; the grid
 # panel and the grid have a 1 px frame and a 1 px margin around them.
 MENU_BAR_Y=12
+SEARCHES_MENU_X=138 # the third item of the menu band, after Options and Type
 TOOL_BUTTON_Y=44
 tool_button_x() { # BUTTON (0 Pages .. 5 Software)
     echo $((9 + 40 * $1 + 20))

@@ -53,7 +53,14 @@ for scale in 1 2; do
     xdotool key Escape
     wait_for 20 "the dialog to close" is_not_viewable "$dialog"
 
-    xdotool key alt+o x
+    # The window manager marks the main window active a moment before Qt
+    # has taken the focus back; keys sent in between are dropped by Qt.
+    wait_for 20 "the main window to have the focus again" is_active "$MAIN"
+    sleep 0.3
+    before=$(program_windows)
+    xdotool key alt+o
+    wait_for 20 "the Options menu" new_popup "$before" >/dev/null
+    xdotool key x
     wait_for_program_end 30
 done
 

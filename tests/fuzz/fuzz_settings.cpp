@@ -1,10 +1,12 @@
 // The input is a settings file. Loading it must leave every category's keyword
 // in use at a real slot or none, searches must carry only that keyword, saving
 // must keep every line that is not the program's byte for byte and in its
-// order, and what is saved must load back as the same state.
+// order (the own services' sections too, as nothing of them changed), and what
+// is saved must load back as the same state.
 #include "fuzzSupport.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/ownServices.h"
 #include "keywords/keywordHistory.h"
 #include "launch/browser.h"
 #include "launch/launchRequests.h"
@@ -57,10 +59,17 @@ void CheckSearches(int c)
         RunSearch(c, 0, 0);
     }
 
-    FUZZ_CHECK(addresses.size() == CategoryRowCount[c] - 1, Shown(addresses));
-    for (int n = 1; n < CategoryRowCount[c]; ++n) {
-        const auto keyword =
-            KeywordInAddress(QString::fromUtf8(SearchTable[c][n]), addresses[n - 1]);
+    // One search per built-in row the category shows, those not hidden, in
+    // catalogue order; then those of the user's own services that have a
+    // search address, made in their own encodings.
+    int builtIns = 0;
+    while (builtIns + 1 < ServiceRowCount(c) && ServiceRowAt(c, builtIns + 1).builtInRow > 0)
+        ++builtIns;
+    FUZZ_CHECK(addresses.size() >= builtIns && addresses.size() <= ServiceRowCount(c) - 1,
+               Shown(addresses));
+    for (int n = 1; n <= builtIns; ++n) {
+        const auto keyword = KeywordInAddress(
+            QString::fromUtf8(SearchTable[c][ServiceRowAt(c, n).builtInRow]), addresses[n - 1]);
         FUZZ_CHECK(keyword && *keyword == expected,
                    Shown(addresses[n - 1]) + QStringLiteral(" expected ") + Shown(expected));
     }

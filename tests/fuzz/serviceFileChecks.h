@@ -4,11 +4,15 @@
 
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceFiles.h"
+#include "catalogue/shortcutReferences.h"
 #include "platform/desktop/textEncoding.h"
+
+#include <QUrl>
 
 // A service read from any file is one the user could have typed: a web
 // address with a place for the keyword, a known encoding. Written out as an
-// OpenSearch description, it reads back the same.
+// OpenSearch description, unless the export refuses it, it reads back the
+// same.
 inline void CheckServiceRead(const ServiceRead &read)
 {
     if (!read.service) {
@@ -25,9 +29,18 @@ inline void CheckServiceRead(const ServiceRead &read)
     FUZZ_CHECK(IsWebAddress(service.homePage), seen);
     FUZZ_CHECK(!KeywordPlaceholder(service.searchAddress).isEmpty(), seen);
     FUZZ_CHECK(IsKnownEncoding(service.encoding), seen);
+    // Its site root is one the URL parser built: a host, never "https:/".
+    const QUrl root(SiteRoot(service.searchAddress));
+    FUZZ_CHECK(root.isValid() && !root.host().isEmpty(), seen + u' ' + root.toString());
+    // What the export refuses (a web shortcut's words among it), it says;
+    // what it writes reads back whole.
+    if (IsShortcutReference(KeywordPlaceholder(service.searchAddress)) ||
+        !ExportProblem(service).isEmpty())
+        return;
     const ServiceRead again = ReadOpenSearch(OpenSearchDocument(service));
     FUZZ_CHECK(again.service, seen + QStringLiteral(" -> ") + again.error);
     FUZZ_CHECK(again.service->name == service.name, seen);
     FUZZ_CHECK(again.service->encoding == service.encoding, seen);
     FUZZ_CHECK(again.service->homePage == service.homePage, seen);
+    FUZZ_CHECK(again.service->searchAddress == OpenSearchTemplate(service.searchAddress), seen);
 }

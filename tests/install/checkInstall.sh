@@ -27,6 +27,7 @@ cat >"$work/expected" <<EOT
 ./bin/orvanta
 ./lib/orvanta/oVanta.chm
 ./lib/orvanta/orvanta
+./lib/orvanta/orvanta-search-provider
 ./lib/orvanta/orvanta-window.so
 ./lib/orvanta/translations/orvanta_de.qm
 ./lib/orvanta/translations/orvanta_es.qm
@@ -39,12 +40,15 @@ cat >"$work/expected" <<EOT
 ./lib/orvanta/translations/orvanta_zh_CN.qm
 ./share/applications/$id.desktop
 ./share/bash-completion/completions/orvanta
+./share/dbus-1/services/$id.SearchProvider.service
+./share/gnome-shell/search-providers/$id.search-provider.ini
 ./share/icons/hicolor/128x128/apps/$id.png
 ./share/icons/hicolor/16x16/apps/$id.png
 ./share/icons/hicolor/256x256/apps/$id.png
 ./share/icons/hicolor/32x32/apps/$id.png
 ./share/icons/hicolor/48x48/apps/$id.png
 ./share/icons/hicolor/64x64/apps/$id.png
+./share/krunner/dbusplugins/$id.desktop
 ./share/man/man1/orvanta.1
 ./share/metainfo/$id.metainfo.xml
 EOT
@@ -80,7 +84,20 @@ for language in de fr es it pt_BR ru pl ja zh_CN; do
         grep -q "<p xml:lang=\"$language\">" "$prefix/share/metainfo/$id.metainfo.xml" ||
         fail "the metainfo file has no $language summary and description"
 done
-[ -x "$prefix/bin/orvanta" ] && [ -x "$prefix/lib/orvanta/orvanta" ] || fail "not executable"
+[ -x "$prefix/bin/orvanta" ] && [ -x "$prefix/lib/orvanta/orvanta" ] &&
+    [ -x "$prefix/lib/orvanta/orvanta-search-provider" ] || fail "not executable"
+# The front does not link QtDBus: a start that hands its request over loads
+# none of it (the window's Qt libraries bring their own).
+! ldd "$prefix/lib/orvanta/orvanta" | grep -q libQt6DBus || fail "the program links QtDBus"
+ldd "$prefix/lib/orvanta/orvanta-search-provider" | grep -q libQt6DBus \
+    || fail "the search service does not link QtDBus"
+! ldd "$prefix/lib/orvanta/orvanta-search-provider" | grep -Eq 'libQt6(Gui|Widgets)' \
+    || fail "the search service links Qt's graphical libraries"
+# The bus starts the desktop's search service by its full path, quoted where
+# the path has a blank, as the bus splits Exec.
+grep -qx "Exec=\"$prefix/lib/orvanta/orvanta-search-provider\"" \
+    "$prefix/share/dbus-1/services/$id.SearchProvider.service" \
+    || fail "the D-Bus service file's Exec: $(grep ^Exec= "$prefix/share/dbus-1/services/$id.SearchProvider.service")"
 
 # The launcher, started elsewhere, runs the real program in the caller's
 # folder (the program finds its help file beside itself); a link to the
@@ -111,6 +128,9 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/stage.log" 
 grep -qx "Exec=/usr/bin/orvanta" "$work/stage/usr/share/applications/$id.desktop" \
     || fail "staged menu entry: $(grep ^Exec= "$work/stage/usr/share/applications/$id.desktop")"
 [ -f "$work/stage/usr/lib/orvanta/orvanta" ] || fail "staged program missing"
+grep -qx "Exec=/usr/lib/orvanta/orvanta-search-provider" \
+    "$work/stage/usr/share/dbus-1/services/$id.SearchProvider.service" \
+    || fail "staged D-Bus service file: $(grep ^Exec= "$work/stage/usr/share/dbus-1/services/$id.SearchProvider.service")"
 
 [ "$failures" -eq 0 ] && echo "install: all checks passed"
 [ "$failures" -eq 0 ]

@@ -87,17 +87,21 @@ dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$WORK/conten
     echo ./usr/bin/orvanta
     echo ./usr/lib/orvanta/oVanta.chm
     echo ./usr/lib/orvanta/orvanta
+    echo ./usr/lib/orvanta/orvanta-search-provider
     echo ./usr/lib/orvanta/orvanta-window.so
     for language in de es fr it ja pl pt_BR ru zh_CN; do
         echo "./usr/lib/orvanta/translations/orvanta_$language.qm"
     done
     echo ./usr/share/applications/$ID.desktop
     echo ./usr/share/bash-completion/completions/orvanta
+    echo ./usr/share/dbus-1/services/$ID.SearchProvider.service
     echo ./usr/share/doc/orvanta/changelog.gz
     echo ./usr/share/doc/orvanta/copyright
     for size in 16 32 48 64 128 256; do
         echo "./usr/share/icons/hicolor/${size}x$size/apps/$ID.png"
     done
+    echo ./usr/share/gnome-shell/search-providers/$ID.search-provider.ini
+    echo ./usr/share/krunner/dbusplugins/$ID.desktop
     echo ./usr/share/lintian/overrides/orvanta
     echo ./usr/share/man/man1/orvanta.1.gz
     echo ./usr/share/metainfo/$ID.metainfo.xml
@@ -106,7 +110,7 @@ diff -u "$WORK/expected" "$WORK/contents" || fail "the package holds other files
 depends=$(dpkg-deb --field "$deb" Depends)
 note "Depends: $depends"
 # Computed from the binaries: the libraries they link, with versions.
-for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6dbus6 libqt6widgets6; do
     grep -Eq "(^|, )${library//+/\\+} \(>= [^)]+\)" <<<"$depends" || fail "Depends does not name $library"
 done
 
@@ -115,6 +119,11 @@ PACKAGE_OURS=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$WORK/install.log" 2>&1 ||
     { cat "$WORK/install.log"; fail "apt-get install failed"; }
 dpkg-query -L orvanta >"$WORK/installed"
+
+note "the desktop's search: the bus starts the installed service"
+grep -qx "Exec=/usr/lib/orvanta/orvanta-search-provider" \
+    "/usr/share/dbus-1/services/$ID.SearchProvider.service" ||
+    fail "the D-Bus service file's Exec: $(grep ^Exec= "/usr/share/dbus-1/services/$ID.SearchProvider.service")"
 
 note "menu entry, metainfo, manual page"
 entry=/usr/share/applications/$ID.desktop

@@ -4,15 +4,19 @@
 #include "iniText.h"
 #include "settingsState.h"
 
+#include "catalogue/serviceFiles.h"
 #include "platform/error.h"
 #include "settings/settings.h"
+#include "tests/support/lateFifo.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <initializer_list>
+#include <optional>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -103,6 +107,7 @@ private Q_SLOTS:
     void cleanup()
     {
         ClearKeywordHistory();
+        ClearOwnServices();
         BannerOn = true;
     }
 
@@ -285,6 +290,71 @@ private Q_SLOTS:
             QDir(dir.path())
                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
             QStringList{QStringLiteral("orvanta.ini")});
+    }
+
+    // Files handed to the import (named after --import, dropped on the
+    // window, chosen in the Services dialog): whatever stands there, the
+    // import returns at once, adds nothing and says why.
+    void importedFileIsReadWithoutWaiting_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a FIFO no program writes to")
+            << QStringLiteral("fifo")
+            << QStringLiteral("The file is a named pipe (FIFO), not a regular file.");
+        QTest::newRow("a link to a FIFO")
+            << QStringLiteral("fifo-link")
+            << QStringLiteral("The file is a named pipe (FIFO), not a regular file.");
+        QTest::newRow("a folder") << QStringLiteral("folder")
+                                  << QStringLiteral("The file is a folder, not a regular file.");
+        QTest::newRow("a link to an endless device")
+            << QStringLiteral("zero") << QStringLiteral("The file is a device, not a regular file.");
+        QTest::newRow("a link to itself")
+            << QStringLiteral("loop")
+            << QStringLiteral("The file cannot be read: Too many levels of symbolic links.");
+        QTest::newRow("a file of 10 MB")
+            << QStringLiteral("large") << QStringLiteral("The file is larger than 256 KiB.");
+        QTest::newRow("nothing at all")
+            << QStringLiteral("missing") << QStringLiteral("The file does not exist.");
+    }
+    void importedFileIsReadWithoutWaiting()
+    {
+        QFETCH(QString, thing);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("engine.xml"));
+        const QByteArray name = QFile::encodeName(path);
+        // A description that would be imported, if a reader waited for it.
+        const QByteArray description =
+            "<OpenSearchDescription xmlns=\"http://a9.com/-/spec/opensearch/1.1/\">"
+            "<ShortName>Late</ShortName><Url type=\"text/html\" "
+            "template=\"https://late.example/?q={searchTerms}\"/></OpenSearchDescription>";
+        std::optional<LateFifo> fifo;
+        if (thing.startsWith(QLatin1String("fifo"))) {
+            const bool link = thing == QLatin1String("fifo-link");
+            fifo.emplace(link ? dir.filePath(QStringLiteral("fifo")) : path,
+                         std::chrono::seconds(3), description);
+            QVERIFY(fifo->made());
+            if (link)
+                QCOMPARE(::symlink("fifo", name.constData()), 0);
+        } else if (thing == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("engine.xml")));
+        } else if (thing == QLatin1String("zero")) {
+            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+        } else if (thing == QLatin1String("loop")) {
+            QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+        } else if (thing == QLatin1String("large")) {
+            QVERIFY(WriteFile(path, description + QByteArray(10 * 1024 * 1024, ' '), 0644));
+        }
+
+        QElapsedTimer timer;
+        timer.start();
+        const ImportReport report = ImportServiceFiles({path}, 2);
+        QVERIFY2(timer.elapsed() < 1500, "the import waited for the file");
+        QCOMPARE(report.added.size(), 0);
+        QCOMPARE(report.messages, QStringList{path + QStringLiteral(": ") + message});
+        QVERIFY(OwnServices(2).isEmpty());
     }
 };
 

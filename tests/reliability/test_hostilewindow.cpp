@@ -6,14 +6,24 @@
 #include "tests/support/windowFixture.h"
 
 #include "ui_TOVForm.h"
+#include "ui_TServiceForm.h"
 
 #include "app/application.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/ownServices.h"
+#include "catalogue/serviceQuestions.h"
+#include "catalogue/servicesForm.h"
+#include "commandline/commandLine.h"
 #include "keywords/keywordHistory.h"
 #include "keywords/newKeyword.h"
 #include "platform/desktop/programStarter.h"
+#include "tests/support/lateFifo.h"
 
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QMimeData>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -101,6 +111,74 @@ private Q_SLOTS:
         QCOMPARE(fixture.window().CurrentType, 1);
         QVERIFY(fixture.ui().WWWButton->isChecked());
         QCOMPARE(fixture.ui().WWWDrawGrid->rowCount(), CategoryRowCount[1]);
+    }
+
+    // A named pipe where a file is expected: nothing waits for a writer that
+    // may never come (each writer here comes after three seconds, so that a
+    // reader that waits is seen waiting, not hung for good).
+    void namedPipesHangNothing_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("an own service's picture, drawn in the grid") << QStringLiteral("picture");
+        QTest::newRow("dropped on the window") << QStringLiteral("drop");
+        QTest::newRow("named after --import") << QStringLiteral("import");
+        QTest::newRow("typed as the picture in the service dialog") << QStringLiteral("dialog");
+    }
+    void namedPipesHangNothing()
+    {
+        QFETCH(QString, where);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString fifoPath = dir.filePath(QStringLiteral("pipe.xml"));
+        LateFifo fifo(fifoPath, std::chrono::seconds(3));
+        QVERIFY(fifo.made());
+        const QByteArray settings =
+            where == QLatin1String("picture")
+                ? "[Type1 Service 1]\nName=Piped\nHomePage=https://piped.example/\nPicture=" +
+                      QFile::encodeName(fifoPath) + "\n"
+                : QByteArray();
+        const auto pickNews = AnswerImportCategory([](int) { return 3; });
+
+        QElapsedTimer timer;
+        timer.start();
+        WindowFixture fixture(BrowserCommand, settings);
+        if (where == QLatin1String("picture")) {
+            fixture.window().resize(542, 900);
+            fixture.ui().WWWDrawGrid->repaint();
+            QCOMPARE(fixture.ui().WWWDrawGrid->rowCount(), CategoryRowCount[1] + 1);
+        } else if (where == QLatin1String("drop")) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(fifoPath)});
+            QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&fixture.window(), &enter);
+            QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&fixture.window(), &drop);
+            QTRY_COMPARE_WITH_TIMEOUT(fixture.errors.size(), 1, 1000);
+        } else if (where == QLatin1String("import")) {
+            fixture.window().ActOnRequest(CommandLineRequest{QString(), 0, false, false, {fifoPath}});
+            QTRY_COMPARE_WITH_TIMEOUT(fixture.errors.size(), 1, 1000);
+        } else {
+            TServiceForm form(&fixture.window());
+            form.show();
+            form.ui()->NameEdit->setText(QStringLiteral("Piped"));
+            form.ui()->HomeEdit->setText(QStringLiteral("https://piped.example/"));
+            // Typed: the dialog speaks once the user has edited it.
+            QTest::keyClicks(form.ui()->PictureEdit, fifoPath);
+            QCOMPARE(form.message(),
+                     QStringLiteral("The picture cannot be read. The file is a named pipe "
+                                    "(FIFO), not a regular file."));
+            QVERIFY(!form.acceptable());
+        }
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        if (where == QLatin1String("drop") || where == QLatin1String("import"))
+            QCOMPARE(fixture.errors,
+                     QStringList{fifoPath +
+                                 QStringLiteral(": The file is a named pipe (FIFO), not a "
+                                                "regular file.")});
+        else
+            QCOMPARE(fixture.errors, QStringList());
+        QVERIFY(OwnServices(3).isEmpty());
+        ClearOwnServices();
     }
 
     void hostileKeywordReachesTheBrowserIntact_data()

@@ -392,6 +392,59 @@ private Q_SLOTS:
         QCOMPARE(readBytes(path), QByteArray("; services\n[Other]\nK=3\n"));
     }
 
+    // A section's own lines: its name, its lines to its last that is neither
+    // blank nor a comment, and the blank lines right after; the comments
+    // after them introduce what follows. A renamed section keeps its lines,
+    // and the new name finds it.
+    void erasingAndRenamingTouchOnlyTheSectionsOwnLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("newName"); // empty: the section is erased
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("erased: comments and unknown keys inside go with it")
+            << QByteArray("[A]\nK=1\n[S]\n; mine\nK=2\nIcon=s.png\n[T]\nK=3\n") << QString()
+            << QByteArray("[A]\nK=1\n[T]\nK=3\n");
+        QTest::newRow("erased: the blank lines after it go, the comment before the next stays")
+            << QByteArray("[S]\nK=2\n\n\n; about T\n\n[T]\nK=3\n") << QString()
+            << QByteArray("; about T\n\n[T]\nK=3\n");
+        QTest::newRow("erased: a comment right after its last key stays")
+            << QByteArray("[S]\nK=2\n; about T\n[T]\n") << QString()
+            << QByteArray("; about T\n[T]\n");
+        QTest::newRow("erased: every section of the name, the comment at the end of the file stays")
+            << QByteArray("[S]\nK=1\n[T]\nK=3\n[s]\nK=2\n\n; the end\n") << QString()
+            << QByteArray("[T]\nK=3\n; the end\n");
+        QTest::newRow("renamed: blanks around the name and the lines stay")
+            << QByteArray("[A]\n [ S ] \n; mine\nK=1\nIcon=s.png\n\n") << u"New"_s
+            << QByteArray("[A]\n [ New ] \n; mine\nK=2\nIcon=s.png\n\n");
+        QTest::newRow("renamed: every section of the name")
+            << QByteArray("[S]\nK=1\n[s]\nX=1\n") << u"New"_s
+            << QByteArray("[New]\nK=2\n[New]\nX=1\n");
+        QTest::newRow("renamed to a later section's name: the first in the file is the first")
+            << QByteArray("[S]\nX=1\n[New]\nK=1\n") << u"New"_s
+            << QByteArray("[New]\nX=1\nK=2\n[New]\nK=1\n");
+    }
+    void erasingAndRenamingTouchOnlyTheSectionsOwnLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, newName);
+        QFETCH(QByteArray, saved);
+        const QString path = filePath(u"sections.ini"_s);
+        writeBytes(path, bytes);
+        {
+            IniFile ini(path);
+            if (newName.isEmpty()) {
+                ini.EraseSection(u"S"_s);
+                QVERIFY(!ini.ReadSections().contains(u"S"_s, Qt::CaseInsensitive));
+            } else {
+                ini.RenameSection(u"S"_s, newName);
+                QCOMPARE(ini.ReadString(u"S"_s, u"K"_s, u"gone"_s), u"gone"_s);
+                ini.WriteString(newName, u"K"_s, u"2"_s);
+            }
+            ini.UpdateFile();
+        }
+        QCOMPARE(readBytes(path), saved);
+    }
+
     void updateFileFailsWhenTheFolderIsAFile()
     {
         const QString folder = filePath(u"plain"_s);

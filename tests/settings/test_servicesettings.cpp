@@ -22,7 +22,40 @@ QList<QByteArray> LinesFrom(const QString &path, const QByteArray &from)
     return lines;
 }
 
+// What the user does between loading and saving.
+enum class Change {
+    Nothing,
+    Rename,
+    DropPicture,
+    NewSearch,
+    RemoveFirst,
+    RemoveLast,
+    MoveDown,
+    Add
+};
+
+// Two services as a person keeps them: a comment and a key of their own
+// inside the first, a blank line after it, a comment before the next.
+const QByteArray Alpha = "[Type1 Service 1]\n"
+                         "; my favourite\n"
+                         "Name=Alpha\n"
+                         "Icon=alpha.png\n"
+                         "HomePage=https://a.example/\n"
+                         "Search=https://a.example/?q={searchTerms}\n"
+                         "\n";
+const QByteArray Beta = "; the next one is new\n"
+                        "[Type1 Service 2]\n"
+                        "Name=Beta\n"
+                        "Search=https://b.example/?q=%s\n";
+const QByteArray Gamma = "[Type1 Service 3]\n"
+                         "Name=Gamma\n"
+                         "HomePage=https://g.example/\n"
+                         "Search=https://g.example/?q=%s\n"
+                         "Encoding=UTF-8\n";
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestServiceSettings : public QObject
 {
@@ -85,6 +118,134 @@ private Q_SLOTS:
             QVERIFY(OwnServices(c).isEmpty() && HiddenRows(c).isEmpty());
     }
 
+    // The file around the sections is what the program writes for no
+    // keywords; every row saves twice, and the second save changes nothing.
+    void savingChangesOnlyTheLinesOfWhatChanged_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QByteArray>("after");
+
+        const QByteArray handMade = "[Type1 Service 7]\n"
+                                    "; found on a forum\n"
+                                    "Name=Second\n"
+                                    "Search=https://b.example/?q=SEARCH_WORD\n"
+                                    "Icon=second.png\n"
+                                    "\n"
+                                    "[type1 service 3]\n"
+                                    "Name=First\n"
+                                    "HomePage=https://a.example/\n"
+                                    "Search=https://a.example/find\n"
+                                    "  Encoding = windows-1252  \n"
+                                    "[Type1 Service 4]\n"
+                                    "Name=Bad\n"
+                                    "Search=javascript:alert(%s)\n"
+                                    "; the end\n"
+                                    "[Hidden Services]\n"
+                                    "Type1=http://unknown.example/ http://www.teoma.com/\n";
+        QTest::newRow("nothing changed: every byte stays")
+            << handMade << Change::Nothing << handMade;
+        QTest::newRow("nothing changed, two sections of one number: none renumbered")
+            << QByteArray("[Type1 Service 01]\nName=One\nSearch=https://one.example/?q=%s\n"
+                          "[Type1 Service 1]\nName=Two\nSearch=https://two.example/?q=%s\n")
+            << Change::Nothing
+            << QByteArray("[Type1 Service 01]\nName=One\nSearch=https://one.example/?q=%s\n"
+                          "[Type1 Service 1]\nName=Two\nSearch=https://two.example/?q=%s\n");
+        QTest::newRow("nothing changed, names with a form feed: neither moved nor erased")
+            << QByteArray("[Type1 Service 1\f]\nName=One\nSearch=https://one.example/?q=%s\n"
+                          "[Type1 Service 2\f]\nName=Bad\nSearch=javascript:alert(%s)\n")
+            << Change::Nothing
+            << QByteArray("[Type1 Service 1\f]\nName=One\nSearch=https://one.example/?q=%s\n"
+                          "[Type1 Service 2\f]\nName=Bad\nSearch=javascript:alert(%s)\n");
+        QTest::newRow("nothing changed, own lines in the sections")
+            << Alpha + Beta << Change::Nothing << Alpha + Beta;
+        QTest::newRow("a service renamed: its Name line only")
+            << Alpha + Beta << Change::Rename
+            << QByteArray(Alpha).replace("Alpha", "Alpha Two") + Beta;
+        QTest::newRow("a line end of the file's own stays")
+            << QByteArray("[Type1 Service 1]\r\nName=Alpha\r\nIcon=a.png\r\n"
+                          "Search=https://a.example/?q=%s\r\n")
+            << Change::Rename
+            << QByteArray("[Type1 Service 1]\r\nName=Alpha Two\r\nIcon=a.png\r\n"
+                          "Search=https://a.example/?q=%s\r\n");
+        QTest::newRow("a picture taken away: its line stays, empty")
+            << QByteArray("[Type1 Service 1]\nName=Alpha\nPicture=/p/a.png\nIcon=a.png\n"
+                          "Search=https://a.example/?q=%s\n")
+            << Change::DropPicture
+            << QByteArray("[Type1 Service 1]\nName=Alpha\nPicture=\nIcon=a.png\n"
+                          "Search=https://a.example/?q=%s\n");
+        QTest::newRow("a new address: the home page it gave is written, after the last key")
+            << Beta + "Icon=b.png\n\n; end\n"
+            << Change::NewSearch
+            << QByteArray(Beta).replace("b.example/?q", "find.example/?q") +
+                   "Icon=b.png\nHomePage=https://b.example/\n\n; end\n";
+        QTest::newRow("a service removed: its own lines and the blank after them")
+            << Alpha + Beta << Change::RemoveFirst << Beta;
+        QTest::newRow("the last one removed: the comment before it stays")
+            << Alpha + Beta << Change::RemoveLast << Alpha + "; the next one is new\n";
+        QTest::newRow("a service moved down: its section gets the next number, its lines stay")
+            << Alpha + Beta + Gamma << Change::MoveDown
+            << Alpha + QByteArray(Beta).replace("Service 2", "Service 4") + Gamma;
+        QTest::newRow("a new service: a section after the others, written once")
+            << Alpha + Beta << Change::Add << Alpha + Beta + Gamma;
+        QTest::newRow("a new service after a gap: numbered after the last")
+            << Alpha + QByteArray(Beta).replace("Service 2", "Service 5") << Change::Add
+            << Alpha + QByteArray(Beta).replace("Service 2", "Service 5") +
+                   QByteArray(Gamma).replace("Service 3", "Service 6");
+    }
+    void savingChangesOnlyTheLinesOfWhatChanged()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(Change, change);
+        QFETCH(QByteArray, after);
+        // The keyword sections, as saving writes them where there are none.
+        SaveSettingsTo(path());
+        const QByteArray keywords = readBytes(path());
+        writeBytes(path(), keywords + before);
+
+        LoadSettingsFrom(path());
+        QList<OwnService> services = OwnServices(1);
+        QVERIFY(!services.isEmpty());
+        switch (change) {
+        case Change::Nothing:
+            break;
+        case Change::Rename:
+            services[0].name = QStringLiteral("Alpha Two");
+            break;
+        case Change::DropPicture:
+            services[0].picture.clear();
+            break;
+        case Change::NewSearch:
+            services[0].searchAddress = QStringLiteral("https://find.example/?q=%s");
+            break;
+        case Change::RemoveFirst:
+            services.removeFirst();
+            break;
+        case Change::RemoveLast:
+            services.removeLast();
+            break;
+        case Change::MoveDown:
+            services.move(1, 2);
+            break;
+        case Change::Add:
+            services << Service(QStringLiteral("Gamma"), QStringLiteral("https://g.example/"),
+                                QStringLiteral("https://g.example/?q=%s"));
+            break;
+        }
+        SetOwnServices(1, services);
+        const QList<OwnService> saved = OwnServices(1);
+        for (int save = 1; save <= 2; ++save) {
+            SaveSettingsTo(path());
+            const QByteArray file = readBytes(path());
+            QVERIFY(file.startsWith(keywords));
+            QCOMPARE(file.mid(keywords.size()), after);
+        }
+
+        ClearOwnServices();
+        LoadSettingsFrom(path());
+        QCOMPARE(OwnServices(1), saved);
+    }
+
     void handEditedFile()
     {
         writeBytes(path(), "[type2 service 7]\n"
@@ -111,16 +272,49 @@ private Q_SLOTS:
         QCOMPARE(HiddenRows(2), QList<int>{3});
 
         SaveSettingsTo(path());
-        // The unusable section stays as it was, and keeps its name.
+        // The unusable section stays as it was, and keeps its name; the
+        // others keep theirs while their order holds.
         const QList<QByteArray> lines = textLines(path());
         const qsizetype bad = lines.indexOf("[Type2 Service 4]");
         QVERIFY(bad >= 0);
         QCOMPARE(lines.mid(bad, 3), (QList<QByteArray>{"[Type2 Service 4]", "Name=Bad",
                                                        "Search=javascript:alert(%s)"}));
-        QCOMPARE(lines.count("[Type2 Service 1]"), 1);
-        QCOMPARE(lines.count("[Type2 Service 2]"), 1);
-        QCOMPARE(lines.count("[Type2 Service 3]"), 0);
-        QCOMPARE(lines.count("[type2 service 7]"), 0);
+        QCOMPARE(lines.count("[Type2 Service 1]"), 0);
+        QCOMPARE(lines.count("[Type2 Service 3]"), 1);
+        QCOMPARE(lines.count("[type2 service 7]"), 1);
+
+        // A new one comes after the last one's number.
+        QList<OwnService> images = OwnServices(2);
+        images << Service(QStringLiteral("Third"), QStringLiteral("https://c.example/"),
+                          QStringLiteral("https://c.example/?q=%s"));
+        SetOwnServices(2, images);
+        SaveSettingsTo(path());
+        QCOMPARE(
+            LinesFrom(path(), "[Type2 Service 8]"),
+            (QList<QByteArray>{"[Type2 Service 8]", "Name=Third", "HomePage=https://c.example/",
+                               "Search=https://c.example/?q=%s", "Encoding=UTF-8"}));
+    }
+
+    // A host the URL parser refuses would give the home page "https:/", and
+    // the service would be gone after the next start: such a section is no
+    // service, and stays in the file as it is.
+    void aSectionWhoseHostTheParserRefusesStaysAsItIs()
+    {
+        const QByteArray tilde = "[Type3 Service 1]\n"
+                                 "Name=Tilde\n"
+                                 "Search=https://a~b.example/?q={searchTerms}\n"
+                                 "Encoding=UTF-8\n";
+        writeBytes(path(), tilde + "[Type3 Service 2]\nName=Plain\n"
+                                   "Search=https://plain.example/?q={searchTerms}\n");
+        LoadSettingsFrom(path());
+        QCOMPARE(OwnServices(3),
+                 (QList<OwnService>{
+                     Service(QStringLiteral("Plain"), QStringLiteral("https://plain.example/"),
+                             QStringLiteral("https://plain.example/?q={searchTerms}"))}));
+        SaveSettingsTo(path());
+        const QByteArray saved = readBytes(path());
+        QVERIFY2(saved.contains(tilde), saved.constData());
+        QVERIFY(!saved.contains("HomePage=https:/\n"));
     }
 
     void removingEverythingRemovesTheSections()

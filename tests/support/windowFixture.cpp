@@ -9,9 +9,9 @@
 #include "launch/browser.h"
 #include "platform/session/documentOpener.h"
 #include "platform/session/errorBox.h"
-#include "tests/support/memoryRegistry.h"
 #include "platform/desktop/programStarter.h"
 #include "settings/settings.h"
+#include "tests/support/memoryRegistry.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -19,9 +19,24 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 void PrepareTestApplication()
 {
     SetUpApplication(static_cast<Application &>(*qApp));
+}
+
+void DoubleClickRow(DrawGrid *grid, int row)
+{
+    const QPoint at = grid->cellRect(1, row).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+const SettingsLocation &TestSettingsLocation()
+{
+    static const SettingsLocation location = ProgramSettingsLocation();
+    return location;
 }
 
 namespace
@@ -32,8 +47,8 @@ RegistryFactory BrowserRegistry(const QString &browserCommand, RegistryValueType
     return [browserCommand, commandType] {
         MemoryRegistryTree tree;
         if (!browserCommand.isEmpty()) {
-            tree.SetText(QStringLiteral(".htm"), QString(), QStringLiteral("browser.desktop"));
-            tree.SetValue(QStringLiteral("browser.desktop\\shell\\open\\command"), QString(),
+            tree.SetText(u".htm"_s, QString(), u"browser.desktop"_s);
+            tree.SetValue(u"browser.desktop\\shell\\open\\command"_s, QString(),
                           RegistryValue{commandType, browserCommand});
         }
         return std::make_unique<MemoryRegistry>(tree);
@@ -50,11 +65,13 @@ WindowFixture::WindowFixture(const QString &browserCommand, const QByteArray &se
       })),
       m_opener(RecordDocumentOpens(
           [this](const QString &document) { openedDocuments.append(document); })),
-      m_registry(OverrideRegistry(BrowserRegistry(browserCommand, commandType)))
+      m_registry(OverrideRegistry(BrowserRegistry(browserCommand, commandType))),
+      m_browserNotices(
+          RecordBrowserNotices([this](const QString &text) { browserNotices.append(text); }))
 {
-    QFile::remove(SettingsPath());
+    QFile::remove(TestSettingsLocation().path);
     if (!settingsFile.isEmpty()) {
-        QFile file(SettingsPath());
+        QFile file(TestSettingsLocation().path);
         if (!file.open(QIODevice::WriteOnly) || file.write(settingsFile) != settingsFile.size())
             qWarning("cannot write the settings file");
     }
@@ -63,9 +80,7 @@ WindowFixture::WindowFixture(const QString &browserCommand, const QByteArray &se
     BrowserPath.clear();
     BrowserArgs.clear();
 
-    new TOVForm;
-    NewKeywordForm = new TNewKeywordForm(OVForm);
-    AboutForm = new TAboutForm(OVForm);
+    CreateForms(TestSettingsLocation());
     OVForm->show();
     if (!QTest::qWaitForWindowExposed(OVForm))
         qWarning("main window not exposed");
@@ -79,8 +94,9 @@ WindowFixture::~WindowFixture()
     delete OVForm; // owns the two dialogs
     NewKeywordForm = nullptr;
     AboutForm = nullptr;
-    QFile::remove(SettingsPath());
+    QFile::remove(TestSettingsLocation().path);
     ClearKeywordHistory();
+    ChosenBrowser = {};
 }
 
 void WindowFixture::answerNextKeywordDialog(const QString &text, bool accept)
@@ -91,6 +107,6 @@ void WindowFixture::answerNextKeywordDialog(const QString &text, bool accept)
         if (accept)
             QTest::keyClick(form->NewKeyword(), Qt::Key_Return);
         else
-            form->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+            form->findChild<QPushButton *>(u"BitBtn1"_s)->click();
     });
 }

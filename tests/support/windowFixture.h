@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/main.h"
+#include "launch/browserChoice.h"
 #include "platform/desktop/programStarter.h"
 #include "platform/desktop/registry.h"
 #include "platform/session/documentOpener.h"
 #include "platform/session/errorBox.h"
+#include "platform/widgets/drawGrid.h"
+#include "settings/settingsLocation.h"
 #include "tests/support/memoryRegistry.h"
 #include "tests/support/recordedStarts.h"
 
@@ -15,9 +18,9 @@
 #include <functional>
 
 // The three forms of the program, built as start-up builds them, with the
-// error box, the program starter, the document opener and the association
-// registry replaced by recorders so that tests see what leaves the program.
-// The doubles go with the fixture, whatever way the test ends.
+// error box, the program starter, the document opener, the association
+// registry and the browser choice's notices replaced by recorders so that tests see what leaves the
+// program. The doubles go with the fixture, whatever way the test ends.
 struct WindowFixture {
     // `browserCommand` is the open command the association registry holds for
     // web pages, empty for none; `settingsFile` the settings file's bytes at
@@ -37,14 +40,25 @@ struct WindowFixture {
     QList<RecordedStart> starts;
     QStringList errors;
     QStringList openedDocuments;
+    // What the browser choice told the user.
+    QStringList browserNotices;
 
 private:
     ScopedOverride<ErrorBoxRecorder> m_errorBoxes;
     ScopedOverride<ProgramStartRecorder> m_starter;
     ScopedOverride<DocumentOpenRecorder> m_opener;
     ScopedOverride<RegistryFactory> m_registry;
+    ScopedOverride<BrowserNotice> m_browserNotices;
 };
 
 // The program's start-up up to its forms; the test's application object
 // must be an Application.
 void PrepareTestApplication();
+
+// Double-clicks the text cell of a grid row as a person does: a click first,
+// without which a view reports no double click.
+void DoubleClickRow(DrawGrid *grid, int row);
+
+// Where the fixture's window keeps its settings: the test program's own
+// location, decided as the front decides the program's.
+const SettingsLocation &TestSettingsLocation();

@@ -23,10 +23,14 @@ private Q_SLOTS:
     void cleanup();
     void firstStartListensLaterOnesHandOver();
     void plainStartOnlyLooks();
+    void helperHandsOverButNeverListens();
     void socketOfAnEndedProgramIsTakenOver();
     void foreignUserGarbageAndOversizedAreLetGo_data();
     void foreignUserGarbageAndOversizedAreLetGo();
     void socketIsPrivateAndPerSettingsFile();
+    void anotherUserCannotTakeTheFolderFirst();
+    void aLongFolderPathStillHandsOver();
+    void readingStopsAndGoesOn();
 
 private:
     // A running program: claims the socket and collects what it receives.
@@ -106,6 +110,21 @@ void TestRequestChannel::plainStartOnlyLooks()
     QTRY_COMPARE(m_received, QList<QByteArray>{"after"});
 }
 
+void TestRequestChannel::helperHandsOverButNeverListens()
+{
+    // No program runs: nothing is taken, and the socket stays free for the
+    // program the helper starts instead.
+    QVERIFY(!HandOverRequest(m_socket, QByteArray("lost")));
+    QVERIFY(!QFile::exists(m_socket));
+    listen();
+    QVERIFY(HandOverRequest(m_socket, QByteArray("desktop search")));
+    QTRY_COMPARE(m_received, QList<QByteArray>{"desktop search"});
+    // The running program kept its socket: the next start hands over too.
+    QCOMPARE(ClaimRequestChannel(m_socket, QByteArray("after")).result,
+             ChannelClaim::Result::HandedOver);
+    QTRY_COMPARE(m_received, (QList<QByteArray>{"desktop search", "after"}));
+}
+
 void TestRequestChannel::socketOfAnEndedProgramIsTakenOver()
 {
     // A program killed while listening leaves its socket file behind.
@@ -173,15 +192,16 @@ void TestRequestChannel::socketIsPrivateAndPerSettingsFile()
     QCOMPARE(RequestChannelPath(u"/opt/orvanta/orvanta.ini"_s), m_socket);
     QVERIFY(RequestChannelPath(u"/home/me/orvanta/orvanta.ini"_s) != m_socket);
 
-    // A runtime folder others may enter is not used: a folder of the user's
-    // own in the temporary folder takes its place.
-    QTemporaryDir temporary;
-    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    // A runtime folder others may enter is not used: a folder of the
+    // program's own in the user's cache folder takes its place.
+    QTemporaryDir home;
+    const QString cache = home.path() + u"/cache"_s;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
     QVERIFY(QFile::setPermissions(m_runtime->path(), QFile::ReadOwner | QFile::WriteOwner |
                                                          QFile::ExeOwner | QFile::ReadOther |
                                                          QFile::ExeOther));
     const QString fallback = RequestChannelPath(u"/opt/orvanta/orvanta.ini"_s);
-    const QString own = temporary.path() + u"/orvanta-"_s + QString::number(geteuid());
+    const QString own = cache + u"/orvanta"_s;
     QVERIFY2(fallback.startsWith(own + u'/'), qPrintable(fallback));
     struct stat status {
     };
@@ -192,11 +212,93 @@ void TestRequestChannel::socketIsPrivateAndPerSettingsFile()
     qunsetenv("XDG_RUNTIME_DIR");
     QCOMPARE(RequestChannelPath(u"/opt/orvanta/orvanta.ini"_s), fallback);
 
-    // A folder of that name open to others is not used at all.
+    // The program's folder left open to others is made the user's alone.
     QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                            QFile::WriteOther | QFile::ExeOther));
+    QCOMPARE(RequestChannelPath(u"/opt/orvanta/orvanta.ini"_s), fallback);
+    QCOMPARE(lstat(QFile::encodeName(own).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0700u);
+    qunsetenv("XDG_CACHE_HOME");
+}
+
+// Without a runtime folder, another local user cannot turn the hand-over off
+// by creating the folder the program would use first: the shared temporary
+// folder is not used at all.
+void TestRequestChannel::anotherUserCannotTakeTheFolderFirst()
+{
+    if (geteuid() != 0)
+        QSKIP("making a folder another user's takes root");
+    QTemporaryDir temporary;
+    QTemporaryDir home;
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + u"/cache"_s));
+    qunsetenv("XDG_RUNTIME_DIR");
+    // Another user's folders, where the program used to look.
+    for (const QString &name : {u"/orvanta-"_s + QString::number(geteuid()), u"/orvanta"_s}) {
+        const QByteArray squatted = QFile::encodeName(temporary.path() + name);
+        QCOMPARE(mkdir(squatted.constData(), 0700), 0);
+        QCOMPARE(chown(squatted.constData(), 65534, 65534), 0);
+    }
+    m_socket = RequestChannelPath(u"/opt/orvanta/orvanta.ini"_s);
+    QVERIFY2(m_socket.startsWith(home.path() + u"/cache/orvanta/"_s), qPrintable(m_socket));
+    listen();
+    QCOMPARE(ClaimRequestChannel(m_socket, QByteArray("handed over")).result,
+             ChannelClaim::Result::HandedOver);
+    QTRY_COMPARE(m_received, QList<QByteArray>{"handed over"});
+    m_server.reset();
+
+    // The program's folder in the cache made someone else's: no channel
+    // rather than someone else's.
+    const QByteArray own = QFile::encodeName(home.path() + u"/cache/orvanta"_s);
+    QCOMPARE(chown(own.constData(), 65534, 65534), 0);
     QCOMPARE(RequestChannelPath(u"/opt/orvanta/orvanta.ini"_s), QString());
     qunsetenv("TMPDIR");
+    qunsetenv("XDG_CACHE_HOME");
+}
+
+// A runtime folder with a path too long for a socket's address still takes
+// the socket, and hands requests over.
+void TestRequestChannel::aLongFolderPathStillHandsOver()
+{
+    QString folder = m_runtime->path();
+    while (folder.size() < 200)
+        folder += u"/a-folder-with-a-long-name"_s;
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    m_socket = RequestChannelPath(u"/opt/orvanta/orvanta.ini"_s);
+    QVERIFY(m_socket.startsWith(folder + u'/'));
+    QVERIFY(m_socket.size() > 108);
+    listen();
+    QVERIFY(QFile::exists(m_socket));
+    QCOMPARE(ClaimRequestChannel(m_socket, QByteArray("far away")).result,
+             ChannelClaim::Result::HandedOver);
+    QTRY_COMPARE(m_received, QList<QByteArray>{"far away"});
+    m_server.reset();
+    QVERIFY(!QFile::exists(m_socket));
+}
+
+// Reading can stop while requests wait elsewhere: what comes meanwhile stays
+// in the socket, also the second of two that came together, and is read
+// when reading goes on.
+void TestRequestChannel::readingStopsAndGoesOn()
+{
+    const ChannelClaim claim = ClaimRequestChannel(m_socket, QByteArray("first"));
+    QCOMPARE(claim.result, ChannelClaim::Result::Listening);
+    m_server = std::make_unique<RequestServer>(claim.listening, m_socket, MaxBytes,
+                                               [this](const QByteArray &bytes) {
+                                                   m_received.append(bytes);
+                                                   m_server->setReading(false);
+                                               });
+    QCOMPARE(ClaimRequestChannel(m_socket, QByteArray("one")).result,
+             ChannelClaim::Result::HandedOver);
+    QCOMPARE(ClaimRequestChannel(m_socket, QByteArray("two")).result,
+             ChannelClaim::Result::HandedOver);
+    QTRY_COMPARE(m_received, QList<QByteArray>{"one"});
+    QTest::qWait(200);
+    QCOMPARE(m_received, QList<QByteArray>{"one"});
+    m_server->setReading(true);
+    QTRY_COMPARE(m_received, (QList<QByteArray>{"one", "two"}));
 }
 
 QTEST_GUILESS_MAIN(TestRequestChannel)

@@ -1,69 +1,23 @@
-#include "launch/browser.h"
+// The Windows command-line rules: splitting a parameter text into arguments,
+// and quoting an argument so that it splits back whole.
 #include "platform/desktop/windowsCommandLine.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-class TestCommandLines : public QObject
+class TestWindowsCommandLine : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void splitBrowserCommand_data();
-    void splitBrowserCommand();
     void splitWindowsCommandLine_data();
     void splitWindowsCommandLine();
     void quoteWindowsArgument_data();
     void quoteWindowsArgument();
 };
 
-void TestCommandLines::splitBrowserCommand_data()
-{
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("args");
-
-    QTest::newRow("quoted path with blanks keeps its quotes, options follow")
-        << uR"("C:\Program Files\Browser\browser.exe" -nohome -new)"_s
-        << uR"("C:\Program Files\Browser\browser.exe")"_s << u"-nohome -new"_s;
-    QTest::newRow("quoted path alone gives no options")
-        << uR"("C:\Program Files\Browser\browser.exe")"_s
-        << uR"("C:\Program Files\Browser\browser.exe")"_s << QString();
-    QTest::newRow("unquoted path and options split at the blank")
-        << uR"(C:\Browser\browser.exe -nohome -new)"_s << uR"(C:\Browser\browser.exe)"_s
-        << u"-nohome -new"_s;
-    QTest::newRow("unquoted path with a blank is cut at the first blank")
-        << uR"(C:\Program Files\browser.exe -nohome)"_s << uR"(C:\Program)"_s
-        << uR"(Files\browser.exe -nohome)"_s;
-    QTest::newRow("unquoted executable with a quoted argument takes the quote branch")
-        << uR"(C:\browser.exe "-nohome")"_s << uR"(":\browser.exe ")"_s << QString();
-    QTest::newRow("placeholder kept literally")
-        << uR"("C:\Browser\browser.exe" -url "%1")"_s << uR"("C:\Browser\browser.exe")"_s
-        << uR"(-url "%1")"_s;
-    QTest::newRow("text between closing quote and first blank dropped")
-        << uR"("C:\b.exe"x -a)"_s << uR"("C:\b.exe")"_s << u"-a"_s;
-    QTest::newRow("further blanks kept in the options")
-        << uR"("C:\b.exe"  -a  -b )"_s << uR"("C:\b.exe")"_s << u" -a  -b "_s;
-    QTest::newRow("no closing quote gives an empty quoted path")
-        << uR"("C:\b.exe -a)"_s << uR"("")"_s << u"-a"_s;
-    QTest::newRow("unquoted command beginning with a blank has an empty path")
-        << u" b.exe -a"_s << QString() << u"b.exe -a"_s;
-    QTest::newRow("unquoted path alone") << u"browser"_s << u"browser"_s << QString();
-    QTest::newRow("empty command") << QString() << QString() << QString();
-}
-
-void TestCommandLines::splitBrowserCommand()
-{
-    QFETCH(QString, command);
-    QFETCH(QString, path);
-    QFETCH(QString, args);
-    const BrowserCommand split = SplitBrowserCommand(command);
-    QCOMPARE(split.path, path);
-    QCOMPARE(split.args, args);
-}
-
-void TestCommandLines::splitWindowsCommandLine_data()
+void TestWindowsCommandLine::splitWindowsCommandLine_data()
 {
     QTest::addColumn<QString>("parameters");
     QTest::addColumn<QStringList>("arguments");
@@ -95,14 +49,14 @@ void TestCommandLines::splitWindowsCommandLine_data()
     QTest::newRow("blank text gives no arguments") << u" "_s << QStringList();
 }
 
-void TestCommandLines::splitWindowsCommandLine()
+void TestWindowsCommandLine::splitWindowsCommandLine()
 {
     QFETCH(QString, parameters);
     QFETCH(QStringList, arguments);
     QCOMPARE(SplitWindowsCommandLine(parameters), arguments);
 }
 
-void TestCommandLines::quoteWindowsArgument_data()
+void TestWindowsCommandLine::quoteWindowsArgument_data()
 {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("quoted");
@@ -123,7 +77,7 @@ void TestCommandLines::quoteWindowsArgument_data()
 
 // The quoted text is the expected one, and the splitter gives the argument
 // back whole, also next to another argument.
-void TestCommandLines::quoteWindowsArgument()
+void TestWindowsCommandLine::quoteWindowsArgument()
 {
     QFETCH(QString, argument);
     QFETCH(QString, quoted);
@@ -131,5 +85,5 @@ void TestCommandLines::quoteWindowsArgument()
     QCOMPARE(SplitWindowsCommandLine(quoted + u' ' + quoted), (QStringList{argument, argument}));
 }
 
-QTEST_APPLESS_MAIN(TestCommandLines)
-#include "test_command_lines.moc"
+QTEST_APPLESS_MAIN(TestWindowsCommandLine)
+#include "test_windows_command_line.moc"

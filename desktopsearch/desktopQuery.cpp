@@ -1,0 +1,159 @@
+#include "desktopsearch/desktopQuery.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/categories.h"
+#include "catalogue/ownServices.h"
+
+#include <QUrl>
+
+namespace
+{
+
+using namespace Qt::StringLiterals;
+
+// A service is picked by a first term of at least this many letters.
+constexpr qsizetype ServicePrefixLength = 3;
+// How many services a description names before "and N more".
+constexpr int NamedServices = 3;
+
+// The category a term names (any letter case), 0 for none; numbers do not
+// count here, where "3 little pigs" is a keyword.
+int CategoryOfTerm(const QString &term)
+{
+    const int c = CategoryNamed(term);
+    return c != 0 && term != QString::number(c) ? c : 0;
+}
+
+// The categories in the order results list them: the one in use first.
+QList<int> CategoryOrder(int categoryInUse)
+{
+    QList<int> order;
+    if (categoryInUse >= 1 && categoryInUse <= CategoryCount)
+        order << categoryInUse;
+    for (int c = 1; c <= CategoryCount; ++c) {
+        if (c != categoryInUse)
+            order << c;
+    }
+    return order;
+}
+
+// Row of the service named exactly `name` in category c, 0 for none.
+int RowNamed(int c, const QString &name)
+{
+    for (int n = 1; n < ServiceRowCount(c); ++n) {
+        if (ServiceRowAt(c, n).name == name)
+            return n;
+    }
+    return 0;
+}
+
+QString Quoted(const QString &keyword)
+{
+    return u"\u201c"_s + keyword + u"\u201d"_s;
+}
+
+// Separates the parts of an identifier; a keyword never holds it (no control
+// characters), a service name is percent-encoded.
+constexpr QChar IdSeparator = u':';
+
+} // namespace
+
+QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse)
+{
+    const QString keyword = terms.join(u' ');
+    if (!KeywordProblem(keyword).isEmpty())
+        return {};
+    const QString first = terms.first();
+    const QString rest = terms.mid(1).join(u' ');
+    const bool restIsKeyword = terms.size() > 1 && KeywordProblem(rest).isEmpty();
+
+    if (const int c = CategoryOfTerm(first); c != 0 && restIsKeyword)
+        return {{c, QString(), rest}};
+
+    QList<DesktopResult> results;
+    if (restIsKeyword && first.size() >= ServicePrefixLength) {
+        for (const int c : CategoryOrder(categoryInUse)) {
+            for (int n = 1; n < ServiceRowCount(c); ++n) {
+                const QString &name = ServiceRowAt(c, n).name;
+                // Two rows of one name are one result: the first is searched.
+                if (name.startsWith(first, Qt::CaseInsensitive) && RowNamed(c, name) == n &&
+                    ServiceNameProblem(name).isEmpty())
+                    results.append({c, name, rest});
+            }
+        }
+    }
+    if (!results.isEmpty())
+        return results;
+    for (const int c : CategoryOrder(categoryInUse))
+        results.append({c, QString(), keyword});
+    return results;
+}
+
+QString DesktopResultId(const DesktopResult &result)
+{
+    return QString::number(result.category) + IdSeparator +
+           QString::fromLatin1(QUrl::toPercentEncoding(result.service)) + IdSeparator +
+           result.keyword;
+}
+
+std::optional<DesktopResult> DesktopResultFromId(const QString &id)
+{
+    const qsizetype firstSeparator = id.indexOf(IdSeparator);
+    const qsizetype secondSeparator = id.indexOf(IdSeparator, firstSeparator + 1);
+    if (firstSeparator != 1 || secondSeparator < 0)
+        return std::nullopt;
+    DesktopResult result;
+    result.category = id.left(1).toInt();
+    const QString encodedService = id.mid(2, secondSeparator - 2);
+    result.service = QUrl::fromPercentEncoding(encodedService.toLatin1());
+    result.keyword = id.mid(secondSeparator + 1);
+    if (result.category < 1 || result.category > CategoryCount ||
+        !KeywordProblem(result.keyword).isEmpty() || DesktopResultId(result) != id)
+        return std::nullopt;
+    // A service removed or hidden since the result was shown starts nothing.
+    if (!result.service.isEmpty() && RowNamed(result.category, result.service) == 0)
+        return std::nullopt;
+    return result;
+}
+
+DesktopResultText DescribeDesktopResult(const DesktopResult &result)
+{
+    const QString category = CategoryName(result.category);
+    if (!result.service.isEmpty()) {
+        const ServiceRow &row =
+            ServiceRowAt(result.category, RowNamed(result.category, result.service));
+        return {u"Search %1 (%2) for %3"_s.arg(result.service, category, Quoted(result.keyword)),
+                u"One %1 service: %2"_s.arg(category, row.homePage)};
+    }
+    const int count = ServiceRowCount(result.category) - 1;
+    QStringList names;
+    for (int n = 1; n <= count && n <= NamedServices; ++n)
+        names << ServiceRowAt(result.category, n).name;
+    QString description = count == 1 ? u"1 service: "_s : u"%1 services: "_s.arg(count);
+    description += names.join(u", "_s);
+    if (count > NamedServices)
+        description += u" and %1 more"_s.arg(count - NamedServices);
+    if (count == 0)
+        description = u"No services"_s;
+    return {u"Search %1 for %2"_s.arg(category, Quoted(result.keyword)), description};
+}
+
+CommandLineRequest DesktopResultRequest(const DesktopResult &result)
+{
+    CommandLineRequest request;
+    request.category = result.category;
+    request.keyword = result.keyword;
+    request.search = true;
+    request.service = result.service;
+    return request;
+}
+
+std::optional<CommandLineRequest> DesktopKeywordRequest(const QStringList &terms)
+{
+    const QString keyword = terms.join(u' ');
+    if (!KeywordProblem(keyword).isEmpty())
+        return std::nullopt;
+    CommandLineRequest request;
+    request.keyword = keyword;
+    return request;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "commandline/commandLine.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the desktop's search (GNOME Shell's overview, KRunner) offers for the
+// terms a user typed there. The terms joined by one blank are the keyword;
+// a first term that names a category, or begins the name of a service, picks
+// that category or that service when more terms follow:
+//
+//   news storm surge   -> "Search News for “storm surge”"
+//   yahoo storm        -> "Search Yahoo! (Pages) for “storm”", the same in Images, ...
+//   storm surge        -> one result per category, the one in use first
+//
+// Results count the services as the window counts them (own services in,
+// hidden ones out), so the user's own services must be loaded first.
+
+struct DesktopResult {
+    int category = 0;
+    QString service; // a service's name; empty for every service of the category
+    QString keyword;
+    friend bool operator==(const DesktopResult &, const DesktopResult &) = default;
+};
+
+// The results for the terms, best first; none for terms that cannot make a
+// keyword (a control character or line break, more than the longest keyword).
+QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse = 1);
+
+// A result's identifier as the desktop keeps it: self-contained, so that a
+// result shown before the service ended and came back still activates.
+QString DesktopResultId(const DesktopResult &result);
+// The result an identifier names, while it is one of ours and its service is
+// still there; nothing for anything else.
+std::optional<DesktopResult> DesktopResultFromId(const QString &id);
+
+// What the desktop shows of a result: its name says what activating it does,
+// its description which services it searches.
+struct DesktopResultText {
+    QString name;
+    QString description;
+};
+DesktopResultText DescribeDesktopResult(const DesktopResult &result);
+
+// The request that activating the result makes: the same as
+// `orvanta --category C --search [--service NAME] KEYWORD`.
+CommandLineRequest DesktopResultRequest(const DesktopResult &result);
+
+// The request of picking the program itself with the terms typed: the window
+// with the keyword entered, as `orvanta KEYWORD`; nothing for bad terms.
+std::optional<CommandLineRequest> DesktopKeywordRequest(const QStringList &terms);

@@ -1,0 +1,80 @@
+#include "desktopsearch/desktopSearchService.h"
+
+#include "catalogue/ownServices.h"
+#include "desktopsearch/activation.h"
+#include "settings/settings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+DesktopSearchService::DesktopSearchService(const Paths &paths, int quietMilliseconds,
+                                           QObject *parent)
+    : QObject(parent), m_paths(paths)
+{
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(quietMilliseconds);
+    connect(&m_quiet, &QTimer::timeout, this, [] { QCoreApplication::quit(); });
+    m_quiet.start();
+}
+
+void DesktopSearchService::heard()
+{
+    m_quiet.start();
+}
+
+void DesktopSearchService::refreshServices()
+{
+    // Read again only when the file changed: a query per keystroke costs a
+    // look at the file, not a parse of it.
+    const QFileInfo file(QFileInfo::exists(m_paths.settings) ? m_paths.settings
+                                                             : m_paths.startingFile);
+    const QDateTime stamp = file.exists() ? file.lastModified() : QDateTime();
+    const qint64 size = file.exists() ? file.size() : -1;
+    if (m_loaded && stamp == m_loadedStamp && size == m_loadedSize)
+        return;
+    ClearOwnServices();
+    try {
+        // Reading only: nothing is written until a result is activated, and
+        // then by the window.
+        LoadSettingsFrom(m_paths.settings, m_paths.startingFile);
+    } catch (...) {
+        // An unreadable file gives the built-in services, as the window's
+        // first start would.
+        ClearOwnServices();
+    }
+    m_loaded = true;
+    m_loadedStamp = stamp;
+    m_loadedSize = size;
+}
+
+QList<DesktopResult> DesktopSearchService::results(const QStringList &terms)
+{
+    heard();
+    refreshServices();
+    return DesktopResults(terms);
+}
+
+std::optional<DesktopResult> DesktopSearchService::result(const QString &id)
+{
+    heard();
+    refreshServices();
+    return DesktopResultFromId(id);
+}
+
+DesktopResultText DesktopSearchService::describe(const DesktopResult &result)
+{
+    return DescribeDesktopResult(result);
+}
+
+void DesktopSearchService::activate(const QString &id)
+{
+    if (const std::optional<DesktopResult> found = result(id))
+        ActivateRequest(DesktopResultRequest(*found), m_paths.program, m_paths.socket);
+}
+
+void DesktopSearchService::launch(const QStringList &terms)
+{
+    heard();
+    if (const std::optional<CommandLineRequest> request = DesktopKeywordRequest(terms))
+        ActivateRequest(*request, m_paths.program, m_paths.socket);
+}

@@ -1,0 +1,189 @@
+#include "launch/browserChoice.h"
+
+#include "launch/browser.h"
+#include "platform/desktop/desktopEntry.h"
+#include "platform/desktop/desktopRegistry.h"
+#include "platform/desktop/keyFile.h"
+#include "platform/desktop/mimeApps.h"
+#include "platform/desktop/programStarter.h"
+#include "platform/desktop/windowsCommandLine.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QSet>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+BrowserChoice ChosenBrowser;
+
+namespace
+{
+
+const QString WebAddresses = u"x-scheme-handler/http"_s;
+
+BrowserNotice &noticeBox()
+{
+    static BrowserNotice instance;
+    return instance;
+}
+
+BrowserNotice &noticeRecorder()
+{
+    static BrowserNotice instance;
+    return instance;
+}
+
+void Tell(const QString &text)
+{
+    if (noticeRecorder())
+        noticeRecorder()(text);
+    else if (noticeBox())
+        noticeBox()(text);
+}
+
+// A localised key of a desktop entry ("Name[de]"), else the plain one.
+QString LocalisedValue(const KeyFileGroup &entry, const QString &key)
+{
+    const QString locale = QLocale().name(); // "de_DE"
+    for (const QString &suffix : {locale, locale.section(u'_', 0, 0)}) {
+        const QString value = entry.value(key + u'[' + suffix + u']');
+        if (!suffix.isEmpty() && !value.isEmpty())
+            return UnescapeKeyFileString(value);
+    }
+    return UnescapeKeyFileString(entry.value(key));
+}
+
+std::optional<InstalledBrowser> BrowserWithId(const QString &id, const XdgDirectories &dirs,
+                                              bool listed)
+{
+    const std::optional<QString> exec = InstalledApplicationExec(id, dirs);
+    if (!exec)
+        return std::nullopt;
+    const KeyFileGroup entry =
+        ReadKeyFile(DesktopEntryPath(id, dirs), MaxDesktopEntrySize).value(u"Desktop Entry"_s);
+    if (listed && UnescapeKeyFileString(entry.value(u"NoDisplay"_s)) == u"true"_s)
+        return std::nullopt;
+    const QStringList words = WithoutFieldCodes(ParseExecLine(*exec));
+    if (words.isEmpty())
+        return std::nullopt;
+    InstalledBrowser browser;
+    browser.id = id;
+    browser.name = LocalisedValue(entry, u"Name"_s);
+    if (browser.name.isEmpty())
+        browser.name = id;
+    browser.icon = UnescapeKeyFileString(entry.value(u"Icon"_s));
+    browser.program = words.first();
+    browser.arguments = words.mid(1);
+    return browser;
+}
+
+} // namespace
+
+QList<InstalledBrowser> InstalledBrowsers(const XdgDirectories &dirs)
+{
+    QList<InstalledBrowser> browsers;
+    QSet<QString> seen;
+    for (const QString &id : ApplicationsForType(WebAddresses, dirs)) {
+        if (seen.contains(id))
+            continue;
+        seen.insert(id);
+        if (std::optional<InstalledBrowser> browser = BrowserWithId(id, dirs, true))
+            browsers << *browser;
+    }
+    return browsers;
+}
+
+std::optional<InstalledBrowser> InstalledBrowserWithId(const QString &id,
+                                                       const XdgDirectories &dirs)
+{
+    return BrowserWithId(id, dirs, false);
+}
+
+const BrowserFamily *FamilyOfBrowserProgram(const QString &program)
+{
+    if (const BrowserFamily *family = FamilyOfProgram(program))
+        return family;
+    const QString path = program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        return nullptr;
+    return FamilyOfProgram(QFileInfo(path).canonicalFilePath());
+}
+
+BrowserToStart DefaultBrowserToStart()
+{
+    QString program = BrowserPath;
+    if (program.size() >= 2 && program.startsWith(u'"') && program.endsWith(u'"'))
+        program = program.mid(1, program.size() - 2);
+    return {program, SplitWindowsCommandLine(BrowserArgs), FamilyOfBrowserProgram(program)};
+}
+
+BrowserToStart BrowserToStartOf(const InstalledBrowser &browser)
+{
+    return {browser.program, browser.arguments, FamilyOfBrowserProgram(browser.program)};
+}
+
+namespace
+{
+
+// The chosen browser, or the registered one when none is chosen or the
+// chosen one is gone (said once; the choice then is the default).
+BrowserToStart ChosenBrowserToStart()
+{
+    if (ChosenBrowser.application.isEmpty())
+        return DefaultBrowserToStart();
+    if (const std::optional<InstalledBrowser> browser =
+            InstalledBrowserWithId(ChosenBrowser.application, XdgDirectoriesFromEnvironment()))
+        return BrowserToStartOf(*browser);
+    const QString gone = ChosenBrowser.application;
+    ChosenBrowser.application.clear();
+    Tell(u"The browser chosen in Options, Browser (%1) is no longer installed. "
+         u"Searches open in the desktop's default browser."_s.arg(gone));
+    return DefaultBrowserToStart();
+}
+
+} // namespace
+
+void OpenInChosenBrowser(const QStringList &addresses, bool privateRequest)
+{
+    const BrowserToStart browser = ChosenBrowserToStart();
+    const WindowRequest request{ChosenBrowser.oneWindow,
+                                ChosenBrowser.privateWindow || privateRequest};
+    if (request.privateWindow && !(browser.family && browser.family->takesPrivateWindow())) {
+        Tell(u"Orvanta knows no private window of this browser, so nothing was opened: "
+             u"a normal window would keep the searches in the browser's history."_s);
+        return;
+    }
+    if (browser.program.isEmpty())
+        return;
+    for (const QStringList &arguments :
+         BrowserStarts(browser.family, browser.arguments, addresses, request))
+        StartProgramWithArguments(browser.program, arguments);
+}
+
+void SetBrowserNoticeBox(BrowserNotice show)
+{
+    noticeBox() = std::move(show);
+}
+
+ScopedOverride<BrowserNotice> RecordBrowserNotices(BrowserNotice recorder)
+{
+    return {noticeRecorder(), std::move(recorder)};
+}
+
+OfferedOptions OptionsOfferedFor(const BrowserFamily *family)
+{
+    if (!family) {
+        const QString unknown =
+            u"Orvanta does not know this browser's command line, so it asks for nothing "
+            u"beyond the address."_s;
+        return {unknown, unknown};
+    }
+    OfferedOptions offered;
+    if (!family->takesOneWindow())
+        offered.oneWindowReason =
+            u"%1 browsers take no addresses together in one new window."_s.arg(family->name);
+    if (!family->takesPrivateWindow())
+        offered.privateReason = u"%1 browsers have no private window."_s.arg(family->name);
+    return offered;
+}

@@ -1,0 +1,80 @@
+#include "launch/browserForm.h"
+
+#include "ui_TBrowserForm.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QIcon BrowserIcon(const QString &icon)
+{
+    if (icon.isEmpty())
+        return {};
+    // An absolute path names a picture; anything else is a name in the theme.
+    if (QFileInfo(icon).isAbsolute())
+        return QIcon(icon);
+    return QIcon::fromTheme(icon);
+}
+
+} // namespace
+
+TBrowserForm::TBrowserForm(const QList<InstalledBrowser> &browsers, const BrowserChoice &choice,
+                           QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TBrowserForm>()), m_browsers(browsers)
+{
+    m_ui->setupUi(this);
+    m_ui->BrowserList->addItem(u"The desktop's default"_s);
+    int selected = 0;
+    for (qsizetype i = 0; i < m_browsers.size(); ++i) {
+        const InstalledBrowser &browser = m_browsers[i];
+        m_ui->BrowserList->addItem(new QListWidgetItem(BrowserIcon(browser.icon), browser.name));
+        if (browser.id == choice.application)
+            selected = int(i) + 1;
+    }
+    m_ui->BrowserList->setCurrentRow(selected);
+    m_ui->OneWindowBox->setChecked(choice.oneWindow);
+    m_ui->PrivateBox->setChecked(choice.privateWindow);
+    updateOptions();
+
+    connect(m_ui->BrowserList, &QListWidget::currentRowChanged, this, &TBrowserForm::updateOptions);
+    connect(m_ui->Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ui->Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+TBrowserForm::~TBrowserForm() = default;
+
+BrowserChoice TBrowserForm::choice() const
+{
+    BrowserChoice choice;
+    const int row = m_ui->BrowserList->currentRow();
+    if (row >= 1 && row <= m_browsers.size())
+        choice.application = m_browsers[row - 1].id;
+    choice.oneWindow = m_ui->OneWindowBox->isEnabled() && m_ui->OneWindowBox->isChecked();
+    choice.privateWindow = m_ui->PrivateBox->isEnabled() && m_ui->PrivateBox->isChecked();
+    return choice;
+}
+
+void TBrowserForm::updateOptions()
+{
+    const int row = m_ui->BrowserList->currentRow();
+    const BrowserToStart browser = row >= 1 && row <= m_browsers.size()
+                                       ? BrowserToStartOf(m_browsers[row - 1])
+                                       : DefaultBrowserToStart();
+    const OfferedOptions offered = OptionsOfferedFor(browser.family);
+    // A greyed option shows unticked: it would not apply.
+    if (!offered.oneWindow())
+        m_ui->OneWindowBox->setChecked(false);
+    if (!offered.privateWindow())
+        m_ui->PrivateBox->setChecked(false);
+    m_ui->OneWindowBox->setEnabled(offered.oneWindow());
+    m_ui->OneWindowReason->setText(offered.oneWindowReason);
+    m_ui->OneWindowReason->setVisible(!offered.oneWindow());
+    m_ui->PrivateBox->setEnabled(offered.privateWindow());
+    m_ui->PrivateReason->setText(offered.privateReason);
+    m_ui->PrivateReason->setVisible(!offered.privateWindow());
+}

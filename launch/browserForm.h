@@ -1,0 +1,36 @@
+#pragma once
+
+#include "launch/browserChoice.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui
+{
+class TBrowserForm;
+}
+
+// Options, Browser...: which browser searches open in (the desktop's default
+// first, then every installed browser with its name and icon), and whether a
+// request's addresses open in one new window or a private one. An option the
+// selected browser does not offer is greyed, with the reason below it.
+class TBrowserForm : public QDialog
+{
+    Q_OBJECT
+public:
+    TBrowserForm(const QList<InstalledBrowser> &browsers, const BrowserChoice &choice,
+                 QWidget *parent = nullptr);
+    ~TBrowserForm() override;
+
+    // The choice as the dialog shows it now.
+    BrowserChoice choice() const;
+
+    Ui::TBrowserForm *ui() const { return m_ui.get(); }
+
+private:
+    void updateOptions();
+
+    std::unique_ptr<Ui::TBrowserForm> m_ui;
+    QList<InstalledBrowser> m_browsers;
+};

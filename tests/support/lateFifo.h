@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// A named pipe (FIFO) whose writer comes only late: a reader that opens it
+// and waits is held for `delay`, then gets `bytes`. A reader that does not
+// wait (the safe reader) is long gone by then; the writer finds nobody and
+// leaves. Made in the constructor, which fails the test when it cannot;
+// the writer is waited for when the guard goes.
+class LateFifo
+{
+public:
+    LateFifo(const QString &path, std::chrono::milliseconds delay,
+             const QByteArray &bytes = QByteArray("late bytes\n"))
+        : m_made(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0),
+          m_writer([name = QFile::encodeName(path), delay, bytes] {
+              std::this_thread::sleep_for(delay);
+              // Without blocking: with no reader there, nobody is waited for.
+              const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+              if (fd < 0)
+                  return;
+              [[maybe_unused]] const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
+              ::close(fd);
+          })
+    {
+    }
+    ~LateFifo() { m_writer.join(); }
+    LateFifo(const LateFifo &) = delete;
+    LateFifo &operator=(const LateFifo &) = delete;
+
+    bool made() const { return m_made; }
+
+private:
+    bool m_made;
+    std::thread m_writer;
+};
