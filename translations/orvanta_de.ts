@@ -40,12 +40,16 @@
         <translation>Der Dienst braucht eine Suchadresse oder eine Startseite.</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>Die Kodierung „%1“ ist nicht bekannt.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword (SEARCH_WORD, {searchTerms} or %s): it will be kept as the home page only.</source>
         <translation>Die Suchadresse hat keine Stelle für das Stichwort (SEARCH_WORD, {searchTerms} oder %s): Sie wird nur als Startseite behalten.</translation>
+    </message>
+    <message>
+        <source>The search address has no valid host name.</source>
+        <translation>Die Suchadresse hat keinen gültigen Hostnamen.</translation>
+    </message>
+    <message>
+        <source>The home page has no valid host name.</source>
+        <translation>Die Startseite hat keinen gültigen Hostnamen.</translation>
     </message>
 </context>
 <context>
@@ -83,10 +87,6 @@
         <translation>Die Beschreibung hat keine Suchadresse für Webseiten (eine Url vom Typ text/html).</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>Die Kodierung „%1“ ist nicht bekannt.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword ({searchTerms}).</source>
         <translation>Die Suchadresse hat keine Stelle für das Stichwort ({searchTerms}).</translation>
     </message>
@@ -95,16 +95,8 @@
         <translation>Die Datei ist weder eine OpenSearch-Beschreibung noch ein Web-Kürzel (ein Desktop-Eintrag mit Query).</translation>
     </message>
     <message>
-        <source>The shortcut takes the query apart (\{1}, \{name} ...), which is not supported.</source>
-        <translation>Das Kürzel zerlegt die Anfrage (\{1}, \{name} ...), was nicht unterstützt wird.</translation>
-    </message>
-    <message>
         <source>The shortcut&apos;s Query has no place for the keyword (\{@}).</source>
         <translation>Die Query des Kürzels hat keine Stelle für das Stichwort (\{@}).</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is already there; left as it was.</source>
@@ -117,6 +109,14 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>Schreiben nach %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>Der Zeichensatz „%1“ ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
+        <translation>„%1“ zerlegt das Stichwort in Wörter (Verweise eines Web-Kürzels), was eine OpenSearch-Beschreibung nicht ausdrücken kann.</translation>
     </message>
 </context>
 <context>
@@ -155,6 +155,56 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserForm</name>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Open searches &amp;in:</source>
+        <translation>Suchen öffnen &amp;in:</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Open all searches of one double click in &amp;one new window</source>
+        <translation>Alle Suchen eines Doppelklicks in &amp;einem neuen Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Open searches in a &amp;private window</source>
+        <translation>Suchen in einem &amp;privaten Fenster öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserImportForm</name>
+    <message>
+        <source>Import from a browser or the desktop</source>
+        <translation>Aus einem Browser oder dem Desktop importieren</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Aus:</translation>
+    </message>
+    <message>
+        <source>Browser or web shortcuts</source>
+        <translation>Browser oder Web-Kürzel</translation>
+    </message>
+    <message>
+        <source>Search engines</source>
+        <translation>Suchmaschinen</translation>
+    </message>
+    <message>
+        <source>Add to the &amp;category:</source>
+        <translation>Zur &amp;Kategorie hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
     </message>
 </context>
 <context>
@@ -384,6 +434,10 @@
         <extracomment>The caption of an empty keyword slot %1 in the keyword menus.</extracomment>
         <translation>&amp;%1. (Leer)</translation>
     </message>
+    <message>
+        <source>&amp;Browser...</source>
+        <translation>Bro&amp;wser...</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -442,14 +496,6 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Durchsuchen...</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Meldung</translation>
-    </message>
-    <message>
-        <source>The picture cannot be read: %1.</source>
-        <translation>Das Bild kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
@@ -535,16 +581,8 @@
         <translation>Software</translation>
     </message>
     <message>
-        <source>Import into the category:</source>
-        <translation>In die Kategorie importieren:</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is already there. Replace it?</source>
         <translation>„%1“ ist schon vorhanden. Ersetzen?</translation>
-    </message>
-    <message>
-        <source>  (hidden)</source>
-        <translation>  (ausgeblendet)</translation>
     </message>
     <message>
         <source>S&amp;how</source>
@@ -577,6 +615,10 @@
     <message>
         <source>Export services into</source>
         <translation>Dienste exportieren nach</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
     </message>
 </context>
 </TS>

@@ -40,12 +40,16 @@
         <translation>El servicio necesita una dirección de búsqueda o una página principal.</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>La codificación «%1» no es conocida.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword (SEARCH_WORD, {searchTerms} or %s): it will be kept as the home page only.</source>
         <translation>La dirección de búsqueda no tiene lugar para la palabra clave (SEARCH_WORD, {searchTerms} o %s): se guardará solo como página principal.</translation>
+    </message>
+    <message>
+        <source>The search address has no valid host name.</source>
+        <translation>La dirección de búsqueda no tiene un nombre de host válido.</translation>
+    </message>
+    <message>
+        <source>The home page has no valid host name.</source>
+        <translation>La página de inicio no tiene un nombre de host válido.</translation>
     </message>
 </context>
 <context>
@@ -83,10 +87,6 @@
         <translation>La descripción no tiene dirección de búsqueda para páginas web (una Url de tipo text/html).</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>La codificación «%1» no es conocida.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword ({searchTerms}).</source>
         <translation>La dirección de búsqueda no tiene lugar para la palabra clave ({searchTerms}).</translation>
     </message>
@@ -95,16 +95,8 @@
         <translation>El archivo no es ni una descripción OpenSearch ni un atajo web (una entrada de escritorio con Query).</translation>
     </message>
     <message>
-        <source>The shortcut takes the query apart (\{1}, \{name} ...), which is not supported.</source>
-        <translation>El atajo divide la consulta (\{1}, \{name} ...), lo que no se admite.</translation>
-    </message>
-    <message>
         <source>The shortcut&apos;s Query has no place for the keyword (\{@}).</source>
         <translation>La Query del atajo no tiene lugar para la palabra clave (\{@}).</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>No se puede leer el archivo: %1.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is already there; left as it was.</source>
@@ -117,6 +109,14 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>El juego de caracteres «%1» no es conocido.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
+        <translation>«%1» divide la palabra clave en palabras (las referencias de un atajo web), algo que una descripción OpenSearch no puede expresar.</translation>
     </message>
 </context>
 <context>
@@ -155,6 +155,56 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserForm</name>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Open searches &amp;in:</source>
+        <translation>Abrir las búsquedas &amp;en:</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Navegadores</translation>
+    </message>
+    <message>
+        <source>Open all searches of one double click in &amp;one new window</source>
+        <translation>Abrir todas las búsquedas de un doble clic en &amp;una sola ventana nueva</translation>
+    </message>
+    <message>
+        <source>Open searches in a &amp;private window</source>
+        <translation>Abrir las búsquedas en una ventana &amp;privada</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserImportForm</name>
+    <message>
+        <source>Import from a browser or the desktop</source>
+        <translation>Importar desde un navegador o el escritorio</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>Browser or web shortcuts</source>
+        <translation>Navegador o atajos web</translation>
+    </message>
+    <message>
+        <source>Search engines</source>
+        <translation>Motores de búsqueda</translation>
+    </message>
+    <message>
+        <source>Add to the &amp;category:</source>
+        <translation>Añadir a la &amp;categoría:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
     </message>
 </context>
 <context>
@@ -384,6 +434,10 @@
         <extracomment>The caption of an empty keyword slot %1 in the keyword menus.</extracomment>
         <translation>&amp;%1. (Vacío)</translation>
     </message>
+    <message>
+        <source>&amp;Browser...</source>
+        <translation>&amp;Navegador...</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -442,14 +496,6 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>E&amp;xaminar...</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>The picture cannot be read: %1.</source>
-        <translation>No se puede leer la imagen: %1.</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
@@ -535,16 +581,8 @@
         <translation>Software</translation>
     </message>
     <message>
-        <source>Import into the category:</source>
-        <translation>Importar en la categoría:</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is already there. Replace it?</source>
         <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>  (hidden)</source>
-        <translation>  (oculto)</translation>
     </message>
     <message>
         <source>S&amp;how</source>
@@ -577,6 +615,10 @@
     <message>
         <source>Export services into</source>
         <translation>Exportar servicios a</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
     </message>
 </context>
 </TS>

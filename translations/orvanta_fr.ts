@@ -40,12 +40,16 @@
         <translation>Le service doit avoir une adresse de recherche ou une page d&apos;accueil.</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>L&apos;encodage « %1 » est inconnu.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword (SEARCH_WORD, {searchTerms} or %s): it will be kept as the home page only.</source>
         <translation>L&apos;adresse de recherche n&apos;a pas de place pour le mot-clé (SEARCH_WORD, {searchTerms} ou %s) : elle ne sera gardée que comme page d&apos;accueil.</translation>
+    </message>
+    <message>
+        <source>The search address has no valid host name.</source>
+        <translation>L&apos;adresse de recherche n&apos;a pas de nom d&apos;hôte valide.</translation>
+    </message>
+    <message>
+        <source>The home page has no valid host name.</source>
+        <translation>La page d&apos;accueil n&apos;a pas de nom d&apos;hôte valide.</translation>
     </message>
 </context>
 <context>
@@ -83,10 +87,6 @@
         <translation>La description n&apos;a pas d&apos;adresse de recherche pour les pages web (une Url de type text/html).</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>L&apos;encodage « %1 » est inconnu.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword ({searchTerms}).</source>
         <translation>L&apos;adresse de recherche n&apos;a pas de place pour le mot-clé ({searchTerms}).</translation>
     </message>
@@ -95,16 +95,8 @@
         <translation>Le fichier n&apos;est ni une description OpenSearch ni un raccourci web (une entrée de bureau avec Query).</translation>
     </message>
     <message>
-        <source>The shortcut takes the query apart (\{1}, \{name} ...), which is not supported.</source>
-        <translation>Le raccourci découpe la requête (\{1}, \{name} ...), ce qui n&apos;est pas pris en charge.</translation>
-    </message>
-    <message>
         <source>The shortcut&apos;s Query has no place for the keyword (\{@}).</source>
         <translation>La Query du raccourci n&apos;a pas de place pour le mot-clé (\{@}).</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Le fichier ne peut pas être lu : %1.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is already there; left as it was.</source>
@@ -117,6 +109,14 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>Le jeu de caractères « %1 » est inconnu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
+        <translation>« %1 » découpe le mot-clé en mots (les références d&apos;un raccourci web), ce qu&apos;une description OpenSearch ne peut pas exprimer.</translation>
     </message>
 </context>
 <context>
@@ -155,6 +155,56 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserForm</name>
+    <message>
+        <source>Browser</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>Open searches &amp;in:</source>
+        <translation>Ouvrir les recherches &amp;dans :</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Navigateurs</translation>
+    </message>
+    <message>
+        <source>Open all searches of one double click in &amp;one new window</source>
+        <translation>Ouvrir toutes les recherches d&apos;un double clic dans &amp;une seule nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>Open searches in a &amp;private window</source>
+        <translation>Ouvrir les recherches dans une fenêtre &amp;privée</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserImportForm</name>
+    <message>
+        <source>Import from a browser or the desktop</source>
+        <translation>Importer depuis un navigateur ou le bureau</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Depuis :</translation>
+    </message>
+    <message>
+        <source>Browser or web shortcuts</source>
+        <translation>Navigateur ou raccourcis web</translation>
+    </message>
+    <message>
+        <source>Search engines</source>
+        <translation>Moteurs de recherche</translation>
+    </message>
+    <message>
+        <source>Add to the &amp;category:</source>
+        <translation>Ajouter à la &amp;catégorie :</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
     </message>
 </context>
 <context>
@@ -384,6 +434,10 @@
         <extracomment>The caption of an empty keyword slot %1 in the keyword menus.</extracomment>
         <translation>&amp;%1. (Vide)</translation>
     </message>
+    <message>
+        <source>&amp;Browser...</source>
+        <translation>&amp;Navigateur...</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -442,14 +496,6 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Parcourir...</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>The picture cannot be read: %1.</source>
-        <translation>L&apos;image ne peut pas être lue : %1.</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
@@ -535,16 +581,8 @@
         <translation>Logiciels</translation>
     </message>
     <message>
-        <source>Import into the category:</source>
-        <translation>Importer dans la catégorie :</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is already there. Replace it?</source>
         <translation>« %1 » existe déjà. Le remplacer ?</translation>
-    </message>
-    <message>
-        <source>  (hidden)</source>
-        <translation>  (masqué)</translation>
     </message>
     <message>
         <source>S&amp;how</source>
@@ -577,6 +615,10 @@
     <message>
         <source>Export services into</source>
         <translation>Exporter les services dans</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
     </message>
 </context>
 </TS>

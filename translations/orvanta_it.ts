@@ -40,12 +40,16 @@
         <translation>Il servizio ha bisogno di un indirizzo di ricerca o di una home page.</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>La codifica &quot;%1&quot; non è nota.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword (SEARCH_WORD, {searchTerms} or %s): it will be kept as the home page only.</source>
         <translation>L&apos;indirizzo di ricerca non ha posto per la parola chiave (SEARCH_WORD, {searchTerms} o %s): sarà tenuto solo come home page.</translation>
+    </message>
+    <message>
+        <source>The search address has no valid host name.</source>
+        <translation>L&apos;indirizzo di ricerca non ha un nome host valido.</translation>
+    </message>
+    <message>
+        <source>The home page has no valid host name.</source>
+        <translation>La pagina iniziale non ha un nome host valido.</translation>
     </message>
 </context>
 <context>
@@ -83,10 +87,6 @@
         <translation>La descrizione non ha un indirizzo di ricerca per pagine web (una Url di tipo text/html).</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>La codifica &quot;%1&quot; non è nota.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword ({searchTerms}).</source>
         <translation>L&apos;indirizzo di ricerca non ha posto per la parola chiave ({searchTerms}).</translation>
     </message>
@@ -95,16 +95,8 @@
         <translation>Il file non è né una descrizione OpenSearch né una scorciatoia web (una voce desktop con Query).</translation>
     </message>
     <message>
-        <source>The shortcut takes the query apart (\{1}, \{name} ...), which is not supported.</source>
-        <translation>La scorciatoia scompone la query (\{1}, \{name} ...), cosa non supportata.</translation>
-    </message>
-    <message>
         <source>The shortcut&apos;s Query has no place for the keyword (\{@}).</source>
         <translation>La Query della scorciatoia non ha posto per la parola chiave (\{@}).</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Il file non può essere letto: %1.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is already there; left as it was.</source>
@@ -117,6 +109,14 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>Impossibile scrivere in %1</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>Il set di caratteri «%1» non è conosciuto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
+        <translation>«%1» divide la parola chiave in parole (i riferimenti di una scorciatoia web), cosa che una descrizione OpenSearch non può esprimere.</translation>
     </message>
 </context>
 <context>
@@ -155,6 +155,56 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserForm</name>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Open searches &amp;in:</source>
+        <translation>Apri le ricerche &amp;in:</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Open all searches of one double click in &amp;one new window</source>
+        <translation>Apri tutte le ricerche di un doppio clic in &amp;una sola nuova finestra</translation>
+    </message>
+    <message>
+        <source>Open searches in a &amp;private window</source>
+        <translation>Apri le ricerche in una finestra &amp;privata</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserImportForm</name>
+    <message>
+        <source>Import from a browser or the desktop</source>
+        <translation>Importa da un browser o dal desktop</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Da:</translation>
+    </message>
+    <message>
+        <source>Browser or web shortcuts</source>
+        <translation>Browser o scorciatoie web</translation>
+    </message>
+    <message>
+        <source>Search engines</source>
+        <translation>Motori di ricerca</translation>
+    </message>
+    <message>
+        <source>Add to the &amp;category:</source>
+        <translation>Aggiungi alla &amp;categoria:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
     </message>
 </context>
 <context>
@@ -384,6 +434,10 @@
         <extracomment>The caption of an empty keyword slot %1 in the keyword menus.</extracomment>
         <translation>&amp;%1. (Vuoto)</translation>
     </message>
+    <message>
+        <source>&amp;Browser...</source>
+        <translation>B&amp;rowser...</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -442,14 +496,6 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Sfoglia...</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Messaggio</translation>
-    </message>
-    <message>
-        <source>The picture cannot be read: %1.</source>
-        <translation>L&apos;immagine non può essere letta: %1.</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
@@ -535,16 +581,8 @@
         <translation>Software</translation>
     </message>
     <message>
-        <source>Import into the category:</source>
-        <translation>Importa nella categoria:</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is already there. Replace it?</source>
         <translation>&quot;%1&quot; è già presente. Sostituirlo?</translation>
-    </message>
-    <message>
-        <source>  (hidden)</source>
-        <translation>  (nascosto)</translation>
     </message>
     <message>
         <source>S&amp;how</source>
@@ -577,6 +615,10 @@
     <message>
         <source>Export services into</source>
         <translation>Esporta servizi in</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importa</translation>
     </message>
 </context>
 </TS>

@@ -40,12 +40,16 @@
         <translation>サービスには検索アドレスまたはホームページが必要です。</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>エンコーディング「%1」は不明です。</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword (SEARCH_WORD, {searchTerms} or %s): it will be kept as the home page only.</source>
         <translation>検索アドレスにキーワードの位置 (SEARCH_WORD、{searchTerms}、%s) がありません。ホームページとしてのみ保存されます。</translation>
+    </message>
+    <message>
+        <source>The search address has no valid host name.</source>
+        <translation>検索アドレスに有効なホスト名がありません。</translation>
+    </message>
+    <message>
+        <source>The home page has no valid host name.</source>
+        <translation>ホームページに有効なホスト名がありません。</translation>
     </message>
 </context>
 <context>
@@ -83,10 +87,6 @@
         <translation>記述にウェブページ用の検索アドレス (text/html 型の Url) がありません。</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>エンコーディング「%1」は不明です。</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword ({searchTerms}).</source>
         <translation>検索アドレスにキーワードの位置 ({searchTerms}) がありません。</translation>
     </message>
@@ -95,16 +95,8 @@
         <translation>ファイルは OpenSearch 記述でもウェブショートカット (Query のあるデスクトップエントリ) でもありません。</translation>
     </message>
     <message>
-        <source>The shortcut takes the query apart (\{1}, \{name} ...), which is not supported.</source>
-        <translation>ショートカットがクエリを分解しています (\{1}、\{name} ...)。これはサポートされていません。</translation>
-    </message>
-    <message>
         <source>The shortcut&apos;s Query has no place for the keyword (\{@}).</source>
         <translation>ショートカットの Query にキーワードの位置 (\{@}) がありません。</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>ファイルを読み込めません: %1。</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is already there; left as it was.</source>
@@ -117,6 +109,14 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>文字セット「%1」は不明です。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
+        <translation>「%1」はキーワードを単語に分けます(Web ショートカットの参照)。これは OpenSearch 記述では表せません。</translation>
     </message>
 </context>
 <context>
@@ -155,6 +155,56 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserForm</name>
+    <message>
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message>
+        <source>Open searches &amp;in:</source>
+        <translation>検索を開く場所(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message>
+        <source>Open all searches of one double click in &amp;one new window</source>
+        <translation>ダブルクリック 1 回の検索をすべて 1 つの新しいウィンドウで開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open searches in a &amp;private window</source>
+        <translation>検索をプライベート ウィンドウで開く(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserImportForm</name>
+    <message>
+        <source>Import from a browser or the desktop</source>
+        <translation>ブラウザーまたはデスクトップからインポート</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>取り込み元(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Browser or web shortcuts</source>
+        <translation>ブラウザーまたは Web ショートカット</translation>
+    </message>
+    <message>
+        <source>Search engines</source>
+        <translation>検索エンジン</translation>
+    </message>
+    <message>
+        <source>Add to the &amp;category:</source>
+        <translation>追加先のカテゴリー(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリー</translation>
     </message>
 </context>
 <context>
@@ -384,6 +434,10 @@
         <extracomment>The caption of an empty keyword slot %1 in the keyword menus.</extracomment>
         <translation>&amp;%1. (空)</translation>
     </message>
+    <message>
+        <source>&amp;Browser...</source>
+        <translation>ブラウザー(&amp;W)...</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -442,14 +496,6 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>参照(&amp;B)...</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>メッセージ</translation>
-    </message>
-    <message>
-        <source>The picture cannot be read: %1.</source>
-        <translation>画像を読み込めません: %1。</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
@@ -535,16 +581,8 @@
         <translation>ソフトウェア</translation>
     </message>
     <message>
-        <source>Import into the category:</source>
-        <translation>インポート先のカテゴリ:</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is already there. Replace it?</source>
         <translation>「%1」は既にあります。置き換えますか?</translation>
-    </message>
-    <message>
-        <source>  (hidden)</source>
-        <translation>  (非表示)</translation>
     </message>
     <message>
         <source>S&amp;how</source>
@@ -577,6 +615,10 @@
     <message>
         <source>Export services into</source>
         <translation>サービスのエクスポート先</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>インポート(&amp;I)</translation>
     </message>
 </context>
 </TS>

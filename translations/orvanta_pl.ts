@@ -40,12 +40,16 @@
         <translation>Usługa musi mieć adres wyszukiwania lub stronę domową.</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>Kodowanie „%1” jest nieznane.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword (SEARCH_WORD, {searchTerms} or %s): it will be kept as the home page only.</source>
         <translation>Adres wyszukiwania nie ma miejsca na słowo kluczowe (SEARCH_WORD, {searchTerms} lub %s): zostanie zachowany tylko jako strona domowa.</translation>
+    </message>
+    <message>
+        <source>The search address has no valid host name.</source>
+        <translation>Adres wyszukiwania nie ma prawidłowej nazwy hosta.</translation>
+    </message>
+    <message>
+        <source>The home page has no valid host name.</source>
+        <translation>Strona domowa nie ma prawidłowej nazwy hosta.</translation>
     </message>
 </context>
 <context>
@@ -83,10 +87,6 @@
         <translation>Opis nie ma adresu wyszukiwania stron internetowych (Url typu text/html).</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>Kodowanie „%1” jest nieznane.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword ({searchTerms}).</source>
         <translation>Adres wyszukiwania nie ma miejsca na słowo kluczowe ({searchTerms}).</translation>
     </message>
@@ -95,16 +95,8 @@
         <translation>Plik nie jest ani opisem OpenSearch, ani skrótem internetowym (wpisem pulpitu z Query).</translation>
     </message>
     <message>
-        <source>The shortcut takes the query apart (\{1}, \{name} ...), which is not supported.</source>
-        <translation>Skrót dzieli zapytanie na części (\{1}, \{name} ...), co nie jest obsługiwane.</translation>
-    </message>
-    <message>
         <source>The shortcut&apos;s Query has no place for the keyword (\{@}).</source>
         <translation>Query skrótu nie ma miejsca na słowo kluczowe (\{@}).</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Nie można odczytać pliku: %1.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is already there; left as it was.</source>
@@ -117,6 +109,14 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>Nie można zapisać do %1</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>Zestaw znaków „%1” jest nieznany.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
+        <translation>„%1” dzieli słowo kluczowe na słowa (odwołania skrótu sieciowego), czego opis OpenSearch nie potrafi wyrazić.</translation>
     </message>
 </context>
 <context>
@@ -155,6 +155,56 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserForm</name>
+    <message>
+        <source>Browser</source>
+        <translation>Przeglądarka</translation>
+    </message>
+    <message>
+        <source>Open searches &amp;in:</source>
+        <translation>Otwieraj wyszukiwania &amp;w:</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Przeglądarki</translation>
+    </message>
+    <message>
+        <source>Open all searches of one double click in &amp;one new window</source>
+        <translation>Otwieraj wszystkie wyszukiwania jednego dwukliku w &amp;jednym nowym oknie</translation>
+    </message>
+    <message>
+        <source>Open searches in a &amp;private window</source>
+        <translation>Otwieraj wyszukiwania w oknie &amp;prywatnym</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserImportForm</name>
+    <message>
+        <source>Import from a browser or the desktop</source>
+        <translation>Importuj z przeglądarki lub pulpitu</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Skąd:</translation>
+    </message>
+    <message>
+        <source>Browser or web shortcuts</source>
+        <translation>Przeglądarka lub skróty sieciowe</translation>
+    </message>
+    <message>
+        <source>Search engines</source>
+        <translation>Wyszukiwarki</translation>
+    </message>
+    <message>
+        <source>Add to the &amp;category:</source>
+        <translation>Dodaj do &amp;kategorii:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategoria</translation>
     </message>
 </context>
 <context>
@@ -384,6 +434,10 @@
         <extracomment>The caption of an empty keyword slot %1 in the keyword menus.</extracomment>
         <translation>&amp;%1. (Puste)</translation>
     </message>
+    <message>
+        <source>&amp;Browser...</source>
+        <translation>&amp;Przeglądarka...</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -442,14 +496,6 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Przeglądaj...</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Komunikat</translation>
-    </message>
-    <message>
-        <source>The picture cannot be read: %1.</source>
-        <translation>Nie można odczytać obrazu: %1.</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
@@ -535,16 +581,8 @@
         <translation>Programy</translation>
     </message>
     <message>
-        <source>Import into the category:</source>
-        <translation>Importuj do kategorii:</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is already there. Replace it?</source>
         <translation>„%1” już istnieje. Zastąpić?</translation>
-    </message>
-    <message>
-        <source>  (hidden)</source>
-        <translation>  (ukryta)</translation>
     </message>
     <message>
         <source>S&amp;how</source>
@@ -577,6 +615,10 @@
     <message>
         <source>Export services into</source>
         <translation>Eksportuj usługi do</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importuj</translation>
     </message>
 </context>
 </TS>

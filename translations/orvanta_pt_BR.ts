@@ -40,12 +40,16 @@
         <translation>O serviço precisa de um endereço de pesquisa ou de uma página inicial.</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>A codificação &quot;%1&quot; não é conhecida.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword (SEARCH_WORD, {searchTerms} or %s): it will be kept as the home page only.</source>
         <translation>O endereço de pesquisa não tem lugar para a palavra-chave (SEARCH_WORD, {searchTerms} ou %s): será mantido apenas como página inicial.</translation>
+    </message>
+    <message>
+        <source>The search address has no valid host name.</source>
+        <translation>O endereço de pesquisa não tem um nome de host válido.</translation>
+    </message>
+    <message>
+        <source>The home page has no valid host name.</source>
+        <translation>A página inicial não tem um nome de host válido.</translation>
     </message>
 </context>
 <context>
@@ -83,10 +87,6 @@
         <translation>A descrição não tem endereço de pesquisa para páginas web (uma Url do tipo text/html).</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>A codificação &quot;%1&quot; não é conhecida.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword ({searchTerms}).</source>
         <translation>O endereço de pesquisa não tem lugar para a palavra-chave ({searchTerms}).</translation>
     </message>
@@ -95,16 +95,8 @@
         <translation>O arquivo não é nem uma descrição OpenSearch nem um atalho web (uma entrada de área de trabalho com Query).</translation>
     </message>
     <message>
-        <source>The shortcut takes the query apart (\{1}, \{name} ...), which is not supported.</source>
-        <translation>O atalho divide a consulta (\{1}, \{name} ...), o que não é suportado.</translation>
-    </message>
-    <message>
         <source>The shortcut&apos;s Query has no place for the keyword (\{@}).</source>
         <translation>A Query do atalho não tem lugar para a palavra-chave (\{@}).</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>O arquivo não pode ser lido: %1.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is already there; left as it was.</source>
@@ -117,6 +109,14 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>Não é possível gravar em %1</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>O conjunto de caracteres “%1” não é conhecido.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
+        <translation>“%1” divide a palavra-chave em palavras (as referências de um atalho da web), o que uma descrição OpenSearch não consegue expressar.</translation>
     </message>
 </context>
 <context>
@@ -155,6 +155,56 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserForm</name>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Open searches &amp;in:</source>
+        <translation>Abrir as pesquisas &amp;em:</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Navegadores</translation>
+    </message>
+    <message>
+        <source>Open all searches of one double click in &amp;one new window</source>
+        <translation>Abrir todas as pesquisas de um clique duplo em &amp;uma única janela nova</translation>
+    </message>
+    <message>
+        <source>Open searches in a &amp;private window</source>
+        <translation>Abrir as pesquisas em uma janela &amp;privada</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserImportForm</name>
+    <message>
+        <source>Import from a browser or the desktop</source>
+        <translation>Importar de um navegador ou da área de trabalho</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;De:</translation>
+    </message>
+    <message>
+        <source>Browser or web shortcuts</source>
+        <translation>Navegador ou atalhos da web</translation>
+    </message>
+    <message>
+        <source>Search engines</source>
+        <translation>Mecanismos de pesquisa</translation>
+    </message>
+    <message>
+        <source>Add to the &amp;category:</source>
+        <translation>Adicionar à &amp;categoria:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
     </message>
 </context>
 <context>
@@ -384,6 +434,10 @@
         <extracomment>The caption of an empty keyword slot %1 in the keyword menus.</extracomment>
         <translation>&amp;%1. (Vazio)</translation>
     </message>
+    <message>
+        <source>&amp;Browser...</source>
+        <translation>&amp;Navegador...</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -442,14 +496,6 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>Pr&amp;ocurar...</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mensagem</translation>
-    </message>
-    <message>
-        <source>The picture cannot be read: %1.</source>
-        <translation>A imagem não pode ser lida: %1.</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
@@ -535,16 +581,8 @@
         <translation>Software</translation>
     </message>
     <message>
-        <source>Import into the category:</source>
-        <translation>Importar para a categoria:</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is already there. Replace it?</source>
         <translation>&quot;%1&quot; já existe. Substituir?</translation>
-    </message>
-    <message>
-        <source>  (hidden)</source>
-        <translation>  (oculto)</translation>
     </message>
     <message>
         <source>S&amp;how</source>
@@ -577,6 +615,10 @@
     <message>
         <source>Export services into</source>
         <translation>Exportar serviços para</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
     </message>
 </context>
 </TS>

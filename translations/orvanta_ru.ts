@@ -40,12 +40,16 @@
         <translation>Службе нужен адрес поиска или домашняя страница.</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>Кодировка «%1» неизвестна.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword (SEARCH_WORD, {searchTerms} or %s): it will be kept as the home page only.</source>
         <translation>В адресе поиска нет места для ключевого слова (SEARCH_WORD, {searchTerms} или %s): он будет сохранён только как домашняя страница.</translation>
+    </message>
+    <message>
+        <source>The search address has no valid host name.</source>
+        <translation>У адреса поиска нет допустимого имени хоста.</translation>
+    </message>
+    <message>
+        <source>The home page has no valid host name.</source>
+        <translation>У домашней страницы нет допустимого имени хоста.</translation>
     </message>
 </context>
 <context>
@@ -83,10 +87,6 @@
         <translation>В описании нет адреса поиска для веб-страниц (Url типа text/html).</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>Кодировка «%1» неизвестна.</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword ({searchTerms}).</source>
         <translation>В адресе поиска нет места для ключевого слова ({searchTerms}).</translation>
     </message>
@@ -95,16 +95,8 @@
         <translation>Файл не является ни описанием OpenSearch, ни веб-сокращением (ярлыком рабочего стола с Query).</translation>
     </message>
     <message>
-        <source>The shortcut takes the query apart (\{1}, \{name} ...), which is not supported.</source>
-        <translation>Сокращение разбирает запрос на части (\{1}, \{name} ...), что не поддерживается.</translation>
-    </message>
-    <message>
         <source>The shortcut&apos;s Query has no place for the keyword (\{@}).</source>
         <translation>В Query сокращения нет места для ключевого слова (\{@}).</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Не удаётся прочитать файл: %1.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is already there; left as it was.</source>
@@ -117,6 +109,14 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>Кодировка «%1» неизвестна.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
+        <translation>«%1» разбивает ключевое слово на слова (ссылки веб-сокращения), чего описание OpenSearch выразить не может.</translation>
     </message>
 </context>
 <context>
@@ -155,6 +155,56 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserForm</name>
+    <message>
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message>
+        <source>Open searches &amp;in:</source>
+        <translation>Открывать поиски &amp;в:</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Браузеры</translation>
+    </message>
+    <message>
+        <source>Open all searches of one double click in &amp;one new window</source>
+        <translation>Открывать все поиски одного двойного щелчка в &amp;одном новом окне</translation>
+    </message>
+    <message>
+        <source>Open searches in a &amp;private window</source>
+        <translation>Открывать поиски в &amp;приватном окне</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserImportForm</name>
+    <message>
+        <source>Import from a browser or the desktop</source>
+        <translation>Импорт из браузера или рабочего стола</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Откуда:</translation>
+    </message>
+    <message>
+        <source>Browser or web shortcuts</source>
+        <translation>Браузер или веб-сокращения</translation>
+    </message>
+    <message>
+        <source>Search engines</source>
+        <translation>Поисковые системы</translation>
+    </message>
+    <message>
+        <source>Add to the &amp;category:</source>
+        <translation>Добавить в &amp;категорию:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
     </message>
 </context>
 <context>
@@ -384,6 +434,10 @@
         <extracomment>The caption of an empty keyword slot %1 in the keyword menus.</extracomment>
         <translation>&amp;%1. (Пусто)</translation>
     </message>
+    <message>
+        <source>&amp;Browser...</source>
+        <translation>Бр&amp;аузер...</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -442,14 +496,6 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Обзор...</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Сообщение</translation>
-    </message>
-    <message>
-        <source>The picture cannot be read: %1.</source>
-        <translation>Не удаётся прочитать изображение: %1.</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
@@ -535,16 +581,8 @@
         <translation>Программы</translation>
     </message>
     <message>
-        <source>Import into the category:</source>
-        <translation>Импортировать в категорию:</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is already there. Replace it?</source>
         <translation>«%1» уже есть. Заменить?</translation>
-    </message>
-    <message>
-        <source>  (hidden)</source>
-        <translation>  (скрыт)</translation>
     </message>
     <message>
         <source>S&amp;how</source>
@@ -577,6 +615,10 @@
     <message>
         <source>Export services into</source>
         <translation>Экспортировать сервисы в</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Импортировать</translation>
     </message>
 </context>
 </TS>

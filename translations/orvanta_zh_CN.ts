@@ -40,12 +40,16 @@
         <translation>服务需要一个搜索地址或主页。</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>未知的编码“%1”。</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword (SEARCH_WORD, {searchTerms} or %s): it will be kept as the home page only.</source>
         <translation>搜索地址中没有关键词的位置（SEARCH_WORD、{searchTerms} 或 %s）：它将只作为主页保留。</translation>
+    </message>
+    <message>
+        <source>The search address has no valid host name.</source>
+        <translation>搜索地址没有有效的主机名。</translation>
+    </message>
+    <message>
+        <source>The home page has no valid host name.</source>
+        <translation>主页没有有效的主机名。</translation>
     </message>
 </context>
 <context>
@@ -83,10 +87,6 @@
         <translation>描述没有网页的搜索地址（类型为 text/html 的 Url）。</translation>
     </message>
     <message>
-        <source>The encoding &quot;%1&quot; is not known.</source>
-        <translation>未知的编码“%1”。</translation>
-    </message>
-    <message>
         <source>The search address has no place for the keyword ({searchTerms}).</source>
         <translation>搜索地址中没有关键词的位置（{searchTerms}）。</translation>
     </message>
@@ -95,16 +95,8 @@
         <translation>文件既不是 OpenSearch 描述，也不是网络快捷方式（带 Query 的桌面项）。</translation>
     </message>
     <message>
-        <source>The shortcut takes the query apart (\{1}, \{name} ...), which is not supported.</source>
-        <translation>快捷方式会拆分查询（\{1}、\{name} ...），不受支持。</translation>
-    </message>
-    <message>
         <source>The shortcut&apos;s Query has no place for the keyword (\{@}).</source>
         <translation>快捷方式的 Query 中没有关键词的位置（\{@}）。</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>无法读取文件：%1。</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is already there; left as it was.</source>
@@ -117,6 +109,14 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>字符集“%1”未知。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
+        <translation>“%1”会把关键词拆分为单词(网页快捷方式的引用),OpenSearch 描述无法表达这一点。</translation>
     </message>
 </context>
 <context>
@@ -155,6 +155,56 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserForm</name>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>Open searches &amp;in:</source>
+        <translation>搜索打开于(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>Open all searches of one double click in &amp;one new window</source>
+        <translation>一次双击的所有搜索在一个新窗口中打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open searches in a &amp;private window</source>
+        <translation>在隐私窗口中打开搜索(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowserImportForm</name>
+    <message>
+        <source>Import from a browser or the desktop</source>
+        <translation>从浏览器或桌面导入</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>来源(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Browser or web shortcuts</source>
+        <translation>浏览器或网页快捷方式</translation>
+    </message>
+    <message>
+        <source>Search engines</source>
+        <translation>搜索引擎</translation>
+    </message>
+    <message>
+        <source>Add to the &amp;category:</source>
+        <translation>添加到类别(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
     </message>
 </context>
 <context>
@@ -384,6 +434,10 @@
         <extracomment>The caption of an empty keyword slot %1 in the keyword menus.</extracomment>
         <translation>&amp;%1. (空)</translation>
     </message>
+    <message>
+        <source>&amp;Browser...</source>
+        <translation>浏览器(&amp;W)...</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -442,14 +496,6 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>浏览(&amp;B)...</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>消息</translation>
-    </message>
-    <message>
-        <source>The picture cannot be read: %1.</source>
-        <translation>无法读取图片：%1。</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
@@ -535,16 +581,8 @@
         <translation>软件</translation>
     </message>
     <message>
-        <source>Import into the category:</source>
-        <translation>导入到类别：</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is already there. Replace it?</source>
         <translation>“%1”已存在。要替换吗？</translation>
-    </message>
-    <message>
-        <source>  (hidden)</source>
-        <translation>  (已隐藏)</translation>
     </message>
     <message>
         <source>S&amp;how</source>
@@ -577,6 +615,10 @@
     <message>
         <source>Export services into</source>
         <translation>导出服务到</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>导入(&amp;I)</translation>
     </message>
 </context>
 </TS>
