@@ -1,5 +1,6 @@
 #include "catalogue/ownServices.h"
 
+#include "catalogue/shortcutReferences.h"
 #include "catalogue/serviceNames.h"
 
 #include <algorithm>
@@ -124,5 +125,10 @@ QString KeywordPlaceholder(const QString &address)
             found = QLatin1String(placeholder);
         }
     }
+    // A web shortcut's references (\{1}, \{name} ...) stand for the keyword
+    // as a whole.
+    const qsizetype reference = FirstShortcutReference(address);
+    if (reference >= 0 && (at < 0 || reference < at))
+        found = address.mid(reference, 2);
     return found;
 }

@@ -65,5 +65,7 @@ int ServiceRowCount(int c);
 const ServiceRow &ServiceRowAt(int c, int n);
 
 // The first place for the keyword in an own service's address: the earliest
-// of "SEARCH_WORD", "{searchTerms}" and "%s"; empty when it has none.
+// of "SEARCH_WORD", "{searchTerms}", "%s" and a web shortcut's reference
+// (then "\{", the start of the first; see shortcutReferences.h);
+// empty when it has none.
 QString KeywordPlaceholder(const QString &address);

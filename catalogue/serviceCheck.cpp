@@ -2,6 +2,7 @@
 
 #include "platform/desktop/textEncoding.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -19,11 +20,22 @@ bool hasUnsafeCharacter(const QString &text)
     return false;
 }
 
+// A web shortcut's references stand for words, and what they hold (a default
+// text in quotes, with blanks) goes into the address encoded.
+QString withoutReferences(const QString &address)
+{
+    if (!address.contains(QLatin1String("\\{")))
+        return address;
+    static const QRegularExpression reference(QStringLiteral("\\\\\\{[^}]+\\}"));
+    QString probe = address;
+    return probe.replace(reference, QStringLiteral("x"));
+}
+
 // The placeholders stand for a word; they are no part of the address itself
 // ("%s" would read as a broken percent escape).
 QString withoutPlaceholders(const QString &address)
 {
-    QString probe = address;
+    QString probe = withoutReferences(address);
     probe.replace(QLatin1String("{searchTerms}"), QLatin1String("x"));
     probe.replace(QLatin1String("%s"), QLatin1String("x"));
     return probe;
@@ -67,7 +79,7 @@ QString addressError(const QString &what, const QString &address)
     const QString scheme = schemeOf(address);
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return QStringLiteral("The %1 must begin with http:// or https://.").arg(what);
-    if (hasUnsafeCharacter(address))
+    if (hasUnsafeCharacter(withoutReferences(address)))
         return QStringLiteral("The %1 may not contain blanks, quotes or control characters.")
             .arg(what);
     switch (checkAddress(address)) {
@@ -84,7 +96,7 @@ QString addressError(const QString &what, const QString &address)
 AddressVerdict checkAddress(const QString &address)
 {
     const AddressVerdict NotWeb = AddressVerdict::NotWeb;
-    if (hasUnsafeCharacter(address))
+    if (hasUnsafeCharacter(withoutReferences(address)))
         return NotWeb;
     const qsizetype hostStart = address.indexOf(QLatin1String("://"));
     if (hostStart < 0)

@@ -1,6 +1,9 @@
 #include "catalogue/serviceFiles.h"
 
+#include "catalogue/browserEngines.h"
 #include "catalogue/serviceCheck.h"
+#include "catalogue/shortcutReferences.h"
+#include "platform/desktop/encodingLabels.h"
 #include "platform/desktop/keyFile.h"
 #include "platform/desktop/textEncoding.h"
 #include "platform/safeFileRead.h"
@@ -290,22 +293,28 @@ ServiceRead webShortcutService(const QByteArray &bytes)
         return refused(u"The file is neither an OpenSearch description nor a web "
                        u"shortcut (a desktop entry with a Query)."_s);
     OwnService service;
-    service.name = UnescapeKeyFileString(entry->value(u"Name"_s)).trimmed();
-    QString query = UnescapeKeyFileString(entry->value(u"Query"_s)).trimmed();
-    // "\{@}" and "\{0}" stand for the whole query.
-    query.replace(u"\\{@}"_s, u"{searchTerms}"_s);
-    query.replace(u"\\{0}"_s, u"{searchTerms}"_s);
-    if (query.contains(u"\\{"_s))
-        return refused(u"The shortcut takes the query apart (\\{1}, \\{name} ...), "
-                       u"which is not supported."_s);
-    if (!query.contains(u"{searchTerms}"_s))
-        return refused(u"The shortcut's Query has no place for the keyword (\\{@})."_s);
-    const QString charset = entry->value(u"Charset"_s).trimmed();
-    service.encoding = charset.isEmpty() ? u"UTF-8"_s : charset;
-    if (const QString problem = EncodingProblem(service.encoding); !problem.isEmpty())
+    service.name = UnescapeKeyFileString(entry->value(QStringLiteral("Name"))).trimmed();
+    const QString query = UnescapeKeyFileString(entry->value(QStringLiteral("Query"))).trimmed();
+    const QString address = WebShortcutAddress(query);
+    if (!address.contains(QLatin1String("{searchTerms}")) && FirstShortcutReference(address) < 0)
+        return refused(
+            QStringLiteral("The shortcut's Query has no place for the keyword (\\{@})."));
+    // KDE reads the label through Qt's converters, where blanks and letter
+    // case do not count ("cp 1251").
+    const QString charset = entry->value(QStringLiteral("Charset")).trimmed();
+    const std::optional<QString> encoding = charset.isEmpty()
+                                                ? QStringLiteral("UTF-8")
+                                                : EncodingForLabel(charset, LabelRules::Icu);
+    // A label KDE does not know may still name one of the system's
+    // converters; one that does not write ASCII as ASCII is refused as such.
+    const QString name = encoding ? *encoding : charset;
+    if (!encoding && !HasConverter(name))
+        return refused(QStringLiteral("The character set \"%1\" is not known.").arg(charset));
+    if (const QString problem = EncodingProblem(name); !problem.isEmpty())
         return refused(problem);
-    service.searchAddress = query;
-    service.homePage = SiteRoot(query);
+    service.encoding = name;
+    service.searchAddress = address;
+    service.homePage = SiteRoot(address);
     return checked(service);
 }
 
@@ -367,6 +376,21 @@ ServiceFilesRead ReadServiceFiles(const QStringList &files)
 {
     ServiceFilesRead result;
     for (const QString &path : files) {
+        // A browser's file ("Web Data", search.json.mozlz4) holds many
+        // services, each shown with the file.
+        if (IsBrowserEngineFilePath(path)) {
+            const EngineList list = ReadBrowserEngineFile(path);
+            if (!list.error.isEmpty())
+                result.messages << QDir::toNativeSeparators(path) + u": "_s + list.error;
+            for (const FoundEngine &engine : list.engines) {
+                const QString shown = path + u", "_s + engine.name;
+                if (engine.service)
+                    result.found.append({shown, *engine.service});
+                else
+                    result.messages << QDir::toNativeSeparators(shown) + u": "_s + engine.note;
+            }
+            continue;
+        }
         const ServiceRead read = ReadServiceFile(path);
         if (read.service)
             result.found.append({path, *read.service});
@@ -405,6 +429,23 @@ ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
         report.added << service;
     }
     SetOwnServices(category, services);
+    return report;
+}
+
+ImportReport ImportServiceReads(const QList<std::pair<QString, ServiceRead>> &reads, int category,
+                                const ReplaceQuestion &replace)
+{
+    if (category < 1 || category > CategoryCount)
+        return ImportReport();
+    ServiceFilesRead read;
+    for (const auto &[shown, one] : reads) {
+        if (one.service)
+            read.found.append({shown, *one.service});
+        else
+            read.messages << shown + u": "_s + one.error;
+    }
+    ImportReport report = AddServicesRead(read, category, replace);
+    report.messages = read.messages + report.messages;
     return report;
 }
 
@@ -500,6 +541,13 @@ QStringList ExportServices(const QList<OwnService> &services, const QString &fol
         // Only what an import reads back as the same service.
         if (const QString problem = ExportProblem(service); !problem.isEmpty()) {
             messages << problem;
+            continue;
+        }
+        if (IsShortcutReference(KeywordPlaceholder(service.searchAddress))) {
+            messages << QStringLiteral("\"%1\" takes the keyword apart into words (a web "
+                                       "shortcut's references), which an OpenSearch description "
+                                       "cannot say.")
+                            .arg(service.name);
             continue;
         }
         const QString base = safeFileName(service.name);

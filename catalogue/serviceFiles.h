@@ -50,6 +50,8 @@ struct ServiceFilesRead {
     QStringList messages;
 };
 
+// Reads service files, or a browser's "Web Data" or search.json.mozlz4 (by
+// content), whose engines are each found with "<file>, <engine>".
 ServiceFilesRead ReadServiceFiles(const QStringList &files);
 
 // Adds the services read to the own services of category c (1..6) after
@@ -62,6 +64,12 @@ ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
 // Both: reads the files and adds their services; the report's messages are
 // those of the files that could not be read, then those of the duplicates.
 ImportReport ImportServiceFiles(const QStringList &files, int category,
+                                const ReplaceQuestion &replace = nullptr);
+
+// The same for services already read, each with the name its message shows
+// (a file, or a browser's file and engine) and why it was not read if it
+// was not.
+ImportReport ImportServiceReads(const QList<std::pair<QString, ServiceRead>> &reads, int category,
                                 const ReplaceQuestion &replace = nullptr);
 
 // A search address as an OpenSearch template: every place for the keyword

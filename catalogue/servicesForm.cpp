@@ -3,6 +3,7 @@
 #include "ui_TServiceForm.h"
 #include "ui_TServicesForm.h"
 
+#include "catalogue/browserImportForm.h"
 #include "catalogue/categories.h"
 #include "catalogue/logoLists.h"
 #include "catalogue/serviceCheck.h"
@@ -19,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -302,7 +304,13 @@ TServicesForm::TServicesForm(int category, QWidget *parent)
     connect(f.UpButton, &QPushButton::clicked, this, [this] { MoveClick(-1); });
     connect(f.DownButton, &QPushButton::clicked, this, [this] { MoveClick(1); });
     connect(f.RestoreButton, &QPushButton::clicked, this, &TServicesForm::RestoreClick);
-    connect(f.ImportButton, &QPushButton::clicked, this, &TServicesForm::ImportClick);
+    // Import offers files, or the engines of a browser or the desktop.
+    auto *importMenu = new QMenu(f.ImportButton);
+    connect(importMenu->addAction(QStringLiteral("From &files...")), &QAction::triggered, this,
+            &TServicesForm::ImportClick);
+    connect(importMenu->addAction(QStringLiteral("From a &browser or the desktop\u2026")),
+            &QAction::triggered, this, &TServicesForm::ImportFromBrowserClick);
+    f.ImportButton->setMenu(importMenu);
     connect(f.ExportButton, &QPushButton::clicked, this, &TServicesForm::ExportClick);
     connect(f.CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     fillList();
@@ -577,6 +585,16 @@ void TServicesForm::ImportFiles(const QStringList &files)
     else
         showStatus(
             u"Imported %1 services into %2."_s.arg(QString::number(done.added.size()), into));
+    Q_EMIT changed();
+}
+
+void TServicesForm::ImportFromBrowserClick()
+{
+    const int c = ImportFromBrowserAsking(this, category());
+    if (c == 0)
+        return;
+    m_ui->CategoryBox->setCurrentIndex(c - 1);
+    fillList();
     Q_EMIT changed();
 }
 

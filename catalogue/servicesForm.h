@@ -76,6 +76,7 @@ public:
     void MoveClick(int step);
     void RestoreClick();
     void ImportClick();
+    void ImportFromBrowserClick();
     void ExportClick();
     // What the two do once the files, or the services and the folder, are
     // chosen: the import selects and shows the first service it added, and

@@ -5,7 +5,7 @@
 namespace
 {
 
-QString percentEncoded(const QByteArray &bytes)
+QString percentEncoded(const QByteArray &bytes, bool blankAsPlus = true)
 {
     static const char Hex[] = "0123456789ABCDEF";
     QString encoded;
@@ -15,7 +15,7 @@ QString percentEncoded(const QByteArray &bytes)
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
             c == '-' || c == '.' || c == '_' || c == '~') {
             encoded += QLatin1Char(char(c));
-        } else if (c == ' ') {
+        } else if (c == ' ' && blankAsPlus) {
             encoded += QLatin1Char('+');
         } else {
             encoded += QLatin1Char('%');
@@ -36,4 +36,9 @@ QString EncodeKeyword(const QString &keyword)
 QString EncodeKeyword(const QString &keyword, const QString &encoding)
 {
     return percentEncoded(EncodeText(keyword, encoding).value_or(keyword.toUtf8()));
+}
+
+QString EncodeKeyword(const QString &keyword, const QString &encoding, bool inQuery)
+{
+    return percentEncoded(EncodeText(keyword, encoding).value_or(keyword.toUtf8()), inQuery);
 }

@@ -9,3 +9,8 @@ QString EncodeKeyword(const QString &keyword);
 // The same in the named encoding (an own service's): the keyword's bytes in
 // that encoding, percent-encoded alike. An unknown encoding counts as UTF-8.
 QString EncodeKeyword(const QString &keyword, const QString &encoding);
+
+// The same for a place in an own service's address: a blank is "+" only in a
+// form-encoded query (`inQuery`); in a path or a fragment it is "%20", as a
+// "+" there is a plus sign.
+QString EncodeKeyword(const QString &keyword, const QString &encoding, bool inQuery);

@@ -1,6 +1,7 @@
 #include "launch/launchRequests.h"
 
 #include "catalogue/ownServices.h"
+#include "catalogue/shortcutReferences.h"
 #include "keywords/keywordHistory.h"
 #include "launch/browser.h"
 #include "launch/browserChoice.h"
@@ -41,18 +42,23 @@ QString BuildSearchAddress(const QString &address, const QString &keyword,
     const qsizetype at = placeholder.isEmpty() ? -1 : address.indexOf(placeholder);
     if (at < 0)
         return QString();
-    const QString encoded = EncodeKeyword(keyword, encoding);
-    // The template up to its limit, every place for the keyword in it filled.
+    if (IsShortcutReference(placeholder))
+        return ExpandShortcutReferences(address, keyword, encoding,
+                                        [&encoding](const QString &text, bool inQuery) {
+                                            return EncodeKeyword(text, encoding, inQuery);
+                                        });
+    // The template up to its limit, every place for the keyword in it filled;
+    // a blank goes in as "+" in the query, as "%20" before it.
     const QString kept = address.left(at + placeholder.size() + TailLimit);
-    QString result = address.left(at) + encoded;
+    QString result = address.left(at) + EncodeKeyword(keyword, encoding, InFormQuery(kept, at));
     qsizetype from = at + placeholder.size();
     for (;;) {
         const QString next = KeywordPlaceholder(kept.mid(from));
-        if (next.isEmpty())
+        if (next.isEmpty() || IsShortcutReference(next))
             break;
         const qsizetype found = kept.indexOf(next, from);
         result += QStringView(kept).mid(from, found - from);
-        result += encoded;
+        result += EncodeKeyword(keyword, encoding, InFormQuery(kept, found));
         from = found + next.size();
     }
     result += QStringView(kept).mid(from);

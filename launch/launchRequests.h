@@ -14,8 +14,10 @@ QString BuildSearchParameters(const QString &parameters, const QString &keyword)
 // An own service's search address for the keyword: its placeholder, the
 // first place for the keyword, and every later one (of any of the three
 // forms, see KeywordPlaceholder) replaced by the keyword encoded in the
-// service's encoding, at most 1000 characters of the address kept after the
-// first. Empty when the address has no such placeholder.
+// service's encoding (a blank as "+" in the query, as "%20" in the path or
+// the fragment), at most 1000 characters of the address kept after the
+// first; or, for a web shortcut's references, each of them replaced
+// (shortcutReferences.h). Empty when the address has no such placeholder.
 QString BuildSearchAddress(const QString &address, const QString &keyword,
                            const QString &placeholder, const QString &encoding);
 

@@ -81,37 +81,57 @@ QString FileSizeText(qint64 bytes)
     return QStringLiteral("%1 bytes").arg(bytes);
 }
 
-FileRead ReadFileSafely(const QString &path, qint64 maxBytes)
+namespace
 {
-    const QByteArray name = QFile::encodeName(path);
+
+// Opens the regular file at `name` without blocking, or says why not; a file
+// larger than `maxBytes` is refused unless only its start is asked for.
+FileRead openRegular(const QByteArray &name, qint64 maxBytes, bool startOnly, int *descriptor,
+                     struct stat *status)
+{
     if (name.isEmpty())
         return refused(FileRead::Result::Missing, QStringLiteral("The file does not exist."));
     // A device is not even opened: opening some (a tape, a modem) does
     // something by itself.
-    struct stat status {
-    };
-    if (::stat(name.constData(), &status) != 0) {
+    if (::stat(name.constData(), status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return refused(FileRead::Result::Missing, QStringLiteral("The file does not exist."));
         return unreadable(errno);
     }
-    if (!S_ISREG(status.st_mode))
-        return notAFile(status.st_mode);
-    if (status.st_size > maxBytes)
+    if (!S_ISREG(status->st_mode))
+        return notAFile(status->st_mode);
+    if (status->st_size > maxBytes && !startOnly)
         return tooLarge(maxBytes);
 
     // Without blocking: what was a file a moment ago may be a pipe by now.
-    const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0)
+    *descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (*descriptor < 0)
         return errno == ENOENT || errno == ENOTDIR
                    ? refused(FileRead::Result::Missing, QStringLiteral("The file does not exist."))
                    : unreadable(errno);
-    if (::fstat(fd.get(), &status) != 0)
+    if (::fstat(*descriptor, status) != 0)
         return unreadable(errno);
-    if (!S_ISREG(status.st_mode))
-        return notAFile(status.st_mode);
-    if (status.st_size > maxBytes)
+    if (!S_ISREG(status->st_mode))
+        return notAFile(status->st_mode);
+    if (status->st_size > maxBytes && !startOnly)
         return tooLarge(maxBytes);
+    FileRead opened;
+    opened.result = FileRead::Result::Read;
+    return opened;
+}
+
+} // namespace
+
+FileRead ReadFileSafely(const QString &path, qint64 maxBytes)
+{
+    struct stat status {
+    };
+    int descriptor = -1;
+    const FileRead opened =
+        openRegular(QFile::encodeName(path), maxBytes, false, &descriptor, &status);
+    const Descriptor fd(descriptor);
+    if (!opened.ok())
+        return opened;
 
     // Straight into a buffer of the file's size and one byte more, which
     // tells a file that grew; grown while the limit allows.
@@ -134,6 +154,34 @@ FileRead ReadFileSafely(const QString &path, qint64 maxBytes)
     }
     if (got > maxBytes)
         return tooLarge(maxBytes);
+    bytes.resize(qsizetype(got));
+    FileRead read;
+    read.result = FileRead::Result::Read;
+    read.bytes = std::move(bytes);
+    return read;
+}
+
+FileRead ReadFileStart(const QString &path, qint64 count)
+{
+    struct stat status {
+    };
+    int descriptor = -1;
+    const FileRead opened = openRegular(QFile::encodeName(path), count, true, &descriptor, &status);
+    const Descriptor fd(descriptor);
+    if (!opened.ok())
+        return opened;
+    QByteArray bytes(qsizetype(std::max<qint64>(0, count)), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return unreadable(errno);
+        if (n == 0)
+            break;
+        got += n;
+    }
     bytes.resize(qsizetype(got));
     FileRead read;
     read.result = FileRead::Result::Read;

@@ -37,6 +37,9 @@ struct FileRead {
 inline constexpr qint64 NoFileSizeLimit = std::numeric_limits<qint64>::max() - 1;
 
 FileRead ReadFileSafely(const QString &path, qint64 maxBytes);
+// The same, for the first `count` bytes of a file of any size (fewer when it
+// is shorter): enough to tell what kind of file it is.
+FileRead ReadFileStart(const QString &path, qint64 count);
 
 // A size limit as the messages say it: "256 KiB", "8 MiB".
 QString FileSizeText(qint64 bytes);

@@ -7,7 +7,7 @@ ORVANTA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVANTA_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-qpa-plugins libgl-dev
-    libfontconfig-dev libxcb1-dev
+    libfontconfig-dev libxcb1-dev libsqlite3-dev liblz4-dev
     fonts-dejavu-core fp-utils
 )
 
@@ -27,6 +27,11 @@ ORVANTA_TEST_PACKAGES=(
     desktop-file-utils appstream libglib2.0-dev
     dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
 )
+
+# What tests/catalogue/fixtures/makeBrowserFixtures.sh needs to write the
+# browser fixtures again with the real browsers (the tests read the committed
+# files and need neither).
+ORVANTA_FIXTURE_PACKAGES=(chromium firefox-esr python3)
 
 # What the sanitizer and fuzzing stages add: clang and its libFuzzer and
 # sanitizer runtimes, and llvm-symbolizer for readable stack traces.

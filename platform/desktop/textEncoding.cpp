@@ -126,6 +126,11 @@ bool IsKnownEncoding(const QString &encoding)
     return EncodingProblem(encoding).isEmpty();
 }
 
+bool HasConverter(const QString &encoding)
+{
+    return isPlainName(encoding) && (isUtf8(encoding) || Converter(encoding).valid());
+}
+
 std::optional<QByteArray> EncodeText(const QString &text, const QString &encoding)
 {
     if (!isPlainName(encoding))

@@ -18,6 +18,9 @@
 QString EncodingProblem(const QString &encoding);
 // Whether it has none.
 bool IsKnownEncoding(const QString &encoding);
+// Whether the system has a converter of that name at all, whether or not it
+// suits an address.
+bool HasConverter(const QString &encoding);
 
 // The text's bytes in the named encoding; nothing when the encoding is
 // unknown. A character the encoding cannot hold is written as "&#N;" with

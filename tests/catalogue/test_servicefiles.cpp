@@ -116,6 +116,15 @@ private Q_SLOTS:
                    "Charset=windows-1251\n")
             << Service("Yandex", "https://yandex.ru/",
                        "https://yandex.ru/yandsearch?text={searchTerms}", "windows-1251");
+        QTest::newRow("Charset as KDE's files write it: cp 1251")
+            << QByteArray("[Desktop Entry]\nName=Ru\nQuery=https://r.example/?q=\\\\{@}\n"
+                          "Charset=cp 1251\n")
+            << Service("Ru", "https://r.example/", "https://r.example/?q={searchTerms}",
+                       "windows-1251");
+        QTest::newRow("words of the query keep KDE's references")
+            << QByteArray("[Desktop Entry]\nName=W\n"
+                          "Query=https://w.example/\\\\{1}?q=\\\\{2-,\"all\"}\n")
+            << Service("W", "https://w.example/", "https://w.example/\\{1}?q=\\{2-,\"all\"}");
     }
     void serviceRead()
     {
@@ -184,16 +193,16 @@ private Q_SLOTS:
             << Description("<ShortName>J</ShortName><Url type=\"text/html\" "
                            "template=\"javascript:go('{searchTerms}')\"/>")
             << "The search address must begin with http:// or https://.";
-        QTest::newRow("shortcut with a part of the query")
-            << QByteArray("[Desktop Entry]\nName=W\nQuery=https://w.example/?a=\\\\{1}&b=\\\\{2}\n")
-            << "The shortcut takes the query apart (\\{1}, \\{name} ...), which is not supported.";
+        QTest::newRow("shortcut without a reference")
+            << QByteArray("[Desktop Entry]\nName=W\nQuery=https://w.example/?a=\\\\{\n")
+            << "The shortcut's Query has no place for the keyword (\\{@}).";
         QTest::newRow("shortcut with file address")
             << QByteArray("[Desktop Entry]\nName=F\nQuery=file:///tmp/\\\\{@}\n")
             << "The search address must begin with http:// or https://.";
         QTest::newRow("shortcut with unknown charset")
             << QByteArray(
                    "[Desktop Entry]\nName=C\nQuery=https://c.example/?q=\\\\{@}\nCharset=nope\n")
-            << "The encoding \"nope\" is not known.";
+            << "The character set \"nope\" is not known.";
         QTest::newRow("neither kind") << QByteArray("hello")
                                       << "The file is neither an OpenSearch description nor a web "
                                          "shortcut (a desktop entry with a Query).";

@@ -102,6 +102,26 @@ wait_for 30 "the News searches again, with the imported service last" has_lines 
     fail "the imported service was searched as $(tail -n 1 "$RECORD")"
 screenshot imported
 
+note "a browser's Web Data (written by headless Chromium) imported, then searched"
+WEB_DATA=$(cd "$(dirname "$0")/../catalogue/fixtures" && pwd)/chromium-web-data.sqlite
+cp "$WEB_DATA" "$WORK/Web Data"
+web_data_before=$(stat -c '%Y %s' "$WORK/Web Data"; md5sum <"$WORK/Web Data")
+second_start --category software --import "$WORK/Web Data"
+[ "$SECOND_RC" -eq 0 ] || fail "the Web Data import ended with $SECOND_RC: $(cat "$WORK/second.err")"
+starts_before=$(line_count "$RECORD")
+second_start --category software --search "über uns"
+[ "$SECOND_RC" -eq 0 ] || fail "the search ended with $SECOND_RC: $(cat "$WORK/second.err")"
+searched_with() {
+    grep -qxF "$1" "$RECORD"
+}
+wait_for 30 "DuckDuckGo from Chromium searched" searched_with '["https://duckduckgo.com/?q=%C3%BCber+uns"]'
+wait_for 30 "Google from Chromium searched, its {google:} placeholders read" \
+    searched_with '["https://www.google.com/search?q=%C3%BCber+uns&ie=UTF-8"]'
+[ "$(line_count "$RECORD")" -gt $((starts_before + 2)) ] || fail "the Software searches did not all start"
+[ "$(stat -c '%Y %s' "$WORK/Web Data"; md5sum <"$WORK/Web Data")" = "$web_data_before" ] ||
+    fail "the browser's Web Data changed"
+screenshot web-data-imported
+
 note "minimise to the tray, then orvanta --show"
 xdotool windowminimize "$MAIN"
 hidden_from_task_bar() {
@@ -125,9 +145,11 @@ INI=$APP_DIR/orvanta.ini
 expect_ini "$INI" Type3 Search1 "storm surge"
 expect_ini "$INI" Type3 Default 1
 expect_ini "$INI" "Type3 Service 1" Name Tides
+expect_ini "$INI" "Type6 Service 1" Name DuckDuckGo
 [ -z "$(ls "$XDG_TREE/runtime"/*.socket 2>/dev/null)" ] || fail "the socket outlived the program"
 
 note "two starts at the same moment, none running"
+starts_so_far=$(line_count "$RECORD")
 in_program_folder ORVANTA_RECORD="$RECORD" ./orvanta --show >"$WORK/first.log" 2>&1 &
 first=$!
 in_program_folder ORVANTA_RECORD="$RECORD" ./orvanta --show >"$WORK/second.log" 2>&1 &
@@ -153,6 +175,6 @@ wait "$ended" || rc=$?
 
 MAIN=$(visible_window "$MAIN_TITLE")
 exit_through_options_menu
-[ "$(line_count "$RECORD")" -eq 15 ] || fail "--show started the browser"
+[ "$(line_count "$RECORD")" -eq "$starts_so_far" ] || fail "--show started the browser"
 
 note "passed; screenshots in $SHOTS_DIR/e2e-$TEST_NAME-*.png"

@@ -4,6 +4,7 @@
 
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceFiles.h"
+#include "catalogue/shortcutReferences.h"
 #include "platform/desktop/textEncoding.h"
 
 #include <QUrl>
@@ -31,8 +32,10 @@ inline void CheckServiceRead(const ServiceRead &read)
     // Its site root is one the URL parser built: a host, never "https:/".
     const QUrl root(SiteRoot(service.searchAddress));
     FUZZ_CHECK(root.isValid() && !root.host().isEmpty(), seen + u' ' + root.toString());
-    // What the export refuses, it says; what it writes reads back whole.
-    if (!ExportProblem(service).isEmpty())
+    // What the export refuses (a web shortcut's words among it), it says;
+    // what it writes reads back whole.
+    if (IsShortcutReference(KeywordPlaceholder(service.searchAddress)) ||
+        !ExportProblem(service).isEmpty())
         return;
     const ServiceRead again = ReadOpenSearch(OpenSearchDocument(service));
     FUZZ_CHECK(again.service, seen + QStringLiteral(" -> ") + again.error);

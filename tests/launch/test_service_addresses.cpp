@@ -52,6 +52,47 @@ private Q_SLOTS:
             << "UTF-8"
             << "a&b"
             << "https://s.example/?q=a%26b&r=a%26b";
+        // A blank is "+" only in a form-encoded query; in a path or a
+        // fragment "+" is a plus sign, so the blank is "%20" there.
+        QTest::newRow("query: blank as +, non-ASCII as UTF-8")
+            << "https://s.example/find?q={searchTerms}"
+            << "UTF-8" << QStringLiteral("über uns") << "https://s.example/find?q=%C3%BCber+uns";
+        QTest::newRow("path: blank as %20")
+            << "https://packages.example/search/{searchTerms}/all"
+            << "UTF-8" << QStringLiteral("über uns")
+            << "https://packages.example/search/%C3%BCber%20uns/all";
+        QTest::newRow("path: a plus typed stays a plus sign, encoded")
+            << "https://p.example/pkg/%s" << "UTF-8" << "g++ 12" << "https://p.example/pkg/g%2B%2B%2012";
+        QTest::newRow("fragment: blank as %20")
+            << "https://docs.example/find#q={searchTerms}"
+            << "UTF-8" << QStringLiteral("a b") << "https://docs.example/find#q=a%20b";
+        QTest::newRow("fragment after a query: still the fragment")
+            << "https://d.example/?x=1#q=%s" << "UTF-8" << QStringLiteral("a b")
+            << "https://d.example/?x=1#q=a%20b";
+        QTest::newRow("a ? in the fragment makes no query")
+            << "https://d.example/#/search?q=%s" << "UTF-8" << QStringLiteral("a b")
+            << "https://d.example/#/search?q=a%20b";
+        QTest::newRow("path, windows-1251") << "https://r.example/%s"
+                                            << "windows-1251" << QStringLiteral("Иван Петров")
+                                            << "https://r.example/%C8%E2%E0%ED%20%CF%E5%F2%F0%EE%E2";
+        QTest::newRow("query, windows-1251") << "https://r.example/?q=%s"
+                                             << "windows-1251" << QStringLiteral("Иван Петров")
+                                             << "https://r.example/?q=%C8%E2%E0%ED+%CF%E5%F2%F0%EE%E2";
+        QTest::newRow("path, Shift_JIS") << "https://j.example/w/SEARCH_WORD"
+                                         << "Shift_JIS" << QStringLiteral("日本 語")
+                                         << "https://j.example/w/%93%FA%96%7B%20%8C%EA";
+        QTest::newRow("fragment, ISO-8859-15") << "https://e.example/#%s"
+                                               << "ISO-8859-15" << QStringLiteral("€ é")
+                                               << "https://e.example/#%A4%20%E9";
+        // KDE's references: each value placed by the same rule.
+        QTest::newRow("KDE words: path and query, windows-1251")
+            << "https://k.example/\\{1}/?q=\\{2-}"
+            << "windows-1251" << QStringLiteral("ru Иван Петров")
+            << "https://k.example/ru/?q=%C8%E2%E0%ED+%CF%E5%F2%F0%EE%E2";
+        QTest::newRow("KDE default in the path")
+            << "https://k.example/\\{lang,\"en us\"}/?q=\\{@}"
+            << "UTF-8" << QStringLiteral("über alles")
+            << "https://k.example/en%20us/?q=%C3%BCber+alles";
         QTest::newRow("two OpenSearch placeholders, in the path and the query")
             << "https://s.example/{searchTerms}/?q={searchTerms}&x=1"
             << "windows-1251" << QStringLiteral("Иван")

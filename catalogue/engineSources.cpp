@@ -1,0 +1,216 @@
+#include "catalogue/engineSources.h"
+
+#include "catalogue/serviceFiles.h"
+#include "platform/desktop/keyFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+struct ChromiumBrowser {
+    const char *name;
+    const char *folder;  // under the configuration folder
+    const char *flatpak; // the Flatpak's id, if it has one
+};
+
+const ChromiumBrowser ChromiumBrowsers[] = {
+    {"Chromium", "chromium", "org.chromium.Chromium"},
+    {"Google Chrome", "google-chrome", "com.google.Chrome"},
+    {"Google Chrome Beta", "google-chrome-beta", nullptr},
+    {"Google Chrome Dev", "google-chrome-unstable", nullptr},
+    {"Brave", "BraveSoftware/Brave-Browser", "com.brave.Browser"},
+    {"Vivaldi", "vivaldi", "com.vivaldi.Vivaldi"},
+    {"Vivaldi Snapshot", "vivaldi-snapshot", nullptr},
+    {"Microsoft Edge", "microsoft-edge", "com.microsoft.Edge"},
+    {"Microsoft Edge Beta", "microsoft-edge-beta", nullptr},
+    {"Microsoft Edge Dev", "microsoft-edge-dev", nullptr},
+    {"Opera", "opera", "com.opera.Opera"},
+    {"Opera Beta", "opera-beta", nullptr},
+    {"Opera Developer", "opera-developer", nullptr},
+};
+
+// Folders and files here are other programs': only looked at, and at most
+// this many profiles of one browser, shortcuts of one folder.
+constexpr int MaxEntries = 2000;
+
+bool isFile(const QString &path)
+{
+    // stat() only: a FIFO or a device is found, and refused when read.
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+// The names the browser shows for its profiles, from its "Local State".
+QHash<QString, QString> chromiumProfileNames(const QString &folder)
+{
+    QHash<QString, QString> names;
+    const std::optional<QByteArray> bytes =
+        ReadSourceFile(folder + u"/Local State"_s, 4 * 1024 * 1024, nullptr);
+    if (!bytes)
+        return names;
+    const QJsonObject cache = QJsonDocument::fromJson(*bytes)
+                                  .object()
+                                  .value(QLatin1String("profile"))
+                                  .toObject()
+                                  .value(QLatin1String("info_cache"))
+                                  .toObject();
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        const QString name = it.value().toObject().value(QLatin1String("name")).toString();
+        if (!name.trimmed().isEmpty())
+            names.insert(it.key(), name.trimmed());
+    }
+    return names;
+}
+
+void addChromium(QList<EngineSource> &sources, const QString &browser, const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return;
+    const QHash<QString, QString> names = chromiumProfileNames(folder);
+    const auto add = [&](const QString &profile, const QString &path) {
+        EngineSource source;
+        source.kind = EngineSource::Kind::Chromium;
+        const QString shown = names.value(profile, profile);
+        source.title = shown.isEmpty() ? browser : browser + QLatin1String(", ") + shown;
+        source.path = path;
+        sources << source;
+    };
+    // Opera keeps a profile in the folder itself.
+    if (isFile(folder + u"/Web Data"_s))
+        add(QString(), folder + u"/Web Data"_s);
+    QStringList profiles =
+        QDir(folder).entryList({u"Default"_s, u"Profile *"_s}, QDir::Dirs | QDir::NoDotAndDotDot);
+    // "Profile 10" after "Profile 9".
+    std::sort(profiles.begin(), profiles.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    for (const QString &profile : profiles.mid(0, MaxEntries)) {
+        const QString path = folder + u'/' + profile + u"/Web Data"_s;
+        if (isFile(path))
+            add(profile, path);
+    }
+}
+
+void addFirefox(QList<EngineSource> &sources, const QString &browser, const QString &folder,
+                QSet<QString> &seen)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || seen.contains(canonical))
+        return;
+    seen.insert(canonical);
+    const KeyFile ini = ReadKeyFile(folder + u"/profiles.ini"_s, MaxListFileSize);
+    QStringList groups;
+    for (auto it = ini.begin(); it != ini.end(); ++it)
+        if (it.key().startsWith(QLatin1String("Profile")))
+            groups << it.key();
+    std::sort(groups.begin(), groups.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    for (const QString &group : groups.mid(0, MaxEntries)) {
+        const KeyFileGroup &profile = ini[group];
+        const QString path = profile.value(u"Path"_s).trimmed();
+        if (path.isEmpty())
+            continue;
+        const bool relative = profile.value(u"IsRelative"_s).trimmed() != u'0';
+        const QString dir = relative ? folder + u'/' + path : path;
+        const QString file = dir + u"/search.json.mozlz4"_s;
+        if (!isFile(file))
+            continue;
+        EngineSource source;
+        source.kind = EngineSource::Kind::Firefox;
+        const QString name = profile.value(u"Name"_s).trimmed();
+        source.title = browser + QLatin1String(", ") + (name.isEmpty() ? path : name);
+        source.path = file;
+        sources << source;
+    }
+}
+
+} // namespace
+
+QList<EngineSource> FindEngineSources(const QString &home, const XdgDirectories &xdg)
+{
+    QList<EngineSource> sources;
+    for (const ChromiumBrowser &browser : ChromiumBrowsers) {
+        const QString name = QLatin1String(browser.name);
+        const QString folder = QLatin1String(browser.folder);
+        addChromium(sources, name, xdg.configHome + u'/' + folder);
+        if (browser.flatpak)
+            addChromium(sources, name + QLatin1String(" (Flatpak)"),
+                        home + u"/.var/app/"_s + QLatin1String(browser.flatpak) + u"/config/"_s +
+                            folder);
+        if (folder == QLatin1String("chromium"))
+            addChromium(sources, name + QLatin1String(" (Snap)"),
+                        home + u"/snap/chromium/common/chromium"_s);
+    }
+    QSet<QString> seen;
+    addFirefox(sources, u"Firefox"_s, home + u"/.mozilla/firefox"_s, seen);
+    addFirefox(sources, u"Firefox"_s, xdg.configHome + u"/mozilla/firefox"_s, seen);
+    addFirefox(sources, u"Firefox (Flatpak)"_s,
+               home + u"/.var/app/org.mozilla.firefox/.mozilla/firefox"_s, seen);
+    addFirefox(sources, u"Firefox (Snap)"_s, home + u"/snap/firefox/common/.mozilla/firefox"_s,
+               seen);
+    addFirefox(sources, u"LibreWolf"_s, home + u"/.librewolf"_s, seen);
+
+    EngineSource shortcuts;
+    shortcuts.kind = EngineSource::Kind::WebShortcuts;
+    shortcuts.title = u"Web shortcuts"_s;
+    const QStringList bases = QStringList{xdg.dataHome} + xdg.dataDirs;
+    for (const char *sub : {"/kf6/searchproviders", "/kservices5/searchproviders"})
+        for (const QString &base : bases)
+            if (QFileInfo(base + QLatin1String(sub)).isDir() &&
+                !shortcuts.folders.contains(base + QLatin1String(sub)))
+                shortcuts.folders << base + QLatin1String(sub);
+    if (!shortcuts.folders.isEmpty())
+        sources << shortcuts;
+    return sources;
+}
+
+QList<EngineSource> FindEngineSources()
+{
+    return FindEngineSources(QDir::homePath(), XdgDirectoriesFromEnvironment());
+}
+
+EngineList ReadEngineSource(const EngineSource &source)
+{
+    if (source.kind == EngineSource::Kind::WebShortcuts)
+        return ReadWebShortcutFolders(source.folders);
+    return ReadBrowserEngineFile(source.path);
+}
+
+EngineList ReadWebShortcutFolders(const QStringList &folders)
+{
+    EngineList list;
+    QSet<QString> taken;
+    for (const QString &folder : folders) {
+        const QStringList files =
+            QDir(folder).entryList({u"*.desktop"_s}, QDir::Files | QDir::System, QDir::Name);
+        for (const QString &file : files.mid(0, MaxEntries)) {
+            if (taken.contains(file))
+                continue; // a file of this name earlier in the list wins
+            taken.insert(file);
+            QString error;
+            const std::optional<QByteArray> bytes =
+                ReadSourceFile(folder + u'/' + file, MaxServiceFileSize, &error);
+            if (!bytes) {
+                list.engines << FoundEngine{file.chopped(8), QString(), std::nullopt, error};
+                continue;
+            }
+            if (std::optional<FoundEngine> engine = ReadWebShortcutEngine(*bytes))
+                list.engines << *engine;
+        }
+    }
+    std::stable_sort(list.engines.begin(), list.engines.end(),
+                     [](const FoundEngine &a, const FoundEngine &b) {
+                         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+                     });
+    return list;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "catalogue/browserEngines.h"
+#include "platform/desktop/xdgDirectories.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Where the search engines the user already has are kept on this machine:
+// each profile of each Chromium-family browser (Chromium, Google Chrome,
+// Brave, Vivaldi, Microsoft Edge, Opera; also as Flatpak or Snap), each
+// Firefox profile named in a profiles.ini (ESR included), and the desktop's
+// web shortcuts (KDE Frameworks 6 and 5: kf6/ and kservices5/searchproviders
+// in the user's data folder, then the system's).
+
+struct EngineSource {
+    enum class Kind { Chromium, Firefox, WebShortcuts };
+    Kind kind = Kind::Chromium;
+    QString title;       // "Chromium, Person 1", "Firefox, default-esr", "Web shortcuts"
+    QString path;        // the browser's file
+    QStringList folders; // web shortcuts: the folders, the one that wins first
+};
+
+// The sources found under `home` and the XDG folders, in a stable order:
+// browsers as listed above, profiles by folder name, web shortcuts last.
+QList<EngineSource> FindEngineSources(const QString &home, const XdgDirectories &xdg);
+// The same for this user ($HOME, the XDG variables).
+QList<EngineSource> FindEngineSources();
+
+EngineList ReadEngineSource(const EngineSource &source);
+
+// The web shortcuts of the folders: the first file of a name wins (a user's
+// file overrides or, with Hidden=true, hides the system's); by name.
+EngineList ReadWebShortcutFolders(const QStringList &folders);

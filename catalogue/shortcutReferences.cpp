@@ -1,0 +1,166 @@
+#include "catalogue/shortcutReferences.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// Words cut from the keyword, each kept until a reference takes it.
+struct Words {
+    QHash<QString, QString> values; // "0", "1" ... and named references
+    QStringList unused;             // the words for \{@}, a taken one emptied
+};
+
+Words cutIntoWords(const QString &keyword)
+{
+    // As KDE does: blanks in quotes are hidden as "%20" while the keyword is
+    // cut, and every "%20" is a blank again afterwards.
+    QString query = keyword;
+    static const QRegularExpression quoted(u"\"[^\"]*\""_s);
+    qsizetype start = 0;
+    for (QRegularExpressionMatch m; (m = quoted.match(query, start)).hasMatch();) {
+        QString part = m.captured(0);
+        part.replace(u' ', QLatin1String("%20"));
+        query.replace(m.capturedStart(0), m.capturedLength(0), part);
+        start = m.capturedStart(0) + part.size();
+    }
+    Words words;
+    words.unused = query.simplified().split(u' ', Qt::SkipEmptyParts);
+    query.replace(QLatin1String("%20"), QLatin1String(" "));
+    words.unused.replaceInStrings(u"%20"_s, u" "_s);
+    words.values.insert(u"0"_s, query);
+    for (qsizetype i = 0; i < words.unused.size(); ++i) {
+        const QString &word = words.unused[i];
+        words.values.insert(QString::number(i + 1), word);
+        const qsizetype equals = word.indexOf(u'=');
+        if (equals > 0)
+            words.values.insert(
+                word.left(equals),
+                word.mid(equals + 1).replace(QLatin1String("%5C"), QLatin1String("\\")));
+    }
+    return words;
+}
+
+// A number 1 .. count, or 0.
+qsizetype wordNumber(const QString &text, qsizetype count)
+{
+    bool ok = false;
+    const qlonglong n = text.toLongLong(&ok);
+    return ok && n >= 1 && n <= count ? qsizetype(n) : 0;
+}
+
+const QString RestMark = u"\\@"_s;
+
+} // namespace
+
+qsizetype FirstShortcutReference(const QString &address)
+{
+    static const QRegularExpression reference(u"\\\\\\{[^}]+\\}"_s);
+    return address.indexOf(reference);
+}
+
+QString WebShortcutAddress(const QString &query)
+{
+    // Old style: the first "\\1" stands for \{@}.
+    QString address = query;
+    if (const qsizetype old = address.indexOf(QLatin1String("\\1")); old >= 0)
+        address.replace(old, 2, u"\\{@}"_s);
+    QString whole = address;
+    whole.replace(QLatin1String("\\{@}"), QLatin1String("{searchTerms}"));
+    whole.replace(QLatin1String("\\{0}"), QLatin1String("{searchTerms}"));
+    return FirstShortcutReference(whole) < 0 ? whole : address;
+}
+
+bool IsShortcutReference(const QString &placeholder)
+{
+    return placeholder.startsWith(u'\\');
+}
+
+bool InFormQuery(QStringView address, qsizetype at)
+{
+    const QStringView before = address.left(at);
+    return before.contains(u'?') && !before.contains(u'#');
+}
+
+QString ExpandShortcutReferences(const QString &address, const QString &keyword,
+                                 const QString &charset, const ReferenceEncoder &encode)
+{
+    Words words = cutIntoWords(keyword);
+    words.values.insert(u"ikw_charset"_s, charset);
+    words.values.insert(u"wsc_charset"_s, u"UTF-8"_s);
+    const qsizetype count = words.unused.size();
+
+    QString url = address;
+
+    static const QRegularExpression reference(u"\\\\\\{([^}]+)\\}"_s);
+    static const QRegularExpression range(u"([0-9]*)-([0-9]*)"_s);
+    qsizetype start = 0;
+    for (QRegularExpressionMatch m; (m = reference.match(url, start)).hasMatch();) {
+        const QString list = m.captured(1);
+        const bool inQuery = InFormQuery(url, m.capturedStart(0));
+        QString value;
+        bool found = false;
+        if (list == QLatin1String("@")) {
+            value = RestMark;
+            found = true;
+        }
+        for (const QString &item : list.split(u',', Qt::SkipEmptyParts)) {
+            if (found)
+                break;
+            const QRegularExpressionMatch r = range.match(item);
+            if (r.hasMatch()) {
+                qsizetype first = r.captured(1).toLongLong();
+                qsizetype last = r.captured(2).toLongLong();
+                if (first == 0 || r.captured(1).size() > 9)
+                    first = 1;
+                if (last == 0 || last > count || r.captured(2).size() > 9)
+                    last = count;
+                QStringList taken;
+                for (qsizetype i = first; i <= last; ++i) {
+                    taken << words.values.value(QString::number(i));
+                    words.unused[i - 1].clear();
+                }
+                const QString joined = taken.join(u' ').trimmed();
+                found = !joined.isEmpty();
+                value = encode(joined, inQuery);
+            } else if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"')) {
+                found = true;
+                value = encode(item.mid(1, item.size() - 2), inQuery);
+            } else if (words.values.contains(item)) {
+                found = true;
+                value = encode(words.values.value(item), inQuery);
+                if (item == QLatin1String("0")) {
+                    for (QString &word : words.unused)
+                        word.clear();
+                } else if (const qsizetype n = wordNumber(item, count); n > 0) {
+                    words.unused[n - 1].clear();
+                } else {
+                    const QString prefix = item + u'=';
+                    for (QString &word : words.unused) {
+                        if (word.startsWith(prefix)) {
+                            word.clear();
+                            break;
+                        }
+                    }
+                }
+            } else if (item == QLatin1String("@")) {
+                value = RestMark;
+            }
+        }
+        url.replace(m.capturedStart(0), m.capturedLength(0), value);
+        start = m.capturedStart(0) + value.size();
+    }
+
+    // \{@}: the words no reference took.
+    const QString rest = words.unused.join(u' ').simplified();
+    for (qsizetype at = 0; (at = url.indexOf(RestMark, at)) >= 0;) {
+        const QString value = encode(rest, InFormQuery(url, at));
+        url.replace(at, RestMark.size(), value);
+        at += value.size();
+    }
+    return url;
+}

@@ -1,0 +1,152 @@
+// Where the engines the user already has are found: a home folder laid out
+// as the browsers and KDE lay theirs out, with the fixtures the real browsers
+// wrote; and importing them from the command line's files.
+#include "catalogue/engineSources.h"
+#include "catalogue/serviceFiles.h"
+#include "tests/support/testFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace
+{
+
+const QString Fixtures = QStringLiteral(FIXTURES_DIR);
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    writeBytes(path, bytes);
+}
+
+void copyFixture(const QString &name, const QString &to)
+{
+    QDir().mkpath(QFileInfo(to).path());
+    QVERIFY(QFile::copy(Fixtures + u'/' + name, to));
+}
+
+QByteArray shortcut(const char *name, const char *query, const char *extra = "")
+{
+    return QByteArray("[Desktop Entry]\nName=") + name + "\nKeys=k\nQuery=" + query + "\n" + extra;
+}
+
+} // namespace
+
+class TestEngineSources : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { ClearOwnServices(); }
+
+    void sourcesOfAHome()
+    {
+        QTemporaryDir home;
+        const QString h = home.path();
+        XdgDirectories xdg;
+        xdg.configHome = h + QStringLiteral("/.config");
+        xdg.dataHome = h + QStringLiteral("/.local/share");
+        xdg.dataDirs = {h + QStringLiteral("/usr/share")};
+        copyFixture(QStringLiteral("chromium-web-data.sqlite"),
+                    xdg.configHome + QStringLiteral("/chromium/Default/Web Data"));
+        copyFixture(QStringLiteral("chromium-web-data.sqlite"),
+                    xdg.configHome + QStringLiteral("/chromium/Profile 2/Web Data"));
+        put(xdg.configHome + QStringLiteral("/chromium/Local State"),
+            R"({"profile": {"info_cache": {"Profile 2": {"name": "Work"}}}})");
+        copyFixture(QStringLiteral("chromium-web-data.sqlite"),
+                    xdg.configHome +
+                        QStringLiteral("/BraveSoftware/Brave-Browser/Default/Web Data"));
+        // A profile folder whose Web Data is a FIFO: found, refused when read.
+        QDir().mkpath(xdg.configHome + QStringLiteral("/vivaldi/Default"));
+        QCOMPARE(
+            mkfifo(QFile::encodeName(xdg.configHome + QStringLiteral("/vivaldi/Default/Web Data"))
+                       .constData(),
+                   0600),
+            0);
+        // A profile folder that is a link to itself finds nothing.
+        QDir().mkpath(xdg.configHome + QStringLiteral("/opera"));
+        QFile::link(xdg.configHome + QStringLiteral("/opera/Default"),
+                    xdg.configHome + QStringLiteral("/opera/Default"));
+        copyFixture(QStringLiteral("firefox-search.json.mozlz4"),
+                    h + QStringLiteral("/.mozilla/firefox/abcd.default-esr/search.json.mozlz4"));
+        put(h + QStringLiteral("/.mozilla/firefox/profiles.ini"),
+            "[Install4F96D1932A9F858E]\nDefault=abcd.default-esr\n\n"
+            "[Profile0]\nName=default-esr\nIsRelative=1\nPath=abcd.default-esr\n\n"
+            "[Profile1]\nName=gone\nIsRelative=1\nPath=missing\n");
+        put(xdg.dataDirs[0] + QStringLiteral("/kf6/searchproviders/a.desktop"),
+            shortcut("A", "https://a.example/?q=\\\\{@}"));
+        const QList<EngineSource> sources = FindEngineSources(h, xdg);
+        QStringList titles;
+        for (const EngineSource &s : sources)
+            titles << s.title;
+        QCOMPARE(
+            titles,
+            (QStringList{QStringLiteral("Chromium, Default"), QStringLiteral("Chromium, Work"),
+                         QStringLiteral("Brave, Default"), QStringLiteral("Vivaldi, Default"),
+                         QStringLiteral("Firefox, default-esr"), QStringLiteral("Web shortcuts")}));
+        QVERIFY(!ReadEngineSource(sources[1]).engines.isEmpty());
+        const EngineList fifo = ReadEngineSource(sources[3]);
+        QVERIFY(fifo.engines.isEmpty());
+        QCOMPARE(fifo.error, QStringLiteral("The file is a named pipe (FIFO), not a regular file."));
+        QVERIFY(!ReadEngineSource(sources[4]).engines.isEmpty());
+        QCOMPARE(ReadEngineSource(sources[5]).engines.size(), 1);
+    }
+
+    void userShortcutsOverrideAndHideTheSystems()
+    {
+        QTemporaryDir dir;
+        const QString user = dir.filePath(QStringLiteral("user"));
+        const QString system = dir.filePath(QStringLiteral("system"));
+        put(system + QStringLiteral("/ddg.desktop"),
+            shortcut("DuckDuckGo", "https://duckduckgo.com/?q=\\\\{@}"));
+        put(system + QStringLiteral("/gone.desktop"),
+            shortcut("Gone", "https://gone.example/?q=\\\\{@}"));
+        put(system + QStringLiteral("/ru.desktop"),
+            shortcut("Ru", "https://ru.example/?q=\\\\{@}", "Charset=cp 1251\n"));
+        put(system + QStringLiteral("/bad.desktop"),
+            shortcut("Bad", "https://bad.example/?q=\\\\{@}", "Charset=klingon\n"));
+        put(user + QStringLiteral("/ddg.desktop"),
+            shortcut("DuckDuckGo", "https://html.duckduckgo.com/html/?q=\\\\{@}"));
+        put(user + QStringLiteral("/gone.desktop"), "[Desktop Entry]\nHidden=true\n");
+        const EngineList list = ReadWebShortcutFolders({user, system});
+        QCOMPARE(list.engines.size(), 3);
+        QCOMPARE(list.engines[0].name, QStringLiteral("Bad"));
+        QCOMPARE(list.engines[0].note,
+                 QStringLiteral("The character set \"klingon\" is not known."));
+        QCOMPARE(list.engines[1].service->searchAddress,
+                 QStringLiteral("https://html.duckduckgo.com/html/?q={searchTerms}"));
+        QCOMPARE(list.engines[2].service->encoding, QStringLiteral("windows-1251"));
+    }
+
+    void importingBrowserFilesByContent()
+    {
+        QTemporaryDir dir;
+        // Named as neither browser names it: the content tells.
+        const QString chromium = dir.filePath(QStringLiteral("engines.bin"));
+        const QString firefox = dir.filePath(QStringLiteral("other.bin"));
+        QVERIFY(QFile::copy(Fixtures + QStringLiteral("/chromium-web-data.sqlite"), chromium));
+        QVERIFY(QFile::copy(Fixtures + QStringLiteral("/firefox-search.json.mozlz4"), firefox));
+        const ImportReport report = ImportServiceFiles({chromium, firefox}, 6);
+        QStringList names;
+        for (const OwnService &s : OwnServices(6))
+            names << s.name;
+        QVERIFY2(names.contains(QStringLiteral("Google")), qPrintable(names.join(u',')));
+        QVERIFY(names.contains(QStringLiteral("Path Packages")));
+        QVERIFY(names.contains(QStringLiteral("Cyrillic Board")));
+        QVERIFY(!names.contains(QStringLiteral("Bookmarks")));
+        QVERIFY(!names.contains(QStringLiteral("Posting Form")));
+        // Firefox's own Google: the name is taken by Chromium's, which came first.
+        QVERIFY(report.messages.contains(
+            QDir::toNativeSeparators(firefox) +
+            QStringLiteral(", Google: Built into Firefox, no address stored.")));
+        QVERIFY(std::any_of(report.messages.begin(), report.messages.end(), [](const QString &m) {
+            return m.contains(QLatin1String("Posting Form: The engine searches only by POST"));
+        }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngineSources)
+#include "test_engine_sources.moc"
