@@ -45,7 +45,9 @@ const QString FirstPaintPreload = QStringLiteral(FIRST_PAINT_PRELOAD);
 
 struct Sample {
     double fromStartMs = 0; // exec of the process to its first paint
-    double fromMainMs = 0;  // main() to first paint
+    // main() to first paint; for Orvanta as installed, from when the preloaded
+    // report starts, before the front's main(), to first paint
+    double fromMainMs = 0;
     double peakMib = 0;
 };
 

@@ -168,22 +168,33 @@ QByteArray EncodeIniText(QStringView text, IniEncoding encoding)
     return bytes;
 }
 
+namespace
+{
+
+// One unit of a folded name: folding never takes a unit from outside ASCII
+// into it, and a name folds unit by unit, so names compare and hash without
+// being folded into a string first.
+char16_t FoldedIniUnit(QChar c)
+{
+    const QChar f = c.isSurrogate() ? c : c.toCaseFolded();
+    return (c.unicode() >= 0x80 && f.unicode() < 0x80 ? c : f).unicode();
+}
+
+} // namespace
+
 QString FoldedIniName(QStringView name)
 {
     QString folded(name.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name[i];
-        const QChar f = c.isSurrogate() ? c : c.toCaseFolded();
-        folded[i] = c.unicode() >= 0x80 && f.unicode() < 0x80 ? c : f;
-    }
+    for (qsizetype i = 0; i < name.size(); ++i)
+        folded[i] = QChar(FoldedIniUnit(name[i]));
     return folded;
 }
 
 quint32 IniNameHash(QStringView name)
 {
     quint32 hash = HashStart;
-    for (const QChar c : FoldedIniName(name))
-        hash = hashStep(hash, c.unicode());
+    for (const QChar c : name)
+        hash = hashStep(hash, FoldedIniUnit(c));
     return hash;
 }
 
@@ -204,7 +215,12 @@ quint32 IniAsciiNameHash(QByteArrayView name, bool *ascii)
 
 bool SameIniName(QStringView a, QStringView b)
 {
-    return FoldedIniName(a) == FoldedIniName(b);
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (FoldedIniUnit(a[i]) != FoldedIniUnit(b[i]))
+            return false;
+    return true;
 }
 
 QString UnquotedIniValue(QStringView value)
