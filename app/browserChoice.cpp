@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How searches open: the Browser dialog of the Options menu.
 #include "app/main.h"
 

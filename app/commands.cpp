@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Commands of the menus that belong to no other area, and the wiring of every
 // control to its handler.
 #include "app/main.h"

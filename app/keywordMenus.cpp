@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyword menus and the commands that add or choose a keyword, with the
 // searches the grid's context menu starts.
 #include "app/main.h"

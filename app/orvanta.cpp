@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the command line, the hand-over to a program already running on
 // the same settings, and otherwise the window.
 #include "app/windowStart.h"

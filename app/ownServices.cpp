@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own services: the dialog that manages them, files dropped on
 // the window, and the grid following their changes.
 #include "app/main.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requests from the command line: each part runs what its control runs, one
 // request at a time, in order, never under a dialog.
 #include "app/main.h"

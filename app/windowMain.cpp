@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window module's entry: the application object, its title, the three
 // forms, the message loop, and the requests of this start and later ones.
 #include "app/application.h"

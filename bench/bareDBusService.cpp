@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a search provider can be: a QtDBus service whose
 // GetInitialResultSet answers an empty list. The desktop-search benchmark's
 // baseline for a start by the bus.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baselines of the start-up benchmark: the least a Qt Widgets program does
 // to show a window of Orvanta's size. With the argument "--text" the window
 // shows one line of text, so the program also pays for the font database:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Imports the engines of one browser file into the Pages category, as
 // `orvanta --import FILE` does once the window has the request: read, check,
 // add. Prints how many were added.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing a Chromium profile of 100 search engines (the Web Data headless
 // Chromium wrote, with engines added to 100) against opening the same
 // database and reading its keywords table with the sqlite3 command-line

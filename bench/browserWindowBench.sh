@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One new window against one start per service, with real browsers already
 # running (Firefox ESR, Chromium) on a virtual desktop, every host sent to a
 # local web server: the time from the double click on row 0 of Pages until

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's search, measured against baselines of the same run on a
 // session bus of the benchmark's own:
 //

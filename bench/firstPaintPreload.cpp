@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-paint report for Orvanta as it is installed: the QtCore front,
 // which loads the window module. Preloaded into the front (LD_PRELOAD), this
 // library starts the clock as the program starts, and reports the main

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long `orvanta --search KEYWORD` takes, from its start until the running
 // program has started the searches, against a bare QtCore program that starts
 // and ends, measured in the same run. The running program is this one: the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long 13 browser starts of one search take, against two baselines
 // measured in the same run: 13 bare detached starts of the same program (the
 // floor), and 13 xdg-open calls of the same addresses with that program as the

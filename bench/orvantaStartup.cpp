@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Orvanta's start-up as the program runs it, with the first-paint report
 // hooked onto the main window before it is shown.
 #include "bench/firstPaint.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of 300 own services, against the same program without them in the
 // same run:
 // - start-up to the main window's first paint (offscreen), with a settings

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving big settings files: 1, 10 and 100 MB, each in a process
 // of its own, against a baseline measured in the same run: a process that
 // reads the same file whole and writes a synced copy beside it. Prints seconds

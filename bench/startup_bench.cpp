@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long Orvanta takes from process start to its main window's first paint,
 // and how much memory it has used by then, against a Qt Widgets window that
 // shows one line of text (every window with words in it pays for that much),

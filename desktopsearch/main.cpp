@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-search-provider: the desktop's search (GNOME Shell's overview,
 // KRunner) asks Orvanta through this small service, which the session bus
 // starts when a search first needs it. QtCore and QtDBus only: answering a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of registry backend for this build: the desktop's associations.
 #include "platform/desktop/desktopRegistry.h"
 #include "platform/desktop/registry.h"

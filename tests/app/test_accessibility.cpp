@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as assistive technology reads it and as a keyboard works it:
 // roles and names through Qt's accessibility interfaces, the rows' actions and
 // selection, Return and the menu key on the grid.

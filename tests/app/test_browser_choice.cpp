@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How searches open when the user has chosen (Options, Browser...): the
 // browser that gets them, one start for one new window, private windows, the
 // command line's --private, a chosen browser that is gone, the dialog, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing from a browser through the Services dialog: Import, "From a
 // browser or the desktop…", the Chromium profile found in the user's
 // folders (the fixture headless Chromium wrote), engines checked, a category

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus, the tray icon and the commands that belong to no other area.
 #include "tests/support/windowFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine grid's cells as the user sees them, asserted on pixels.
 #include "tests/support/windowFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searches and home pages started from the main window: what the browser gets.
 #include "tests/support/windowFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the user meets it: start-up state, category switching,
 // resizing and the keyword menus.
 #include "tests/support/windowFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Own services in the main window: an imported service's row in its
 // category, its logo, the browser start it gives; hidden built-in services
 // leave row 0's range; all of it kept across a restart; files dropped on the

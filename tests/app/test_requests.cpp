@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requests from the command line, given at start or handed over by a later
 // start: each part does what its control does.
 #include "tests/support/testFiles.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asked to end from outside (shutdown, logout, a closed terminal), the program
 // saves what closing its window saves, then ends.
 #include "tests/support/windowFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keywords and the banner survive a restart, and a failed save loses nothing.
 #include "tests/support/windowFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window module's boundary: one exported symbol, named after the version
 // of what the front hands it, and a module of another version refused by the
 // front before any of its code runs.

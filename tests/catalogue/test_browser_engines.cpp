@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Search engines read from the files browsers write: Chromium's "Web Data"
 // (a fixture written by headless Chromium) and Firefox's search.json.mozlz4
 // (written by Firefox ESR; tests/catalogue/fixtures/makeBrowserFixtures.sh

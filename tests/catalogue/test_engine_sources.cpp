@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the engines the user already has are found: a home folder laid out
 // as the browsers and KDE lay theirs out, with the fixtures the real browsers
 // wrote; and importing them from the command line's files.

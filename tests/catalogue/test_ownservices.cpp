@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows a category shows with own services and hidden built-in services,
 // and the checks a service the user gives must pass.
 #include "catalogue/ownServices.h"

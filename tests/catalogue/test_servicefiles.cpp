@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Own services read from OpenSearch descriptions and web-shortcut files, and
 // written out again as OpenSearch descriptions.
 #include "catalogue/serviceFiles.h"

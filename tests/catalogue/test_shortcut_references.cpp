@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KDE's web-shortcut references, followed as KDE's URI filter follows them.
 // Values show as [text] in a query and <text> elsewhere, so that each row
 // states what was taken and where it went.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop's search as GNOME Shell and KRunner use it: Orvanta installed
 # with `cmake --install` into a prefix of its own, a session bus of its own
 # whose service folders are that prefix's (so the bus itself starts the

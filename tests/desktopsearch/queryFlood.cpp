@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sends GetInitialResultSet for "news" and every beginning of a text, one
 // per keystroke, each ROUNDS times over, all at once from one connection, as
 // a desktop does while the user types; then prints "ok" for every answer

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop's search offers for what a user types, and what
 // activating it asks of the window.
 #include "catalogue/ownServices.h"

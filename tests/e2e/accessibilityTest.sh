@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main job done by keyboard alone, checked as a screen reader reads the
 # program through the accessibility bus (AT-SPI): a category chosen through
 # the Type menu, a new keyword, a row reached with the arrow keys, Return; the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running Orvanta through the accessibility bus (AT-SPI), as a
 screen reader reads it. One question per run; the answer goes to standard
 output, and the exit code says yes (0) or no (1).

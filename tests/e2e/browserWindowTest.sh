@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How searches open with a browser choice, with a real browser already
 # running (Firefox ESR or Chromium), every host sent to a local web server.
 # With "one new window" chosen, a double click on row 0 of Pages must bring

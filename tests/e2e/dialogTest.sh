@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Requests handed over while a dialog is open, as from a terminal or a script
 # while the user types: they wait for the dialog, which comes to the front,
 # and are acted on when it closes; what the user typed goes where the dialog

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end test of the browser choice and its benchmark: a
 # real browser (Firefox ESR or Chromium) registered as the desktop's default,
 # every host it visits sent to a local web server, and the addresses of the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Services dialog at scale 1 and at scale 2 on a 1280 x 800 screen, by
 # keyboard: Alt+O, R opens it; screenshots of it are written to look at. At
 # scale 2 the screen is smaller than the window's laid-out place (192,107):

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A StatusNotifier watcher with a host, as a panel runs one (Plasma's, or
 // GNOME's AppIndicator extension): it owns org.kde.StatusNotifierWatcher on
 // the session bus, says that a host is registered, and takes the items'

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input is a desktop entry file as the desktop's folders may hold it, and
 // also, whole, an Exec line. Reading it must give well-formed keys; taking its
 // Exec line apart must be undone by quoting the words again; and the command

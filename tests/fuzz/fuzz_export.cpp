@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input is a service as the user might type it: UTF-16 code units (any,
 // lone surrogates and non-characters included), its name, search address,
 // home page and encoding on four lines. Whatever the export writes, the

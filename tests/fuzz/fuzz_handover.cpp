@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input is what a running program reads from a later start: bytes of any
 // kind. Reading them must refuse all but a request the command line could
 // have given, and a request read must come back the same through its bytes.

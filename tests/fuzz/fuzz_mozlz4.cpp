@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input is a search.json.mozlz4 file as Firefox, or anyone, may write it:
 // the header, the size, an LZ4 block of JSON. Whatever it holds, reading
 // ends with a message or with engines each of which is a service the user

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input is an OpenSearch description as a web page may offer it.
 #include "serviceFileChecks.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input is the browser's own arguments, a NUL byte and a keyword. Every
 // search start must carry exactly the browser's own arguments and one
 // address, and the address must give back the keyword.

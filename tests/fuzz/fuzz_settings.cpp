@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input is a settings file. Loading it must leave every category's keyword
 // in use at a real slot or none, searches must carry only that keyword, saving
 // must keep every line that is not the program's byte for byte and in its

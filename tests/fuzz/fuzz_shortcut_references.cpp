@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input is a web shortcut's address and a keyword, one per line. However
 // the references are written and whatever the keyword holds, the address
 // built is a web address as safe to hand to a browser as the shortcut's own:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input is an association's open command. Splitting it into the browser
 // and its arguments must account for the command as written, and every
 // argument must come back whole through quoting and the starter's splitter.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures at twice the pixel density: the sharper renditions are the ones
 // that reach the screen, pixel for pixel.
 #include "tests/support/windowFixture.h"

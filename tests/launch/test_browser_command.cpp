@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A browser's open command, as the association registry gives it, split into
 // the program and its options the way the original read it.
 #include "launch/browser.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which options a browser gets, by the family its program belongs to: the
 // argument lists of the starts for one window, a private window, both and
 // neither.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The address an own service's search goes to: the keyword in the service's
 // encoding, byte for byte, and the browser starts of a search over own rows.
 #include "catalogue/ownServices.h"

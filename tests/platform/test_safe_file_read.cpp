@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one reader of files: whatever stands at the path, it returns at once,
 // with the whole file or a clear message.
 #include "platform/safeFileRead.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving onto a full disk: the save reports "Unable to write to <path>", the
 // file on disk keeps its old bytes, and the keywords in memory stay as they are.
 #include "settingsState.h"

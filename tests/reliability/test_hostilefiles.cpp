@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files nobody should write, read without a fault: what can be read
 // is read, the rest takes its default, and the next save keeps every line that
 // is not the program's as it was and reads back the same.

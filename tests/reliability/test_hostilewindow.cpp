@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window facing hostile input: a settings file nobody should write,
 // and keywords made to break a command line or a search address.
 #include "searchAddress.h"

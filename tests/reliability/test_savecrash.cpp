@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save cut off at any moment by a crash leaves the settings file as it was
 // before or as it is after: never a mix, never empty, never missing.
 #include "settingsState.h"

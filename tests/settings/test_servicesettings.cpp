@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Own services and hidden built-in services in the settings file: the lines
 // written, what a hand-edited file gives, and that a file without them is
 // left alone.

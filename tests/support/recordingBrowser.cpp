@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for a web browser: appends the arguments it was started with
 // (without its own name) as one JSON array line to the file named by
 // ORVANTA_RECORD, then exits. Plain C++ so that it starts about as fast as a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in each shipped language: which language a user's settings
 // pick, the access letters of every menu, the dialogs' texts within their
 // controls, and a German window read through the accessibility tree.

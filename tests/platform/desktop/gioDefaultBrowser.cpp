@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints GIO's default browser for the XDG_* environment it runs in: the
 // desktop id of the default application for web addresses (else for HTML
 // pages), then the words of its Exec line as g_shell_parse_argv gives them,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The association registry over real desktop files, in a temporary tree that
 // the XDG_* variables point at.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character-set labels read the way the programs that write them read them.
 #include "platform/desktop/encodingLabels.h"
 #include "platform/desktop/textEncoding.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of the desktop's associations against GIO, the reference of
 // the freedesktop rules: on each tree, the default browser the program finds
 // (its desktop id, and the program and arguments it is started with) is the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows command-line rules: splitting a parameter text into arguments,
 // and quoting an argument so that it splits back whole.
 #include "platform/desktop/windowsCommandLine.h"

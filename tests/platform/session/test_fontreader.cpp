@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font configuration is read beside the start-up. The forms must get the
 // same answer from the reader's list of families as from Qt's own, and a
 // program that ends before its application object exists must still end.

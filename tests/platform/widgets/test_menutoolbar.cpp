@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu band: a flat button per menu, lit under the pointer.
 #include "platform/widgets/menuToolBar.h"
 

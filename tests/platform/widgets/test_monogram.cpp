@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logos drawn from a service's name, and pictures the user chose.
 #include "platform/widgets/monogram.h"
 #include "tests/support/testFiles.h"
