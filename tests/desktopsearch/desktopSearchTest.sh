@@ -46,13 +46,13 @@ EXEC=$(key_of "$SERVICE_FILE" Exec)
 [ "$(basename "$SERVICE_FILE")" = "$BUS_NAME.service" ] || fail "the service file is not named after $BUS_NAME"
 [ "$EXEC" = "$APP_DIR/orvanta-search-provider" ] || fail "the service file starts '$EXEC'"
 [ -x "$EXEC" ] || fail "$EXEC is not an installed program"
-[ "$(head -n1 "$PROVIDER_FILE")" = "[Shell Search Provider]" ] || fail "the search-provider file has no [Shell Search Provider] group"
+[ "$(grep -v -e "^#" -e "^$" "$PROVIDER_FILE" | head -n1)" = "[Shell Search Provider]" ] || fail "the search-provider file has no [Shell Search Provider] group"
 [ "$(key_of "$PROVIDER_FILE" BusName)" = "$BUS_NAME" ] || fail "GNOME Shell would ask another bus name"
 [ "$(key_of "$PROVIDER_FILE" Version)" = 2 ] || fail "the search-provider file is not version 2"
 DESKTOP_ID=$(key_of "$PROVIDER_FILE" DesktopId)
 [ -f "$PREFIX/share/applications/$DESKTOP_ID" ] || fail "DesktopId $DESKTOP_ID names no installed menu entry"
 PROVIDER_PATH=$(key_of "$PROVIDER_FILE" ObjectPath)
-[ "$(head -n1 "$RUNNER_FILE")" = "[Desktop Entry]" ] || fail "the runner file has no [Desktop Entry] group"
+[ "$(grep -v -e "^#" -e "^$" "$RUNNER_FILE" | head -n1)" = "[Desktop Entry]" ] || fail "the runner file has no [Desktop Entry] group"
 [ "$(key_of "$RUNNER_FILE" X-Plasma-API)" = DBus ] || fail "the runner file is not a D-Bus runner"
 [ "$(key_of "$RUNNER_FILE" X-Plasma-DBusRunner-Service)" = "$BUS_NAME" ] || fail "KRunner would ask another bus name"
 RUNNER_PATH=$(key_of "$RUNNER_FILE" X-Plasma-DBusRunner-Path)
