@@ -157,8 +157,17 @@ browser_closed() {
 # close_real_browser: asks the browser to end, as the session's end does, and
 # waits until it has (and so has written its profile).
 close_real_browser() {
+    # The browser's own process first: it writes its history and ends its
+    # helpers itself. Ended together with them, it may lose what it had not
+    # yet written.
+    kill -TERM "$BROWSER_GROUP" 2>/dev/null || true
+    wait_for 60 "the browser's own process to end" browser_process_ended
     kill -TERM -- "-$BROWSER_GROUP" 2>/dev/null || true
     wait_for 60 "the browser to close" browser_closed
+}
+
+browser_process_ended() {
+    ! kill -0 "$BROWSER_GROUP" 2>/dev/null
 }
 
 # raise_main: the main window above the browser's, as a click on its task-bar
