@@ -53,6 +53,7 @@ screenshot start
 note "a double click on row 0, one new window chosen"
 click_in "$MAIN" "$TEXT_X" "$(row_y 0)" --repeat 2 --delay 120 1
 wait_for 90 "every Pages address at the web server" received_all "$KEYWORD"
+searched=$SECONDS
 sleep 2
 screenshot one-window
 WINDOWS_AFTER=$(browser_windows)
@@ -67,6 +68,10 @@ wait_for 90 "every private address at the web server" received_all "$PRIVATE_KEY
 sleep 2
 screenshot private
 
+# A browser writes its history some seconds after a visit (Chromium every
+# ten); ended sooner under load, it may not have written the normal search,
+# and the check below could not see a leak.
+while [ $((SECONDS - searched)) -lt 12 ]; do sleep 1; done
 note "Options, Exit; the browser closes"
 raise_main
 exit_through_options_menu
