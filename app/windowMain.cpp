@@ -28,14 +28,15 @@ extern "C" Q_DECL_EXPORT int OrvantaRunWindow2(const WindowStart &start)
     Application application(argc, start.argv);
     std::unique_ptr<RequestServer> server;
     if (start.listening >= 0)
-        server = std::make_unique<RequestServer>(
-            start.listening, start.socketPath, MaxRequestBytes, [&server](const QByteArray &bytes) {
-                ActOnHandedOverRequest(bytes);
-                // Requests waiting behind a dialog are bounded: once they
-                // fill their room, later starts wait in the socket.
-                if (OVForm && !OVForm->RoomForRequests())
-                    server->setReading(false);
-            });
+        server = std::make_unique<RequestServer>(start.listening, start.socketPath, MaxRequestBytes,
+                                                 [&server](const QByteArray &bytes) {
+                                                     ActOnHandedOverRequest(bytes);
+                                                     // Requests waiting behind a dialog are
+                                                     // bounded: once they fill their room, later
+                                                     // starts wait in the socket.
+                                                     if (OVForm && !OVForm->RoomForRequests())
+                                                         server->setReading(false);
+                                                 });
     int exitCode = 0;
     try {
         SetUpApplication(application);

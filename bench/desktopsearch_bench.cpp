@@ -130,8 +130,8 @@ int main(int argc, char **argv)
         return 1;
     QByteArray ini = "[Type3]\nSearch1=storm surge\nDefault=1\n";
     for (int i = 1; i <= 300; ++i)
-        ini += "[Type3 Service " + QByteArray::number(i) + "]\nName=Tides " + QByteArray::number(i) +
-               "\nHomePage=http://tides" + QByteArray::number(i) +
+        ini += "[Type3 Service " + QByteArray::number(i) + "]\nName=Tides " +
+               QByteArray::number(i) + "\nHomePage=http://tides" + QByteArray::number(i) +
                ".example/\nSearch=http://tides" + QByteArray::number(i) +
                ".example/?q={searchTerms}\n";
     if (!WriteFile(folder + u"/orvanta.ini"_s, ini))
@@ -140,11 +140,10 @@ int main(int argc, char **argv)
     // A session bus that starts both services from their files.
     const QString busAddress = u"unix:path="_s + work.path() + u"/bus"_s;
     WriteFile(services + u"/"_s + BusName + u".service"_s,
-              "[D-BUS Service]\nName=" + BusName.toUtf8() + "\nExec=" +
-                  QFile::encodeName(folder) + "/orvanta-search-provider\n");
+              "[D-BUS Service]\nName=" + BusName.toUtf8() + "\nExec=" + QFile::encodeName(folder) +
+                  "/orvanta-search-provider\n");
     WriteFile(services + u"/"_s + BareName + u".service"_s,
-              "[D-BUS Service]\nName=" + BareName.toUtf8() +
-                  "\nExec=" BARE_DBUS_SERVICE "\n");
+              "[D-BUS Service]\nName=" + BareName.toUtf8() + "\nExec=" BARE_DBUS_SERVICE "\n");
     qputenv("DBUS_SESSION_BUS_ADDRESS", busAddress.toUtf8());
     // The session bus's own configuration, which finds the services' files
     // under the data folders it is given.
@@ -153,8 +152,7 @@ int main(int argc, char **argv)
     environment.insert(u"XDG_DATA_DIRS"_s, work.path() + u"/share"_s);
     environment.insert(u"XDG_DATA_HOME"_s, work.path() + u"/share"_s);
     daemon.setProcessEnvironment(environment);
-    daemon.start(u"dbus-daemon"_s,
-                 {u"--session"_s, u"--nofork"_s, u"--address="_s + busAddress});
+    daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--address="_s + busAddress});
     if (!daemon.waitForStarted())
         return 1;
     // No event loop yet: the bus's socket is waited for by sleeping.
@@ -191,9 +189,9 @@ int main(int argc, char **argv)
         return started == pagesServices ? lastStartMs : -1;
     };
 
-    const QDBusMessage query = QDBusMessage::createMethodCall(BusName, ProviderPath, Provider,
-                                                             u"GetInitialResultSet"_s)
-                               << QStringList{u"news"_s, u"storm"_s, u"surge"_s};
+    const QDBusMessage query =
+        QDBusMessage::createMethodCall(BusName, ProviderPath, Provider, u"GetInitialResultSet"_s)
+        << QStringList{u"news"_s, u"storm"_s, u"surge"_s};
     const QDBusMessage bareQuery =
         QDBusMessage::createMethodCall(BareName, u"/bare"_s, Provider, u"GetInitialResultSet"_s)
         << QStringList{u"news"_s, u"storm"_s, u"surge"_s};
@@ -217,9 +215,8 @@ int main(int argc, char **argv)
             p << TimedCall(bus, QDBusMessage::createMethodCall(BusName, ProviderPath, Provider,
                                                                u"GetInitialResultSet"_s)
                                     << QStringList{u"tides"_s, u"storm"_s});
-            e << TimedCall(bus, QDBusMessage::createMethodCall(BusName, RunnerPath,
-                                                               u"org.kde.krunner1"_s,
-                                                               u"Teardown"_s));
+            e << TimedCall(bus, QDBusMessage::createMethodCall(
+                                    BusName, RunnerPath, u"org.kde.krunner1"_s, u"Teardown"_s));
         }
 
         // Activation against the hand-over of today.
@@ -227,11 +224,10 @@ int main(int argc, char **argv)
             Settle();
             started = 0;
             clock.start();
-            bus.call(QDBusMessage::createMethodCall(BusName, ProviderPath, Provider,
-                                                    u"ActivateResult"_s)
-                         << u"1::northern lights"_s << QStringList{u"northern"_s, u"lights"_s}
-                         << 0u,
-                     QDBus::NoBlock);
+            bus.call(
+                QDBusMessage::createMethodCall(BusName, ProviderPath, Provider, u"ActivateResult"_s)
+                    << u"1::northern lights"_s << QStringList{u"northern"_s, u"lights"_s} << 0u,
+                QDBus::NoBlock);
             return waitForSearches();
         };
         const auto handOverRun = [&]() -> double {
@@ -249,8 +245,8 @@ int main(int argc, char **argv)
         const double d = oursFirst ? handOverRun() : activate();
         const double activationMs = oursFirst ? c : d, handOverMs = oursFirst ? d : c;
 
-        failed |= coldMs < 0 || bareMs < 0 || activationMs < 0 || handOverMs < 0 ||
-                  Median(w) < 0 || Median(p) < 0 || Median(e) < 0;
+        failed |= coldMs < 0 || bareMs < 0 || activationMs < 0 || handOverMs < 0 || Median(w) < 0 ||
+                  Median(p) < 0 || Median(e) < 0;
         if (run >= 0) {
             cold << coldMs;
             bareCold << bareMs;
@@ -270,8 +266,7 @@ int main(int argc, char **argv)
         return 1;
     }
     PrintRatio("cold: first query, the bus starts orvanta-search-provider",
-               "baseline: the same for a bare QtDBus service", Median(cold), Median(bareCold),
-               1.5);
+               "baseline: the same for a bare QtDBus service", Median(cold), Median(bareCold), 1.5);
     PrintRatio("warm: \"news storm surge\" with 300 own services",
                "baseline: an empty method of the same service", Median(warm), Median(empty), 2.0);
     PrintRatio("warm: \"tides storm\", 300 own services' results",

@@ -97,9 +97,10 @@ void WriteServicesFile(const QString &path, int sections)
     QByteArray text = "[Option]\nBanner=1\n";
     for (int i = 0; i < sections; ++i) {
         const QByteArray n = QByteArray::number(i);
-        text += "[Type" + QByteArray::number(1 + i % 6) + " Service " + QByteArray::number(i / 6 + 1) +
-                "]\n; added by hand\nName=Service " + n + "\nHomePage=https://s" + n +
-                ".example/\nSearch=https://s" + n + ".example/?q={searchTerms}\nEncoding=UTF-8\n";
+        text += "[Type" + QByteArray::number(1 + i % 6) + " Service " +
+                QByteArray::number(i / 6 + 1) + "]\n; added by hand\nName=Service " + n +
+                "\nHomePage=https://s" + n + ".example/\nSearch=https://s" + n +
+                ".example/?q={searchTerms}\nEncoding=UTF-8\n";
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
@@ -192,8 +193,7 @@ int main(int argc, char **argv)
         WriteServicesFile(path, sections);
         const Run copy = RunChild("--copy", path);
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--sections"), path});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sections"), path});
         QList<QByteArray> values;
         if (child.waitForFinished(600000) && child.exitCode() == 0)
             values = child.readAllStandardOutput().trimmed().split(' ');

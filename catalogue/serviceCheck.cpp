@@ -66,8 +66,7 @@ bool isPlainHostName(QStringView host)
             return false;
         for (const QChar c : label)
             if (!(c.isDigit() && c.unicode() < 0x80) &&
-                !((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) && c != u'-' &&
-                c != u'_')
+                !((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) && c != u'-' && c != u'_')
                 return false;
     }
     return true;

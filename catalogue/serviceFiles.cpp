@@ -321,9 +321,8 @@ ServiceRead webShortcutService(const QByteArray &bytes)
     // KDE reads the label through Qt's converters, where blanks and letter
     // case do not count ("cp 1251").
     const QString charset = entry->value(QStringLiteral("Charset")).trimmed();
-    const std::optional<QString> encoding = charset.isEmpty()
-                                                ? QStringLiteral("UTF-8")
-                                                : EncodingForLabel(charset, LabelRules::Icu);
+    const std::optional<QString> encoding =
+        charset.isEmpty() ? QStringLiteral("UTF-8") : EncodingForLabel(charset, LabelRules::Icu);
     // A label KDE does not know may still name one of the system's
     // converters; one that does not write ASCII as ASCII is refused as such.
     const QString name = encoding ? *encoding : charset;

@@ -614,8 +614,7 @@ void TServicesForm::ExportClick()
     for (int c = 1; c <= CategoryCount; ++c)
         if (which.clickedButton() == all || c == category())
             services += OwnServices(c);
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("Export services into"));
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Export services into"));
     if (!folder.isEmpty())
         ExportInto(services, folder);
 }

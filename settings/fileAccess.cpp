@@ -130,9 +130,9 @@ FileContents ReadRegularFile(const QString &path)
 {
     FileRead read = ReadFileSafely(path, NoFileSizeLimit);
     FileContents contents;
-    contents.state = read.ok()                                   ? FileContents::State::Read
+    contents.state = read.ok()                                  ? FileContents::State::Read
                      : read.result == FileRead::Result::Missing ? FileContents::State::Missing
-                                                                 : FileContents::State::Unreadable;
+                                                                : FileContents::State::Unreadable;
     contents.bytes = std::move(read.bytes);
     return contents;
 }

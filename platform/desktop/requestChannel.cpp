@@ -86,9 +86,9 @@ public:
         QByteArray name = path;
         if (size_t(name.size()) >= sizeof m_address.sun_path) {
             const qsizetype slash = path.lastIndexOf('/');
-            m_folder = slash <= 0 ? -1
-                                  : open(path.left(slash).constData(),
-                                         O_PATH | O_DIRECTORY | O_CLOEXEC);
+            m_folder = slash <= 0
+                           ? -1
+                           : open(path.left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
             if (m_folder < 0)
                 return;
             name = "/proc/self/fd/" + QByteArray::number(m_folder) + path.mid(slash);

@@ -18,8 +18,8 @@ class QSocketNotifier;
 // $XDG_RUNTIME_DIR, or, when that is unset or open to others, in a folder of
 // the program's own (mode 0700) in the user's cache folder ($XDG_CACHE_HOME,
 // ~/.cache), which no other user can create first; and only the same user's
-// requests are taken. A path of any length works. Plain POSIX and QtCore: a start that hands over loads nothing of
-// the window's libraries.
+// requests are taken. A path of any length works. Plain POSIX and QtCore: a start that hands over
+// loads nothing of the window's libraries.
 //
 // A request is one datagram, which the system hands over whole or not at all,
 // with the sender's user id attached (SCM_CREDENTIALS): no half-read requests,

@@ -298,13 +298,12 @@ void TestRequests::importQuestionsComeOneAtATime()
     QStringList files;
     for (int i = 0; i < 30; ++i) {
         files << dir.filePath(u"engine%1.xml"_s.arg(i));
-        writeBytes(files.last(),
-                   "<OpenSearchDescription xmlns=\"http://a9.com/-/spec/opensearch/1.1/\">"
-                   "<ShortName>Engine " +
-                       QByteArray::number(i) +
-                       "</ShortName><Url type=\"text/html\" template=\"https://e" +
-                       QByteArray::number(i) +
-                       ".example/?q={searchTerms}\"/></OpenSearchDescription>");
+        writeBytes(
+            files.last(),
+            "<OpenSearchDescription xmlns=\"http://a9.com/-/spec/opensearch/1.1/\">"
+            "<ShortName>Engine " +
+                QByteArray::number(i) + "</ShortName><Url type=\"text/html\" template=\"https://e" +
+                QByteArray::number(i) + ".example/?q={searchTerms}\"/></OpenSearchDescription>");
     }
     constexpr int Flood = 3000;
     int open = 0;
@@ -348,7 +347,8 @@ void TestRequests::whatWaitsIsBounded()
     QTimer::singleShot(100, [&] {
         // Keywords of 4000 characters, each a request of its own.
         while (window.RoomForRequests() && received < 10000) {
-            window.ReceiveRequest({QString(4000, u'k') + QString::number(received), 2, false, false});
+            window.ReceiveRequest(
+                {QString(4000, u'k') + QString::number(received), 2, false, false});
             ++received;
         }
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
