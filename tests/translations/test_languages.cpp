@@ -11,7 +11,7 @@
 #include "app/application.h"
 #include "catalogue/servicesForm.h"
 #include "keywords/newKeyword.h"
-#include "platform/session/translations.h"
+#include "platform/desktop/translations.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
