@@ -9,23 +9,18 @@
 namespace
 {
 
-struct Loaded {
-    std::optional<SqliteLibrary> library;
-    QString error;
-};
-
 template <typename Function> bool Resolve(void *handle, const char *name, Function &function)
 {
     function = reinterpret_cast<Function>(dlsym(handle, name));
     return function != nullptr;
 }
 
-Loaded Load()
+std::optional<SqliteLibrary> Load()
 {
     // The run-time name of Debian's libsqlite3-0, which the package depends on.
     void *const handle = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!handle)
-        return {std::nullopt, QString::fromLocal8Bit(dlerror())};
+        return std::nullopt;
     SqliteLibrary l{};
     const bool complete = Resolve(handle, "sqlite3_open_v2", l.open_v2) &&
                           Resolve(handle, "sqlite3_close", l.close) &&
@@ -40,20 +35,17 @@ Loaded Load()
                           Resolve(handle, "sqlite3_column_text", l.column_text) &&
                           Resolve(handle, "sqlite3_column_bytes", l.column_bytes);
     if (!complete) {
-        const QString error = QString::fromLocal8Bit(dlerror());
         dlclose(handle);
-        return {std::nullopt, error};
+        return std::nullopt;
     }
     // Kept loaded for the rest of the run.
-    return {l, QString()};
+    return l;
 }
 
 } // namespace
 
-const SqliteLibrary *Sqlite(QString *error)
+const SqliteLibrary *Sqlite()
 {
-    static const Loaded loaded = Load();
-    if (!loaded.library && error)
-        *error = loaded.error;
-    return loaded.library ? &*loaded.library : nullptr;
+    static const std::optional<SqliteLibrary> library = Load();
+    return library ? &*library : nullptr;
 }

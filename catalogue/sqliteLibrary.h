@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
 #include <sqlite3.h>
 
 // SQLite, loaded the first time a browser's "Web Data" is read rather than
@@ -24,6 +22,5 @@ struct SqliteLibrary {
     decltype(&sqlite3_column_bytes) column_bytes;
 };
 
-// The library, loaded once and kept; nullptr when it cannot be loaded, and
-// then `error` says why.
-const SqliteLibrary *Sqlite(QString *error = nullptr);
+// The library, loaded once and kept; nullptr when it cannot be loaded.
+const SqliteLibrary *Sqlite();
