@@ -4,7 +4,7 @@
 
 #include "ui_TOVForm.h"
 
-#include "app/application.h"
+#include "app/dialogs.h"
 #include "catalogue/logoLists.h"
 #include "catalogue/ownServices.h"
 #include "launch/browser.h"
@@ -221,7 +221,7 @@ void TOVForm::paintEvent(QPaintEvent *event)
 
 void TOVForm::finishStartUp()
 {
-    CreateDialogs();
+    CreateDialogs(this);
 }
 
 void TOVForm::moveEvent(QMoveEvent *event)

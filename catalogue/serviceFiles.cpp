@@ -427,11 +427,13 @@ ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
     if (category < 1 || category > CategoryCount)
         return report;
     QList<OwnService> services = OwnServices(category);
+    DuplicateFinder duplicates(services);
     for (const ServiceFilesRead::Found &found : read.found) {
         const OwnService &service = found.service;
-        const int duplicate = DuplicateIndex(services, service);
+        const int duplicate = duplicates.indexOf(service);
         if (duplicate < 0) {
             services.append(service);
+            duplicates.append(service);
         } else if (replace && replace(services[duplicate], service)) {
             // In the place, and the settings section, of the one it replaces.
             const QString section = services[duplicate].section;
@@ -440,6 +442,7 @@ ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
             // Another one may match too (one by name, one by address): it goes.
             for (int other; (other = DuplicateIndex(services, service, duplicate)) >= 0;)
                 services.removeAt(other);
+            duplicates = DuplicateFinder(services);
         } else {
             report.messages << QCoreApplication::translate(
                                    "ServiceFiles", "%1: \"%2\" is already there; left as it was.")
