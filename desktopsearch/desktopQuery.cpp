@@ -6,6 +6,7 @@
 #include "catalogue/categories.h"
 #include "catalogue/ownServices.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace
@@ -120,24 +121,37 @@ std::optional<DesktopResult> DesktopResultFromId(const QString &id)
 
 DesktopResultText DescribeDesktopResult(const DesktopResult &result)
 {
-    const QString category = CategoryName(result.category);
+    // The category as its button shows it, in the user's language; service
+    // names are never translated.
+    const QString category = CategoryCaption(result.category);
     if (!result.service.isEmpty()) {
         const ServiceRow &row =
             ServiceRowAt(result.category, RowNamed(result.category, result.service));
-        return {u"Search %1 (%2) for %3"_s.arg(result.service, category, Quoted(result.keyword)),
-                u"One %1 service: %2"_s.arg(category, row.homePage)};
+        return {QCoreApplication::translate("DesktopSearch", "Search %1 (%2) for %3")
+                    .arg(result.service, category, Quoted(result.keyword)),
+                QCoreApplication::translate("DesktopSearch", "One %1 service: %2")
+                    .arg(category, row.homePage)};
     }
     const int count = ServiceRowCount(result.category) - 1;
     QStringList names;
     for (int n = 1; n <= count && n <= NamedServices; ++n)
         names << ServiceRowAt(result.category, n).name;
-    QString description = count == 1 ? u"1 service: "_s : u"%1 services: "_s.arg(count);
-    description += names.join(u", "_s);
-    if (count > NamedServices)
-        description += u" and %1 more"_s.arg(count - NamedServices);
+    QString description;
     if (count == 0)
-        description = u"No services"_s;
-    return {u"Search %1 for %2"_s.arg(category, Quoted(result.keyword)), description};
+        description = QCoreApplication::translate("DesktopSearch", "No services");
+    else if (count == 1)
+        description =
+            QCoreApplication::translate("DesktopSearch", "1 service: %1").arg(names.join(u", "_s));
+    else if (count > NamedServices)
+        description = QCoreApplication::translate("DesktopSearch", "%1 services: %2 and %3 more")
+                          .arg(QString::number(count), names.join(u", "_s),
+                               QString::number(count - NamedServices));
+    else
+        description = QCoreApplication::translate("DesktopSearch", "%1 services: %2")
+                          .arg(QString::number(count), names.join(u", "_s));
+    return {QCoreApplication::translate("DesktopSearch", "Search %1 for %2")
+                .arg(category, Quoted(result.keyword)),
+            description};
 }
 
 CommandLineRequest DesktopResultRequest(const DesktopResult &result)
