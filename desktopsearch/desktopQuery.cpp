@@ -19,12 +19,18 @@ constexpr qsizetype ServicePrefixLength = 3;
 // How many services a description names before "and N more".
 constexpr int NamedServices = 3;
 
-// The category a term names (any letter case), 0 for none; numbers do not
-// count here, where "3 little pigs" is a keyword.
+// The category a term names (any letter case), 0 for none: its name, or its
+// caption in the user's language ("nachrichten" in German) as the results
+// show it; numbers do not count here, where "3 little pigs" is a keyword.
 int CategoryOfTerm(const QString &term)
 {
     const int c = CategoryNamed(term);
-    return c != 0 && term != QString::number(c) ? c : 0;
+    if (c != 0)
+        return term != QString::number(c) ? c : 0;
+    for (int caption = 1; caption <= CategoryCount; ++caption)
+        if (term.compare(CategoryCaption(caption), Qt::CaseInsensitive) == 0)
+            return caption;
+    return 0;
 }
 
 // The categories in the order results list them: the one in use first.

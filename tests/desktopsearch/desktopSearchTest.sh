@@ -256,6 +256,9 @@ metas=$(german --dest "$BUS_NAME" --object-path "$PROVIDER_PATH" \
 expected_metas="([{'description': <'7 Dienste: Yahoo! News, abc News, AltaVista News und 4 weitere'>, 'gicon': <'$DESKTOP_ID'>, 'id': <'3::storm surge'>, 'name': <'Nachrichten nach “storm surge” durchsuchen'>}],)"
 expected_metas=${expected_metas/.desktop\'>/\'>}
 [ "$metas" = "$expected_metas" ] || fail "GetResultMetas in German answered $metas"
+answer=$(german --dest "$BUS_NAME" --object-path "$PROVIDER_PATH" \
+    --method org.gnome.Shell.SearchProvider2.GetInitialResultSet "['nachrichten', 'sturm']")
+[ "$answer" = "(['3::sturm'],)" ] || fail "a category named in German gave $answer"
 GERMAN_PID=$(german --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
     --method org.freedesktop.DBus.GetConnectionUnixProcessID "$BUS_NAME" |
     sed -n 's/^(uint32 \([0-9]*\),)$/\1/p')

@@ -238,6 +238,9 @@ private Q_SLOTS:
                })
             << u"Search BBC News (News) for \u201cstorm\u201d"_s
             << u"BBC News (Nachrichten) nach \u201cstorm\u201d durchsuchen"_s;
+        QTest::newRow("desktop search, a category named in the user's language") << MadeText([] {
+            return DesktopResultId(DesktopResults({u"nachrichten"_s, u"sturm"_s}).first());
+        }) << u"1::nachrichten sturm"_s << u"3::sturm"_s;
         QTest::newRow("import question, one service")
             << MadeText([] { return ImportQuestionText({u"Wikipedia"_s}, 3); })
             << u"Import \"Wikipedia\" into News?"_s
