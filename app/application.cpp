@@ -9,7 +9,7 @@
 #include "platform/session/errorBox.h"
 #include "platform/session/fontConfiguration.h"
 #include "platform/session/fonts.h"
-#include "platform/session/translations.h"
+#include "platform/desktop/translations.h"
 #include "platform/widgets/pictureFile.h"
 
 #include <QMessageBox>

@@ -371,8 +371,9 @@ ServiceRead ReadServiceBytes(const QByteArray &bytes)
             QStringDecoder decoder(*marked);
             const QString text = decoder.decode(content);
             if (decoder.hasError())
-                return refused(u"The file is not valid %1."_s.arg(
-                    QLatin1String(QStringConverter::nameForEncoding(*marked))));
+                return refused(
+                    QCoreApplication::translate("ServiceFiles", "The file is not valid %1.")
+                        .arg(QLatin1String(QStringConverter::nameForEncoding(*marked))));
             return text.trimmed().startsWith(u'<') ? openSearchService(content)
                                                    : webShortcutService(text.toUtf8());
         }
@@ -526,11 +527,15 @@ QString ExportProblem(const OwnService &service)
     for (const QString *text :
          {&service.name, &service.searchAddress, &service.homePage, &service.encoding})
         if (!carried(*text))
-            return u"\"%1\" holds characters an OpenSearch description cannot carry."_s.arg(
-                service.name);
+            return QCoreApplication::translate(
+                       "ServiceFiles",
+                       "\"%1\" holds characters an OpenSearch description cannot carry.")
+                .arg(service.name);
     if (OpenSearchDocument(service).size() > MaxServiceFileSize)
-        return u"\"%1\" is too long for an OpenSearch description of at most %2."_s.arg(
-            service.name, FileSizeText(MaxServiceFileSize));
+        return QCoreApplication::translate(
+                   "ServiceFiles",
+                   "\"%1\" is too long for an OpenSearch description of at most %2.")
+            .arg(service.name, FileSizeText(MaxServiceFileSize));
     return QString();
 }
 
