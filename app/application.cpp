@@ -2,16 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 
-#include "about/abouForm.h"
 #include "app/main.h"
 #include "app/sessionEnd.h"
-#include "keywords/newKeyword.h"
 #include "launch/browserChoice.h"
 #include "platform/error.h"
 #include "platform/session/errorBox.h"
 #include "platform/session/fontConfiguration.h"
 #include "platform/session/fonts.h"
-#include "platform/session/translations.h"
+#include "platform/desktop/translations.h"
 #include "platform/widgets/pictureFile.h"
 
 #include <QMessageBox>
@@ -77,14 +75,6 @@ void SetUpApplication(Application &)
 void CreateForms(const SettingsLocation &settings)
 {
     new TOVForm(settings);
-}
-
-void CreateDialogs()
-{
-    if (!OVForm || NewKeywordForm)
-        return;
-    NewKeywordForm = new TNewKeywordForm(OVForm);
-    AboutForm = new TAboutForm(OVForm);
 }
 
 void EndWithTheMainWindow(Application &application)

@@ -27,10 +27,6 @@ void ShowCurrentError();
 // then the main window, keeping its settings in `settings`.
 void SetUpApplication(Application &application);
 void CreateForms(const SettingsLocation &settings);
-// The two dialogs, in their order, owned by the main window. Nothing on the
-// first paint needs them: the main window makes them right after it, or
-// earlier when one is asked for first. Once; nothing without a main window.
-void CreateDialogs();
 // The program ends when the main window has closed, and saves and ends when
 // asked to from outside (install once).
 void EndWithTheMainWindow(Application &application);

@@ -9,7 +9,7 @@
 #include "about/abouForm.h"
 #include "about/makerAddresses.h"
 #include "about/supportMail.h"
-#include "app/application.h"
+#include "app/dialogs.h"
 #include "app/helpFile.h"
 #include "launch/browser.h"
 #include "settings/settings.h"
@@ -105,12 +105,12 @@ void TOVForm::WWWDrawGridKeyUp(QObject *, int Key, Qt::KeyboardModifiers)
 
 void TOVForm::About1Click(QObject *)
 {
-    CreateDialogs();
+    CreateDialogs(this);
     AboutForm->exec();
 }
 
 void TOVForm::AboutOV2Click(QObject *)
 {
-    CreateDialogs();
+    CreateDialogs(this);
     AboutForm->exec();
 }

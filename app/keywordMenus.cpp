@@ -6,7 +6,7 @@
 
 #include "ui_TOVForm.h"
 
-#include "app/application.h"
+#include "app/dialogs.h"
 #include "keywords/keywordHistory.h"
 #include "keywords/newKeyword.h"
 #include "launch/launchRequests.h"
@@ -47,7 +47,7 @@ void TOVForm::RefreshKeywordMenus(int c)
 
 QString TOVForm::AskForKeyword()
 {
-    CreateDialogs();
+    CreateDialogs(this);
     NewKeywordForm->NewKeyword()->setText(QString());
     NewKeywordForm->exec();
     return NewKeywordForm->AcceptedKeyword;

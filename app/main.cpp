@@ -4,7 +4,7 @@
 
 #include "ui_TOVForm.h"
 
-#include "app/application.h"
+#include "app/dialogs.h"
 #include "catalogue/logoLists.h"
 #include "catalogue/ownServices.h"
 #include "launch/browser.h"
@@ -78,7 +78,7 @@ TOVForm::TOVForm(const SettingsLocation &settings, QWidget *parent)
     grid->setRowDescriptionProvider([this](int row) {
         if (CurrentType == 0)
             return QString();
-        return row == 0 ? u"Every service below at once"_s
+        return row == 0 ? tr("Every service below at once")
                         : ServiceRowAt(CurrentType, row).homePage;
     });
     setUpAccessibility();
@@ -107,7 +107,7 @@ void TOVForm::setUpAccessibility()
     ReadThrough(f.CoolBar);
     ReadThrough(f.WWWPanel);
     SetAccessibleRole(f.ToolBar, QAccessible::Grouping);
-    f.ToolBar->setAccessibleName(u"Category"_s);
+    f.ToolBar->setAccessibleName(tr("Category"));
     for (int c = 1; c <= CategoryCount; ++c)
         SetAccessibleRole(ControlsOf(c).button, QAccessible::RadioButton);
     for (QMenu *menu : {f.MainMenu, f.ItemPopupMenu, f.TrayPopupMenu})
@@ -221,7 +221,7 @@ void TOVForm::paintEvent(QPaintEvent *event)
 
 void TOVForm::finishStartUp()
 {
-    CreateDialogs();
+    CreateDialogs(this);
 }
 
 void TOVForm::moveEvent(QMoveEvent *event)

@@ -7,16 +7,51 @@
 #include "commandline/requestMessage.h"
 #include "platform/desktop/programFile.h"
 #include "platform/desktop/requestChannel.h"
+#include "platform/desktop/translations.h"
 #include "settings/settingsLocation.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 
 #include <dlfcn.h>
 
 namespace
 {
+
+// The user's language for what this start prints before it ends (the help, a
+// refusal). Translators need an application object, which a plain start or a
+// hand-over never makes: they are loaded only when there is something to say,
+// and only when the user's language has a translation.
+class FrontLanguage
+{
+public:
+    explicit FrontLanguage(char *programName) : m_argv{programName, nullptr} {}
+
+    // True when texts made from now on are translated.
+    bool load()
+    {
+        if (m_application)
+            return true;
+        const QStringList languages = PreferredLanguages();
+        if (TranslationLanguage(TranslationsFolder(), languages).isEmpty())
+            return false;
+        m_application.emplace(m_argc, m_argv);
+        return !LoadTranslations(TranslationsFolder(), languages).isEmpty();
+    }
+
+private:
+    int m_argc = 1;
+    char *m_argv[2];
+    std::optional<QCoreApplication> m_application;
+};
+
+void PrintError(const QString &text)
+{
+    std::fprintf(stderr, "orvanta: %s\n", text.toLocal8Bit().constData());
+}
 
 // The version of WindowStart a module's entry was built for, or 0 when it has
 // none that this program knows the name of.
@@ -29,7 +64,7 @@ int ModuleVersion(void *handle)
     return 0;
 }
 
-int RunWindow(const WindowStart &start)
+int RunWindow(const WindowStart &start, FrontLanguage &language)
 {
     const QByteArray module =
         QFile::encodeName(QFileInfo(ProgramFilePath()).absolutePath()) + '/' + WindowModuleName;
@@ -43,15 +78,20 @@ int RunWindow(const WindowStart &start)
     if (!run) {
         // A module of another build: what it would read is not what is given.
         const int version = ModuleVersion(handle);
+        language.load();
+        const QString path = QFile::decodeName(module);
         if (version == 0)
-            std::fprintf(stderr, "orvanta: %s is not an Orvanta window module\n",
-                         module.constData());
+            PrintError(
+                QCoreApplication::translate("CommandLine", "%1 is not an Orvanta window module")
+                    .arg(path));
         else
-            std::fprintf(stderr,
-                         "orvanta: %s belongs to another version of Orvanta (window start %d, "
-                         "this program needs %d); install the program and its window module "
-                         "from the same build\n",
-                         module.constData(), version, WindowStartVersion);
+            PrintError(
+                QCoreApplication::translate(
+                    "CommandLine",
+                    "%1 belongs to another version of Orvanta (window start %2, this "
+                    "program needs %3); install the program and its window module from "
+                    "the same build")
+                    .arg(path, QString::number(version), QString::number(WindowStartVersion)));
         return 1;
     }
     return run(start);
@@ -61,7 +101,11 @@ int RunWindow(const WindowStart &start)
 
 int main(int argc, char **argv)
 {
-    const CommandLine line = ParseCommandLineBytes(argc, argv);
+    FrontLanguage language(argv[0]);
+    CommandLine line = ParseCommandLineBytes(argc, argv);
+    // Read again in the user's language, now that there is something to print.
+    if (line.outcome != CommandLine::Outcome::Start && language.load())
+        line = ParseCommandLineBytes(argc, argv);
     if (line.outcome == CommandLine::Outcome::Print) {
         std::fputs(line.text.toLocal8Bit().constData(), stdout);
         return line.exitCode();
@@ -75,14 +119,16 @@ int main(int argc, char **argv)
     // Files are named from this start's folder; the running program has its
     // own. One that cannot be read fails here, before anything is handed over.
     for (QString &file : request.importFiles) {
-        if (const QString problem = ImportFileProblem(file); !problem.isEmpty()) {
-            std::fprintf(stderr, "orvanta: %s\n", problem.toLocal8Bit().constData());
+        if (!ImportFileProblem(file).isEmpty()) {
+            language.load();
+            PrintError(ImportFileProblem(file));
             return 2;
         }
         file = QFileInfo(file).absoluteFilePath();
     }
     if (EncodeRequest(request).size() > MaxRequestBytes) {
-        std::fprintf(stderr, "orvanta: too many files to import at once\n");
+        language.load();
+        PrintError(QCoreApplication::translate("CommandLine", "too many files to import at once"));
         return 2;
     }
 
@@ -98,5 +144,5 @@ int main(int argc, char **argv)
     if (claim.result == ChannelClaim::Result::HandedOver)
         return 0;
     start.listening = claim.listening;
-    return RunWindow(start);
+    return RunWindow(start, language);
 }

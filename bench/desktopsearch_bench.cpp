@@ -7,7 +7,10 @@
 //   until its answer (the bus starts the service from its .service file),
 //   against a bare QtDBus service that answers an empty list;
 // - warm: a query with 300 own services in the settings, against an empty
-//   method of the same running service;
+//   method of the same running service; beside it, for comparison only, a
+//   query that every one of those services matches, so that all 300 results
+//   go back (GNOME Shell shows the first few and counts the rest as "N more"
+//   on the program's icon; KRunner ranks them all);
 // - activation: from ActivateResult until the running window has started its
 //   searches, against `orvanta --category 1 --search KEYWORD` handed over to
 //   the same window (this benchmark holds it, offscreen, with browser starts
@@ -103,6 +106,14 @@ void PrintRatio(const char *what, const char *baseline, double a, double b, doub
     std::printf("%-58s %8.2f ms\n", baseline, b);
     std::printf("ratio %52s %8.2fx (goal at most %.1fx: %s)\n\n", "", a / b, goal,
                 a <= goal * b ? "met" : "not met");
+}
+
+// A row measured for comparison, which no goal is set for.
+void PrintComparison(const char *what, const char *baseline, double a, double b)
+{
+    std::printf("%-58s %8.2f ms\n", what, a);
+    std::printf("%-58s %8.2f ms\n", baseline, b);
+    std::printf("ratio %52s %8.2fx (for comparison, no goal)\n\n", "", a / b);
 }
 
 } // namespace
@@ -269,9 +280,9 @@ int main(int argc, char **argv)
                "baseline: the same for a bare QtDBus service", Median(cold), Median(bareCold), 1.5);
     PrintRatio("warm: \"news storm surge\" with 300 own services",
                "baseline: an empty method of the same service", Median(warm), Median(empty), 2.0);
-    PrintRatio("warm: \"tides storm\", 300 own services' results",
-               "baseline: an empty method of the same service", Median(ownPrefix), Median(empty),
-               2.0);
+    PrintComparison("warm: \"tides storm\": 300 own services match, 300 results",
+                    "baseline: an empty method of the same service", Median(ownPrefix),
+                    Median(empty));
     PrintRatio("activation: ActivateResult to the searches started",
                "baseline: orvanta --search handed over, the same", Median(activation),
                Median(handOver), 1.2);

@@ -8,6 +8,7 @@
 #include "platform/desktop/keyFile.h"
 #include "platform/safeFileRead.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,7 +59,8 @@ FoundEngine engine(const QString &name, const QString &keyword, const OwnService
     if (!check.ok())
         found.note = check.error;
     else if (KeywordPlaceholder(s.searchAddress).isEmpty())
-        found.note = u"The search address has no place for the keyword."_s;
+        found.note = QCoreApplication::translate(
+            "BrowserEngines", "The search address has no place for the keyword.");
     else
         found.service = CompletedService(s);
     return found;
@@ -172,9 +174,12 @@ FoundEngine firefoxEngine(const QJsonObject &e)
                          loadPath.startsWith(QLatin1String("[policy]"));
     const QJsonArray urls = e.value(QLatin1String("_urls")).toArray();
     if (urls.isEmpty())
-        return refusedEngine(name, keyword,
-                             builtIn ? u"Built into Firefox, no address stored."_s
-                                     : u"No search address is stored."_s);
+        return refusedEngine(
+            name, keyword,
+            builtIn
+                ? QCoreApplication::translate("BrowserEngines",
+                                              "Built into Firefox, no address stored.")
+                : QCoreApplication::translate("BrowserEngines", "No search address is stored."));
 
     QString label = e.value(QLatin1String("queryCharset")).toString();
     if (label.isEmpty())
@@ -182,7 +187,10 @@ FoundEngine firefoxEngine(const QJsonObject &e)
     const std::optional<QString> charset =
         label.isEmpty() ? u"UTF-8"_s : EncodingForLabel(label, LabelRules::Web);
     if (!charset)
-        return refusedEngine(name, keyword, u"The character set \"%1\" is not known."_s.arg(label));
+        return refusedEngine(
+            name, keyword,
+            QCoreApplication::translate("BrowserEngines", "The character set \"%1\" is not known.")
+                .arg(label));
 
     bool post = false;
     for (const QJsonValue &value : urls) {
@@ -218,10 +226,13 @@ FoundEngine firefoxEngine(const QJsonObject &e)
         service.homePage = IsWebAddress(form) ? form : SiteRoot(address);
         return engine(name, keyword, service);
     }
-    return refusedEngine(name, keyword,
-                         post ? QStringLiteral("The engine searches only by POST, which cannot be "
-                                               "handed to a browser as an address.")
-                              : u"No search address for web pages is stored."_s);
+    return refusedEngine(
+        name, keyword,
+        post ? QCoreApplication::translate("BrowserEngines",
+                                           "The engine searches only by POST, which cannot be "
+                                           "handed to a browser as an address.")
+             : QCoreApplication::translate("BrowserEngines",
+                                           "No search address for web pages is stored."));
 }
 
 } // namespace
@@ -267,7 +278,8 @@ QString ReadChromiumTemplate(const QString &url, const QString &encoding, QStrin
     }
     if (!out.contains(QLatin1String("{searchTerms}"))) {
         if (error)
-            *error = u"The search address has no place for the keyword."_s;
+            *error = QCoreApplication::translate(
+                "BrowserEngines", "The search address has no place for the keyword.");
         return QString();
     }
     return out;
@@ -277,11 +289,14 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
 {
     EngineList list;
     if (!bytes.startsWith(SqliteMagic) || bytes.size() < 100) {
-        list.error = u"The file is not an SQLite database."_s;
+        list.error =
+            QCoreApplication::translate("BrowserEngines", "The file is not an SQLite database.");
         return list;
     }
     if (bytes.size() > MaxWebDataSize) {
-        list.error = u"The file is larger than %1 MiB."_s.arg(MaxWebDataSize >> 20);
+        list.error =
+            QCoreApplication::translate("BrowserEngines", "The file is larger than %1 MiB.")
+                .arg(MaxWebDataSize >> 20);
         return list;
     }
     // The copy is the database: a write-ahead-log database reads as an
@@ -293,7 +308,8 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
     }
     Database database;
     if (sqlite3_open_v2(":memory:", &database.m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        list.error = u"The database cannot be opened."_s;
+        list.error =
+            QCoreApplication::translate("BrowserEngines", "The database cannot be opened.");
         return list;
     }
     sqlite3 *db = database.m_db;
@@ -306,7 +322,8 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
     if (sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char *>(copy.data()), copy.size(),
                             copy.size(), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
         list.error =
-            u"The database cannot be read: %1."_s.arg(QString::fromUtf8(sqlite3_errmsg(db)));
+            QCoreApplication::translate("BrowserEngines", "The database cannot be read: %1.")
+                .arg(QString::fromUtf8(sqlite3_errmsg(db)));
         return list;
     }
     sqlite3_exec(db, "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
@@ -321,10 +338,13 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
             break;
     if (!query.m_statement) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-        list.error = message.contains(QLatin1String("no such table"))
-                         ? QStringLiteral("The database holds no search engines (no keywords "
-                                          "table): it is not a browser's Web Data.")
-                         : u"The database cannot be read: %1."_s.arg(message);
+        list.error =
+            message.contains(QLatin1String("no such table"))
+                ? QCoreApplication::translate("BrowserEngines",
+                                              "The database holds no search engines (no keywords "
+                                              "table): it is not a browser's Web Data.")
+                : QCoreApplication::translate("BrowserEngines", "The database cannot be read: %1.")
+                      .arg(message);
         return list;
     }
     int step;
@@ -348,10 +368,11 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
             }
         }
         if (!columnText(query.m_statement, 4).isEmpty()) {
-            list.engines << refusedEngine(name, keyword,
-                                          QStringLiteral("The engine searches only by POST, which "
-                                                         "cannot be handed to a browser as an "
-                                                         "address."));
+            list.engines << refusedEngine(
+                name, keyword,
+                QCoreApplication::translate("BrowserEngines",
+                                            "The engine searches only by POST, which cannot be "
+                                            "handed to a browser as an address."));
             continue;
         }
         QString error;
@@ -369,8 +390,10 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
         list.engines.clear();
         list.error =
             calls > MaxProgressCalls
-                ? u"The database takes too long to read."_s
-                : u"The database cannot be read: %1."_s.arg(QString::fromUtf8(sqlite3_errmsg(db)));
+                ? QCoreApplication::translate("BrowserEngines",
+                                              "The database takes too long to read.")
+                : QCoreApplication::translate("BrowserEngines", "The database cannot be read: %1.")
+                      .arg(QString::fromUtf8(sqlite3_errmsg(db)));
     }
     return list;
 }
@@ -383,17 +406,21 @@ std::optional<QByteArray> ReadMozLz4(const QByteArray &bytes, QString *error)
         return std::nullopt;
     };
     if (!bytes.startsWith(MozLz4Magic) || bytes.size() < 12)
-        return fail(u"The file is not a mozLz4 file."_s);
+        return fail(
+            QCoreApplication::translate("BrowserEngines", "The file is not a mozLz4 file."));
     const auto *size = reinterpret_cast<const unsigned char *>(bytes.constData() + 8);
     const quint64 length =
         quint64(size[0]) | quint64(size[1]) << 8 | quint64(size[2]) << 16 | quint64(size[3]) << 24;
     if (length > quint64(MaxSearchJsonSize))
-        return fail(u"The file unpacks to more than %1 MiB."_s.arg(MaxSearchJsonSize >> 20));
+        return fail(
+            QCoreApplication::translate("BrowserEngines", "The file unpacks to more than %1 MiB.")
+                .arg(MaxSearchJsonSize >> 20));
     QByteArray json(qsizetype(length), Qt::Uninitialized);
     const int got = LZ4_decompress_safe(bytes.constData() + 12, json.data(), int(bytes.size() - 12),
                                         int(length));
     if (got < 0 || quint64(got) != length)
-        return fail(u"The file is damaged (its LZ4 data does not unpack)."_s);
+        return fail(QCoreApplication::translate(
+            "BrowserEngines", "The file is damaged (its LZ4 data does not unpack)."));
     return json;
 }
 
@@ -403,12 +430,15 @@ EngineList ReadFirefoxSearchJson(const QByteArray &json)
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
     if (parse.error != QJsonParseError::NoError) {
-        list.error = u"The search settings are not valid JSON (%1)."_s.arg(parse.errorString());
+        list.error = QCoreApplication::translate("BrowserEngines",
+                                                 "The search settings are not valid JSON (%1).")
+                         .arg(parse.errorString());
         return list;
     }
     const QJsonValue engines = document.object().value(QLatin1String("engines"));
     if (!document.isObject() || !engines.isArray()) {
-        list.error = u"The search settings list no engines."_s;
+        list.error =
+            QCoreApplication::translate("BrowserEngines", "The search settings list no engines.");
         return list;
     }
     for (const QJsonValue &value : engines.toArray()) {
@@ -437,7 +467,9 @@ EngineList ReadBrowserEngineFile(const QString &path)
     if (bytes->startsWith(SqliteMagic))
         return ReadChromiumWebData(*bytes);
     if (bytes->size() > MaxSearchJsonSize) {
-        list.error = u"The file is larger than %1 MiB."_s.arg(MaxSearchJsonSize >> 20);
+        list.error =
+            QCoreApplication::translate("BrowserEngines", "The file is larger than %1 MiB.")
+                .arg(MaxSearchJsonSize >> 20);
         return list;
     }
     const std::optional<QByteArray> json = ReadMozLz4(*bytes, &list.error);

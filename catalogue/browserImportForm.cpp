@@ -9,6 +9,7 @@
 #include "catalogue/serviceQuestions.h"
 #include "platform/session/errorBox.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -33,11 +34,12 @@ TBrowserImportForm::TBrowserImportForm(const QList<EngineSource> &sources, int c
 {
     m_ui->setupUi(this);
     for (int c = 1; c <= CategoryCount; ++c)
-        m_ui->CategoryBox->addItem(CategoryName(c));
+        m_ui->CategoryBox->addItem(CategoryCaption(c));
     m_ui->CategoryBox->setCurrentIndex(std::max(category, 1) - 1);
     for (const EngineSource &source : m_sources)
         m_ui->SourceBox->addItem(source.title);
-    m_ui->ButtonBox->button(QDialogButtonBox::Ok)->setText(u"&Import"_s);
+    m_ui->ButtonBox->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("TServicesForm", "&Import"));
     connect(m_ui->SourceBox, &QComboBox::currentIndexChanged, this,
             &TBrowserImportForm::showSource);
     connect(m_ui->EngineList, &QListWidget::itemChanged, this, &TBrowserImportForm::updateButtons);
@@ -46,7 +48,7 @@ TBrowserImportForm::TBrowserImportForm(const QList<EngineSource> &sources, int c
     if (m_sources.isEmpty()) {
         m_ui->SourceBox->setEnabled(false);
         m_ui->MessageLabel->setText(
-            u"No browser profile and no web shortcuts were found for this user."_s);
+            tr("No browser profile and no web shortcuts were found for this user."));
         updateButtons();
     } else {
         showSource(0);
@@ -122,8 +124,10 @@ int ImportFromBrowserAsking(QWidget *parent, int current)
             {source + QLatin1String(", ") + service.name, ServiceRead{service, QString()}});
     const ImportReport report =
         ImportServiceReads(reads, c, [parent](const OwnService &existing, const OwnService &) {
-            return AskServiceQuestion(parent,
-                                      u"\"%1\" is already there. Replace it?"_s.arg(existing.name));
+            return AskServiceQuestion(
+                parent,
+                QCoreApplication::translate("TServicesForm", "\"%1\" is already there. Replace it?")
+                    .arg(existing.name));
         });
     if (!report.messages.isEmpty())
         ShowStandardError(report.messages.join(u'\n'));

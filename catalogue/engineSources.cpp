@@ -5,6 +5,7 @@
 #include "catalogue/serviceFiles.h"
 #include "platform/desktop/keyFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -164,7 +165,7 @@ QList<EngineSource> FindEngineSources(const QString &home, const XdgDirectories 
 
     EngineSource shortcuts;
     shortcuts.kind = EngineSource::Kind::WebShortcuts;
-    shortcuts.title = u"Web shortcuts"_s;
+    shortcuts.title = QCoreApplication::translate("EngineSources", "Web shortcuts");
     const QStringList bases = QStringList{xdg.dataHome} + xdg.dataDirs;
     for (const char *sub : {"/kf6/searchproviders", "/kservices5/searchproviders"})
         for (const QString &base : bases)

@@ -118,19 +118,19 @@ const ServiceRow &ServiceRowAt(int c, int n)
 
 QString KeywordPlaceholder(const QString &address)
 {
-    QString found;
+    QStringView found;
     qsizetype at = -1;
-    for (const char *placeholder : {"SEARCH_WORD", "{searchTerms}", "%s"}) {
-        const qsizetype i = address.indexOf(QLatin1String(placeholder));
+    for (const QStringView placeholder : {u"SEARCH_WORD", u"{searchTerms}", u"%s"}) {
+        const qsizetype i = address.indexOf(placeholder);
         if (i >= 0 && (at < 0 || i < at)) {
             at = i;
-            found = QLatin1String(placeholder);
+            found = placeholder;
         }
     }
     // A web shortcut's references (\{1}, \{name} ...) stand for the keyword
     // as a whole.
     const qsizetype reference = FirstShortcutReference(address);
     if (reference >= 0 && (at < 0 || reference < at))
-        found = address.mid(reference, 2);
-    return found;
+        return address.mid(reference, 2);
+    return found.toString();
 }

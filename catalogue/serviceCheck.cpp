@@ -183,7 +183,14 @@ QString SiteRoot(const QString &address)
 {
     if (!IsWebAddress(address))
         return QString();
-    const QUrl url(withoutPlaceholders(address));
+    // Only the scheme and the authority count, and they hold no placeholder:
+    // the parser reads no more of the address than that.
+    const qsizetype hostStart = address.indexOf(u"://") + 3;
+    qsizetype end = hostStart;
+    while (end < address.size() && address[end] != u'/' && address[end] != u'?' &&
+           address[end] != u'#')
+        ++end;
+    const QUrl url(address.left(end));
     QUrl root;
     root.setScheme(url.scheme().toLower());
     root.setHost(url.host());
@@ -259,4 +266,59 @@ int DuplicateIndex(const QList<OwnService> &services, const OwnService &service,
             return i;
     }
     return -1;
+}
+
+namespace
+{
+
+// The name as QString::compare(Qt::CaseInsensitive) sees it: each character
+// folded on its own.
+QString foldedName(const QString &name)
+{
+    QString folded;
+    folded.reserve(name.size());
+    for (const char32_t c : name.toUcs4())
+        folded += QStringView(QChar::fromUcs4(QChar::toCaseFolded(c)));
+    return folded;
+}
+
+void keepFirst(QHash<QString, int> &table, const QString &key, int index)
+{
+    if (!table.contains(key))
+        table.insert(key, index);
+}
+
+int firstOf(const QHash<QString, int> &table, const QString &key)
+{
+    const auto found = table.constFind(key);
+    return found == table.cend() ? -1 : *found;
+}
+
+} // namespace
+
+DuplicateFinder::DuplicateFinder(const QList<OwnService> &services)
+{
+    for (const OwnService &service : services)
+        append(service);
+}
+
+int DuplicateFinder::indexOf(const OwnService &service) const
+{
+    int found = firstOf(m_names, foldedName(service.name));
+    const int other = service.searchAddress.isEmpty() ? firstOf(m_homesOnly, service.homePage)
+                                                      : firstOf(m_searches, service.searchAddress);
+    if (other >= 0 && (found < 0 || other < found))
+        found = other;
+    return found;
+}
+
+void DuplicateFinder::append(const OwnService &service)
+{
+    // The first of equal ones is the one DuplicateIndex finds.
+    keepFirst(m_names, foldedName(service.name), m_count);
+    if (service.searchAddress.isEmpty())
+        keepFirst(m_homesOnly, service.homePage, m_count);
+    else
+        keepFirst(m_searches, service.searchAddress, m_count);
+    ++m_count;
 }

@@ -4,6 +4,7 @@
 
 #include "catalogue/ownServices.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -36,3 +37,22 @@ bool IsWebAddress(const QString &address);
 // same name, or the same search address, or, for home pages only, the same
 // home page), not counting index `except`; -1 for none.
 int DuplicateIndex(const QList<OwnService> &services, const OwnService &service, int except = -1);
+
+// DuplicateIndex for many services in a row (an import of hundreds): the
+// names and addresses are kept in tables, so that each question costs the
+// same however many services there are.
+class DuplicateFinder
+{
+public:
+    explicit DuplicateFinder(const QList<OwnService> &services);
+    // What DuplicateIndex(services, service) gives for the services so far.
+    int indexOf(const OwnService &service) const;
+    // The service becomes the next one of the list.
+    void append(const OwnService &service);
+
+private:
+    QHash<QString, int> m_names;     // folded as letter case is ignored
+    QHash<QString, int> m_searches;  // search addresses
+    QHash<QString, int> m_homesOnly; // home pages of those without one
+    int m_count = 0;
+};

@@ -371,8 +371,9 @@ ServiceRead ReadServiceBytes(const QByteArray &bytes)
             QStringDecoder decoder(*marked);
             const QString text = decoder.decode(content);
             if (decoder.hasError())
-                return refused(u"The file is not valid %1."_s.arg(
-                    QLatin1String(QStringConverter::nameForEncoding(*marked))));
+                return refused(
+                    QCoreApplication::translate("ServiceFiles", "The file is not valid %1.")
+                        .arg(QLatin1String(QStringConverter::nameForEncoding(*marked))));
             return text.trimmed().startsWith(u'<') ? openSearchService(content)
                                                    : webShortcutService(text.toUtf8());
         }
@@ -427,11 +428,13 @@ ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
     if (category < 1 || category > CategoryCount)
         return report;
     QList<OwnService> services = OwnServices(category);
+    DuplicateFinder duplicates(services);
     for (const ServiceFilesRead::Found &found : read.found) {
         const OwnService &service = found.service;
-        const int duplicate = DuplicateIndex(services, service);
+        const int duplicate = duplicates.indexOf(service);
         if (duplicate < 0) {
             services.append(service);
+            duplicates.append(service);
         } else if (replace && replace(services[duplicate], service)) {
             // In the place, and the settings section, of the one it replaces.
             const QString section = services[duplicate].section;
@@ -440,6 +443,7 @@ ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
             // Another one may match too (one by name, one by address): it goes.
             for (int other; (other = DuplicateIndex(services, service, duplicate)) >= 0;)
                 services.removeAt(other);
+            duplicates = DuplicateFinder(services);
         } else {
             report.messages << QCoreApplication::translate(
                                    "ServiceFiles", "%1: \"%2\" is already there; left as it was.")
@@ -523,11 +527,15 @@ QString ExportProblem(const OwnService &service)
     for (const QString *text :
          {&service.name, &service.searchAddress, &service.homePage, &service.encoding})
         if (!carried(*text))
-            return u"\"%1\" holds characters an OpenSearch description cannot carry."_s.arg(
-                service.name);
+            return QCoreApplication::translate(
+                       "ServiceFiles",
+                       "\"%1\" holds characters an OpenSearch description cannot carry.")
+                .arg(service.name);
     if (OpenSearchDocument(service).size() > MaxServiceFileSize)
-        return u"\"%1\" is too long for an OpenSearch description of at most %2."_s.arg(
-            service.name, FileSizeText(MaxServiceFileSize));
+        return QCoreApplication::translate(
+                   "ServiceFiles",
+                   "\"%1\" is too long for an OpenSearch description of at most %2.")
+            .arg(service.name, FileSizeText(MaxServiceFileSize));
     return QString();
 }
 

@@ -57,20 +57,22 @@ QString ImportQuestionText(const QStringList &names, int category)
     QStringList quoted;
     for (qsizetype i = 0; i < names.size() && i < Listed; ++i)
         quoted << u"\"%1\""_s.arg(names[i]);
-    QString what;
+    // The category as the dialog lists it, in the user's language.
+    const QString into = CategoryCaption(category);
     if (names.size() == 1)
-        what = quoted.first();
-    else if (names.size() <= Listed)
-        what = u"%1 and %2"_s.arg(quoted.mid(0, quoted.size() - 1).join(u", "_s), quoted.last());
-    else
-        what =
-            u"%1 and %2 more"_s.arg(quoted.join(u", "_s), QString::number(names.size() - Listed));
-    return u"Import %1 into %2?"_s.arg(what, CategoryName(category));
+        return QCoreApplication::translate("TServicesForm", "Import %1 into %2?")
+            .arg(quoted.first(), into);
+    if (names.size() <= Listed)
+        return QCoreApplication::translate("TServicesForm", "Import %1 and %2 into %3?")
+            .arg(quoted.mid(0, quoted.size() - 1).join(u", "_s), quoted.last(), into);
+    return QCoreApplication::translate("TServicesForm", "Import %1 and %2 more into %3?")
+        .arg(quoted.join(u", "_s), QString::number(names.size() - Listed), into);
 }
 
 QString ImportQuestionTitle(qsizetype count)
 {
-    return count == 1 ? u"Import Service"_s : u"Import Services"_s;
+    return count == 1 ? QCoreApplication::translate("TServicesForm", "Import Service")
+                      : QCoreApplication::translate("TServicesForm", "Import Services");
 }
 
 int AskImportCategory(QWidget *parent, int current, const QStringList &names)
@@ -79,14 +81,14 @@ int AskImportCategory(QWidget *parent, int current, const QStringList &names)
         return importCategoryQuestion()(current);
     QStringList categories;
     for (int c = 1; c <= CategoryCount; ++c)
-        categories << CategoryName(c);
+        categories << CategoryCaption(c);
     QInputDialog dialog(parent);
     dialog.setWindowTitle(ImportQuestionTitle(names.size()));
     dialog.setComboBoxItems(categories);
     dialog.setComboBoxEditable(false);
     dialog.setOkButtonText(QCoreApplication::translate("TServicesForm", "&Import"));
     const int offered = std::clamp(current, 1, CategoryCount);
-    dialog.setTextValue(CategoryName(offered));
+    dialog.setTextValue(CategoryCaption(offered));
     dialog.setLabelText(ImportQuestionText(names, offered));
     // The question follows the category chosen.
     QObject::connect(&dialog, &QInputDialog::textValueChanged, &dialog,

@@ -230,7 +230,7 @@ void TServiceForm::check()
     const QString name = s.name.trimmed();
     if (result.ok() && result.notice.isEmpty() && !name.isEmpty() &&
         m_existingNames.contains(name, Qt::CaseInsensitive))
-        result.notice = u"Another service is already called \"%1\"."_s.arg(name);
+        result.notice = tr("Another service is already called \"%1\".").arg(name);
     m_ui->ButtonBox->button(QDialogButtonBox::Ok)->setEnabled(result.ok());
     showMessage(result.ok() ? result.notice : result.error, !result.ok());
 }
@@ -253,7 +253,7 @@ void TServiceForm::showMessage(const QString &text, bool error)
     const QStyle::StandardPixmap icon =
         m_error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning;
     m_ui->MessageIcon->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(side, side));
-    m_ui->MessageLabel->setAccessibleDescription(m_error ? u"Error"_s : u"Warning"_s);
+    m_ui->MessageLabel->setAccessibleDescription(m_error ? tr("Error") : tr("Warning"));
     // Hidden while empty, so that a screen reader hears it appear.
     m_ui->MessageRow->setVisible(!shown.isEmpty());
     m_ui->MessageLabel->setText(shown);
@@ -308,10 +308,10 @@ TServicesForm::TServicesForm(int category, QWidget *parent)
     connect(f.RestoreButton, &QPushButton::clicked, this, &TServicesForm::RestoreClick);
     // Import offers files, or the engines of a browser or the desktop.
     auto *importMenu = new QMenu(f.ImportButton);
-    connect(importMenu->addAction(QStringLiteral("From &files...")), &QAction::triggered, this,
+    connect(importMenu->addAction(tr("From &files...")), &QAction::triggered, this,
             &TServicesForm::ImportClick);
-    connect(importMenu->addAction(QStringLiteral("From a &browser or the desktop\u2026")),
-            &QAction::triggered, this, &TServicesForm::ImportFromBrowserClick);
+    connect(importMenu->addAction(tr("From a &browser or the desktop\u2026")), &QAction::triggered,
+            this, &TServicesForm::ImportFromBrowserClick);
     f.ImportButton->setMenu(importMenu);
     connect(f.ExportButton, &QPushButton::clicked, this, &TServicesForm::ExportClick);
     connect(f.CloseButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -355,9 +355,9 @@ void TServicesForm::fillList(int selectBuiltIn, int selectOwn)
         // Read out as the row shows it: the name and its marks, then the address.
         QString spoken = name;
         if (marks.contains(u"own"_s))
-            spoken += u", your own service"_s;
+            spoken += tr(", your own service");
         if (marks.contains(u"hidden"_s))
-            spoken += u", hidden"_s;
+            spoken += tr(", hidden");
         item->setData(Qt::AccessibleTextRole, spoken);
         item->setData(Qt::AccessibleDescriptionRole, address);
         item->setToolTip(address);
@@ -408,30 +408,29 @@ void TServicesForm::updateButtons()
         button->setToolTip(enabled ? does : whyNot);
     };
     const QString builtInWhyNot =
-        QStringLiteral("Built-in services cannot be changed or removed; Hide takes one out of "
-                       "the searches.");
-    set(f.EditButton, own >= 0, u"Change the selected service."_s, builtInWhyNot);
-    set(f.RemoveButton, own >= 0, u"Remove the selected service."_s, builtInWhyNot);
-    const QString moveWhyNot = own < 0 ? QStringLiteral("Only your own services can be moved; "
-                                                        "built-in ones keep their order.")
-                                       : QString();
-    set(f.UpButton, own > 0, u"Move the selected service up."_s,
-        own == 0 ? u"The selected service is already the first of your own."_s : moveWhyNot);
-    set(f.DownButton, own >= 0 && own < ownCount - 1, u"Move the selected service down."_s,
-        own == ownCount - 1 ? u"The selected service is already the last."_s : moveWhyNot);
+        tr("Built-in services cannot be changed or removed; Hide takes one out of the searches.");
+    set(f.EditButton, own >= 0, tr("Change the selected service."), builtInWhyNot);
+    set(f.RemoveButton, own >= 0, tr("Remove the selected service."), builtInWhyNot);
+    const QString moveWhyNot =
+        own < 0 ? tr("Only your own services can be moved; built-in ones keep their order.")
+                : QString();
+    set(f.UpButton, own > 0, tr("Move the selected service up."),
+        own == 0 ? tr("The selected service is already the first of your own.") : moveWhyNot);
+    set(f.DownButton, own >= 0 && own < ownCount - 1, tr("Move the selected service down."),
+        own == ownCount - 1 ? tr("The selected service is already the last.") : moveWhyNot);
     set(f.HideButton, builtIn > 0,
-        hidden ? u"Bring the selected service back into the searches."_s
-               : u"Take the selected service out of the searches."_s,
-        u"Only built-in services are hidden; your own are removed."_s);
+        hidden ? tr("Bring the selected service back into the searches.")
+               : tr("Take the selected service out of the searches."),
+        tr("Only built-in services are hidden; your own are removed."));
     f.HideButton->setText(hidden ? tr("S&how") : tr("&Hide"));
     set(f.RestoreButton, !HiddenRows(c).isEmpty(),
-        u"Show every hidden built-in service of %1 again."_s.arg(CategoryCaption(c)),
-        u"No built-in service of %1 is hidden."_s.arg(CategoryCaption(c)));
-    set(f.ExportButton, exportable, u"Write your own services as OpenSearch descriptions."_s,
-        u"%1 has none of your own services with a search address to export."_s.arg(
-            CategoryCaption(c)));
+        tr("Show every hidden built-in service of %1 again.").arg(CategoryCaption(c)),
+        tr("No built-in service of %1 is hidden.").arg(CategoryCaption(c)));
+    set(f.ExportButton, exportable, tr("Write your own services as OpenSearch descriptions."),
+        tr("%1 has none of your own services with a search address to export.")
+            .arg(CategoryCaption(c)));
     f.ImportButton->setToolTip(
-        u"Add services from OpenSearch descriptions or web-shortcut files."_s);
+        tr("Add services from OpenSearch descriptions or web-shortcut files."));
 }
 
 void TServicesForm::showStatus(const QString &text)
@@ -503,7 +502,7 @@ void TServicesForm::EditClick()
     if (index < 0)
         return;
     TServiceForm form(this);
-    form.setWindowTitle(u"Edit Service"_s);
+    form.setWindowTitle(tr("Edit Service"));
     form.setExistingNames(namesBesides(index));
     form.setService(OwnServices(category())[index]);
     while (form.exec() == QDialog::Accepted)
@@ -519,13 +518,13 @@ void TServicesForm::RemoveClick()
     QList<OwnService> services = OwnServices(category());
     const QString name = services[index].name;
     if (!AskServiceQuestion(this,
-                            u"Remove \"%1\" from %2?"_s.arg(name, CategoryCaption(category())),
-                            u"Remove Service"_s))
+                            tr("Remove \"%1\" from %2?").arg(name, CategoryCaption(category())),
+                            tr("Remove Service")))
         return;
     services.removeAt(index);
     SetOwnServices(category(), services);
     fillList(-1, std::min<int>(index, int(services.size()) - 1));
-    showStatus(u"Removed \"%1\"."_s.arg(name));
+    showStatus(tr("Removed \"%1\".").arg(name));
     Q_EMIT changed();
 }
 
@@ -581,12 +580,12 @@ void TServicesForm::ImportFiles(const QStringList &files)
     // The new services show in their category, the first of them selected.
     m_ui->CategoryBox->setCurrentIndex(done.category - 1);
     fillList(-1, DuplicateIndex(OwnServices(done.category), done.added.first()));
-    const QString into = CategoryName(done.category);
+    const QString into = CategoryCaption(done.category);
     if (done.added.size() == 1)
-        showStatus(u"Imported \"%1\" into %2."_s.arg(done.added.first().name, into));
+        showStatus(tr("Imported \"%1\" into %2.").arg(done.added.first().name, into));
     else
         showStatus(
-            u"Imported %1 services into %2."_s.arg(QString::number(done.added.size()), into));
+            tr("Imported %1 services into %2.").arg(QString::number(done.added.size()), into));
     Q_EMIT changed();
 }
 
@@ -626,16 +625,16 @@ void TServicesForm::ExportInto(const QList<OwnService> &services, const QString 
     showMessages(ExportServices(services, folder, &written, &exported));
     // Which service went into which file.
     if (written.isEmpty()) {
-        showStatus(u"Nothing was exported."_s);
+        showStatus(tr("Nothing was exported."));
     } else if (written.size() == 1) {
-        showStatus(u"Exported \"%1\" as %2."_s.arg(exported.first().name,
-                                                   QDir::toNativeSeparators(written.first())));
+        showStatus(tr("Exported \"%1\" as %2.")
+                       .arg(exported.first().name, QDir::toNativeSeparators(written.first())));
     } else {
         QStringList files;
         for (qsizetype i = 0; i < written.size(); ++i)
-            files << u"\"%1\" as %2"_s.arg(exported[i].name, QFileInfo(written[i]).fileName());
-        showStatus(u"Exported %1 services into %2: %3."_s.arg(QString::number(written.size()),
-                                                              QDir::toNativeSeparators(folder),
-                                                              files.join(u", "_s)));
+            files << tr("\"%1\" as %2").arg(exported[i].name, QFileInfo(written[i]).fileName());
+        showStatus(tr("Exported %1 services into %2: %3.")
+                       .arg(QString::number(written.size()), QDir::toNativeSeparators(folder),
+                            files.join(u", "_s)));
     }
 }

@@ -61,8 +61,18 @@ const QString RestMark = u"\\@"_s;
 
 qsizetype FirstShortcutReference(const QString &address)
 {
-    static const QRegularExpression reference(u"\\\\\\{[^}]+\\}"_s);
-    return address.indexOf(reference);
+    // "\{", then at least one character, then "}". Scanned by hand: every
+    // imported address is asked, and a pattern match costs more than the rest
+    // of its check.
+    for (qsizetype at = address.indexOf(QLatin1String("\\{")); at >= 0;
+         at = address.indexOf(QLatin1String("\\{"), at + 1)) {
+        const qsizetype end = address.indexOf(u'}', at + 2);
+        if (end < 0)
+            return -1;
+        if (end > at + 2)
+            return at;
+    }
+    return -1;
 }
 
 QString WebShortcutAddress(const QString &query)

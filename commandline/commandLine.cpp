@@ -5,6 +5,7 @@
 #include "catalogue/categories.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
@@ -30,42 +31,46 @@ constexpr qsizetype MaxServiceNameLength = 1024;
 struct Option {
     QStringList names;
     QString valueName; // empty: the option takes no value
-    QString description;
+    // Translated where the help is written, after the program's translation
+    // is loaded; %1 and %2 are the category names and their count.
+    const char *description;
     QString (*read)(const QStringList &values, CommandLineRequest &request);
 
     QCommandLineOption parserOption() const
     {
         return valueName.isEmpty() ? QCommandLineOption(names)
-                                   : QCommandLineOption(names, description, valueName);
+                                   : QCommandLineOption(names, QString(), valueName);
     }
 };
 
 const Option Options[] = {
     {{u"category"_s},
      u"name|n"_s,
-     u"Switch to a category: %1 (any letter case) or 1 to %2."_s.arg(
-         CategoryNameList(), QString::number(CategoryCount)),
+     QT_TRANSLATE_NOOP("CommandLine", "Switch to a category: %1 (any letter case) or 1 to %2."),
      [](const QStringList &values, CommandLineRequest &request) {
          // The last one given counts, as with most programs.
          request.category = CategoryNamed(values.last());
          if (request.category == 0)
              // One multi-argument call: a "%" in the value given stays as typed.
-             return u"unknown category '%1'; use %2 or 1 to %3"_s.arg(
-                 values.last(), CategoryNameList(), QString::number(CategoryCount));
+             return QCoreApplication::translate("CommandLine",
+                                                "unknown category '%1'; use %2 or 1 to %3")
+                 .arg(values.last(), CategoryNameList(), QString::number(CategoryCount));
          return QString();
      }},
     {{u"search"_s},
      QString(),
-     u"Search every service of the category, with the keyword given or else the keyword in "
-     u"use (home pages when there is none)."_s,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Search every service of the category, with the keyword given or else the "
+                       "keyword in use (home pages when there is none)."),
      [](const QStringList &, CommandLineRequest &request) {
          request.search = true;
          return QString();
      }},
     {{u"service"_s},
      u"name"_s,
-     u"With --search, search only the service of that name in the category (its name as its "
-     u"logo or the Services dialog shows it)."_s,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "With --search, search only the service of that name in the category (its "
+                       "name as its logo or the Services dialog shows it)."),
      [](const QStringList &values, CommandLineRequest &request) {
          request.service = values.last();
          if (const QString problem = ServiceNameProblem(request.service); !problem.isEmpty())
@@ -74,23 +79,26 @@ const Option Options[] = {
      }},
     {{u"private"_s},
      QString(),
-     u"With --search: open the searches in a private window of the browser, which keeps "
-     u"no history of them."_s,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "With --search: open the searches in a private window of the browser, "
+                       "which keeps no history of them."),
      [](const QStringList &, CommandLineRequest &request) {
          request.privateWindow = true;
          return QString();
      }},
     {{u"show"_s},
      QString(),
-     u"Bring the window to the front, back from the tray."_s,
+     QT_TRANSLATE_NOOP("CommandLine", "Bring the window to the front, back from the tray."),
      [](const QStringList &, CommandLineRequest &request) {
          request.show = true;
          return QString();
      }},
     {{u"import"_s},
      QString(),
-     u"Import search services from the files given as arguments (OpenSearch descriptions, "
-     u"web-shortcut .desktop files) into the category of --category, or the one asked for."_s,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Import search services from the files given as arguments (OpenSearch "
+                       "descriptions, web-shortcut .desktop files) into the category of "
+                       "--category, or the one asked for."),
      [](const QStringList &, CommandLineRequest &) { return QString(); }},
 };
 
@@ -138,22 +146,36 @@ QString HelpRow(const QString &column, const QString &description)
 QString HelpText()
 {
     QList<std::pair<QString, QString>> rows;
-    rows.append({OptionColumn(HelpOption.names(), QString()), u"Show this help and end."_s});
-    rows.append({OptionColumn(VersionOption.names(), QString()), u"Show the version and end."_s});
-    for (const Option &option : Options)
-        rows.append({OptionColumn(option.names, option.valueName), option.description});
+    rows.append({OptionColumn(HelpOption.names(), QString()),
+                 QCoreApplication::translate("CommandLine", "Show this help and end.")});
+    rows.append({OptionColumn(VersionOption.names(), QString()),
+                 QCoreApplication::translate("CommandLine", "Show the version and end.")});
+    for (const Option &option : Options) {
+        QString description = QCoreApplication::translate("CommandLine", option.description);
+        // Only the category's description names the categories.
+        if (description.contains(u"%1"_s))
+            description = description.arg(CategoryNameList(), QString::number(CategoryCount));
+        rows.append({OptionColumn(option.names, option.valueName), description});
+    }
 
-    QString text = u"Usage: orvanta [options] [keyword]\n"
-                   u"       orvanta --import [--category <name|n>] file...\n"
-                   u"Starts one web search on many search services at once.\n"
-                   u"With options, an Orvanta already running on the same settings takes the\n"
-                   u"request and comes to the front; no second window opens.\n\n"
-                   u"Options:\n"_s;
+    // The option names and their <value> names stay as typed in every
+    // language: they are what the user types.
+    QString text = QCoreApplication::translate(
+                       "CommandLine", "Usage: orvanta [options] [keyword]\n"
+                                      "       orvanta --import [--category <name|n>] file...\n") +
+                   QCoreApplication::translate(
+                       "CommandLine",
+                       "Starts one web search on many search services at once.\n"
+                       "With options, an Orvanta already running on the same settings takes the\n"
+                       "request and comes to the front; no second window opens.\n") +
+                   u"\n"_s + QCoreApplication::translate("CommandLine", "Options:") + u'\n';
     for (const auto &[column, description] : rows)
         text += HelpRow(column, description);
-    text += u"\nArguments:\n"_s +
-            HelpRow(u"keyword"_s, u"Enters the category's keywords, as \"New Keyword\" does, and "
-                                  u"becomes the keyword in use."_s);
+    text += u'\n' + QCoreApplication::translate("CommandLine", "Arguments:") + u'\n' +
+            HelpRow(QCoreApplication::translate("CommandLine", "keyword"),
+                    QCoreApplication::translate("CommandLine",
+                                                "Enters the category's keywords, as \"New "
+                                                "Keyword\" does, and becomes the keyword in use."));
     return text;
 }
 
@@ -207,16 +229,19 @@ QString ImportFileProblem(const QString &file)
     const QFileInfo info(file);
     QString why;
     if (!info.exists() && !info.isSymLink())
-        why = u"there is no such file"_s;
+        why = QCoreApplication::translate("CommandLine", "there is no such file");
     else if (!info.exists())
-        why = u"it is a link to nothing"_s;
+        why = QCoreApplication::translate("CommandLine", "it is a link to nothing");
     else if (info.isDir())
-        why = u"it is a folder"_s;
+        why = QCoreApplication::translate("CommandLine", "it is a folder");
     else if (!info.isFile())
-        why = u"it is not a regular file"_s;
+        why = QCoreApplication::translate("CommandLine", "it is not a regular file");
     else if (QFile opened(file); !opened.open(QIODevice::ReadOnly))
-        why = u"it cannot be read (%1)"_s.arg(opened.errorString());
-    return why.isEmpty() ? QString() : u"cannot import '%1': %2"_s.arg(file, why);
+        why = QCoreApplication::translate("CommandLine", "it cannot be read (%1)")
+                  .arg(opened.errorString());
+    return why.isEmpty() ? QString()
+                         : QCoreApplication::translate("CommandLine", "cannot import '%1': %2")
+                               .arg(file, why);
 }
 
 bool IsControlCharacter(QChar c)
@@ -227,11 +252,14 @@ bool IsControlCharacter(QChar c)
 QString KeywordProblem(const QString &keyword)
 {
     if (keyword.isEmpty())
-        return u"the keyword is empty"_s;
+        return QCoreApplication::translate("CommandLine", "the keyword is empty");
     if (keyword.size() > MaxKeywordLength)
-        return u"the keyword is longer than %1 characters"_s.arg(MaxKeywordLength);
+        return QCoreApplication::translate("CommandLine",
+                                           "the keyword is longer than %1 characters")
+            .arg(MaxKeywordLength);
     if (std::any_of(keyword.begin(), keyword.end(), IsControlCharacter))
-        return u"the keyword may not hold line breaks or other control characters"_s;
+        return QCoreApplication::translate(
+            "CommandLine", "the keyword may not hold line breaks or other control characters");
     return QString();
 }
 
@@ -239,7 +267,7 @@ QString ServiceNameProblem(const QString &name)
 {
     if (name.isEmpty() || name.size() > MaxServiceNameLength ||
         std::any_of(name.begin(), name.end(), IsControlCharacter))
-        return u"no service can be named '%1'"_s.arg(name);
+        return QCoreApplication::translate("CommandLine", "no service can be named '%1'").arg(name);
     return QString();
 }
 
@@ -258,7 +286,9 @@ CommandLine ParseCommandLineBytes(int argc, const char *const *argv)
                              ? QString(QLatin1Char(byte))
                              : u"\\x%1"_s.arg(uint(uchar(byte)), 2, 16, QLatin1Char('0'));
             return Refused(
-                u"the argument '%1' is not valid text in the locale's encoding"_s.arg(shown));
+                QCoreApplication::translate(
+                    "CommandLine", "the argument '%1' is not valid text in the locale's encoding")
+                    .arg(shown));
         }
     }
     return ParseCommandLine(arguments);
@@ -269,7 +299,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (arguments.size() <= 1)
         return {};
     if (const QStringList qt = QtOptionsGiven(arguments); !qt.isEmpty())
-        return Refused(u"Qt options are not accepted: "_s + qt.join(u", "_s));
+        return Refused(QCoreApplication::translate("CommandLine", "Qt options are not accepted: %1")
+                           .arg(qt.join(u", "_s)));
     QCommandLineParser parser;
     // "-bogus" is one unknown option, not six unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -278,7 +309,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     for (const Option &option : Options)
         parser.addOption(option.parserOption());
     if (!parser.parse(arguments))
-        return Refused(parser.errorText() + u" See orvanta --help."_s);
+        return Refused(parser.errorText() + u' ' +
+                       QCoreApplication::translate("CommandLine", "See orvanta --help."));
     if (parser.isSet(HelpOption))
         return {CommandLine::Outcome::Print, {}, HelpText()};
     if (parser.isSet(VersionOption))
@@ -293,28 +325,34 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return Refused(problem);
     }
     if (!line.request.service.isEmpty() && !line.request.search)
-        return Refused(u"--service goes with --search"_s);
+        return Refused(QCoreApplication::translate("CommandLine", "--service goes with --search"));
     // A private window is a way of searching; alone it would ask for nothing.
     if (line.request.privateWindow && !line.request.search)
-        return Refused(u"--private goes with --search"_s);
+        return Refused(QCoreApplication::translate("CommandLine", "--private goes with --search"));
     if (parser.isSet(ImportName)) {
         const QStringList files = parser.positionalArguments();
         if (files.isEmpty())
-            return Refused(u"--import needs at least one file"_s);
+            return Refused(
+                QCoreApplication::translate("CommandLine", "--import needs at least one file"));
         if (line.request.search)
-            return Refused(u"--import and --search go in two separate starts"_s);
+            return Refused(QCoreApplication::translate(
+                "CommandLine", "--import and --search go in two separate starts"));
         for (const QString &file : files) {
             if (file.isEmpty() || file.size() > MaxKeywordLength ||
                 std::any_of(file.begin(), file.end(), IsControlCharacter))
-                return Refused(u"cannot import the file '%1'"_s.arg(file));
+                return Refused(
+                    QCoreApplication::translate("CommandLine", "cannot import the file '%1'")
+                        .arg(file));
         }
         line.request.importFiles = files;
         return line;
     }
     const QStringList keywords = parser.positionalArguments();
     if (keywords.size() > 1)
-        return Refused(u"one keyword only; put a keyword of several words in quotes: \"%1\""_s.arg(
-            keywords.join(u' ')));
+        return Refused(QCoreApplication::translate("CommandLine",
+                                                   "one keyword only; put a keyword of several "
+                                                   "words in quotes: \"%1\"")
+                           .arg(keywords.join(u' ')));
     if (keywords.size() == 1) {
         if (const QString problem = KeywordProblem(keywords.first()); !problem.isEmpty())
             return Refused(problem);

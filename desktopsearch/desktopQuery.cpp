@@ -6,6 +6,7 @@
 #include "catalogue/categories.h"
 #include "catalogue/ownServices.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace
@@ -18,12 +19,18 @@ constexpr qsizetype ServicePrefixLength = 3;
 // How many services a description names before "and N more".
 constexpr int NamedServices = 3;
 
-// The category a term names (any letter case), 0 for none; numbers do not
-// count here, where "3 little pigs" is a keyword.
+// The category a term names (any letter case), 0 for none: its name, or its
+// caption in the user's language ("nachrichten" in German) as the results
+// show it; numbers do not count here, where "3 little pigs" is a keyword.
 int CategoryOfTerm(const QString &term)
 {
     const int c = CategoryNamed(term);
-    return c != 0 && term != QString::number(c) ? c : 0;
+    if (c != 0)
+        return term != QString::number(c) ? c : 0;
+    for (int caption = 1; caption <= CategoryCount; ++caption)
+        if (term.compare(CategoryCaption(caption), Qt::CaseInsensitive) == 0)
+            return caption;
+    return 0;
 }
 
 // The categories in the order results list them: the one in use first.
@@ -120,24 +127,37 @@ std::optional<DesktopResult> DesktopResultFromId(const QString &id)
 
 DesktopResultText DescribeDesktopResult(const DesktopResult &result)
 {
-    const QString category = CategoryName(result.category);
+    // The category as its button shows it, in the user's language; service
+    // names are never translated.
+    const QString category = CategoryCaption(result.category);
     if (!result.service.isEmpty()) {
         const ServiceRow &row =
             ServiceRowAt(result.category, RowNamed(result.category, result.service));
-        return {u"Search %1 (%2) for %3"_s.arg(result.service, category, Quoted(result.keyword)),
-                u"One %1 service: %2"_s.arg(category, row.homePage)};
+        return {QCoreApplication::translate("DesktopSearch", "Search %1 (%2) for %3")
+                    .arg(result.service, category, Quoted(result.keyword)),
+                QCoreApplication::translate("DesktopSearch", "One %1 service: %2")
+                    .arg(category, row.homePage)};
     }
     const int count = ServiceRowCount(result.category) - 1;
     QStringList names;
     for (int n = 1; n <= count && n <= NamedServices; ++n)
         names << ServiceRowAt(result.category, n).name;
-    QString description = count == 1 ? u"1 service: "_s : u"%1 services: "_s.arg(count);
-    description += names.join(u", "_s);
-    if (count > NamedServices)
-        description += u" and %1 more"_s.arg(count - NamedServices);
+    QString description;
     if (count == 0)
-        description = u"No services"_s;
-    return {u"Search %1 for %2"_s.arg(category, Quoted(result.keyword)), description};
+        description = QCoreApplication::translate("DesktopSearch", "No services");
+    else if (count == 1)
+        description =
+            QCoreApplication::translate("DesktopSearch", "1 service: %1").arg(names.join(u", "_s));
+    else if (count > NamedServices)
+        description = QCoreApplication::translate("DesktopSearch", "%1 services: %2 and %3 more")
+                          .arg(QString::number(count), names.join(u", "_s),
+                               QString::number(count - NamedServices));
+    else
+        description = QCoreApplication::translate("DesktopSearch", "%1 services: %2")
+                          .arg(QString::number(count), names.join(u", "_s));
+    return {QCoreApplication::translate("DesktopSearch", "Search %1 for %2")
+                .arg(category, Quoted(result.keyword)),
+            description};
 }
 
 CommandLineRequest DesktopResultRequest(const DesktopResult &result)

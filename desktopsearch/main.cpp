@@ -10,6 +10,7 @@
 #include "desktopsearch/kRunner.h"
 #include "platform/desktop/programFile.h"
 #include "platform/desktop/requestChannel.h"
+#include "platform/desktop/translations.h"
 #include "platform/desktop/xdgDirectories.h"
 #include "settings/settings.h"
 
@@ -32,9 +33,13 @@ constexpr int QuietMilliseconds = 60 * 1000;
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    // Results read in the user's language (the session's, which the bus
+    // passes on); the translation is QtCore's and loads nothing of the window.
+    LoadTranslations(TranslationsFolder(), PreferredLanguages());
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        std::fprintf(stderr, "orvanta-search-provider: no session bus\n");
+        std::fprintf(stderr, "orvanta-search-provider: %s\n",
+                     qPrintable(QCoreApplication::translate("DesktopSearch", "no session bus")));
         return 1;
     }
 
@@ -55,7 +60,9 @@ int main(int argc, char **argv)
         !bus.registerObject(QStringLiteral(ORVANTA_KRUNNER_PATH), &runner,
                             QDBusConnection::ExportAllSlots) ||
         !bus.registerService(QStringLiteral(ORVANTA_SEARCH_BUS_NAME))) {
-        std::fprintf(stderr, "orvanta-search-provider: %s is taken\n", ORVANTA_SEARCH_BUS_NAME);
+        std::fprintf(stderr, "orvanta-search-provider: %s\n",
+                     qPrintable(QCoreApplication::translate("DesktopSearch", "%1 is taken")
+                                    .arg(QStringLiteral(ORVANTA_SEARCH_BUS_NAME))));
         return 1;
     }
     return application.exec();

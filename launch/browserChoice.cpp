@@ -10,6 +10,7 @@
 #include "platform/desktop/programStarter.h"
 #include "platform/desktop/windowsCommandLine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
@@ -139,8 +140,10 @@ BrowserToStart ChosenBrowserToStart()
         return BrowserToStartOf(*browser);
     const QString gone = ChosenBrowser.application;
     ChosenBrowser.application.clear();
-    Tell(u"The browser chosen in Options, Browser (%1) is no longer installed. "
-         u"Searches open in the desktop's default browser."_s.arg(gone));
+    Tell(QCoreApplication::translate("BrowserChoice",
+                                     "The browser chosen in Options, Browser (%1) is no longer "
+                                     "installed. Searches open in the desktop's default browser.")
+             .arg(gone));
     return DefaultBrowserToStart();
 }
 
@@ -152,8 +155,10 @@ void OpenInChosenBrowser(const QStringList &addresses, bool privateRequest)
     const WindowRequest request{ChosenBrowser.oneWindow,
                                 ChosenBrowser.privateWindow || privateRequest};
     if (request.privateWindow && !(browser.family && browser.family->takesPrivateWindow())) {
-        Tell(u"Orvanta knows no private window of this browser, so nothing was opened: "
-             u"a normal window would keep the searches in the browser's history."_s);
+        Tell(QCoreApplication::translate(
+            "BrowserChoice", "Orvanta knows no private window of this browser, so nothing "
+                             "was opened: a normal window would keep the searches in "
+                             "the browser's history."));
         return;
     }
     if (browser.program.isEmpty())
@@ -176,16 +181,20 @@ ScopedOverride<BrowserNotice> RecordBrowserNotices(BrowserNotice recorder)
 OfferedOptions OptionsOfferedFor(const BrowserFamily *family)
 {
     if (!family) {
-        const QString unknown =
-            u"Orvanta does not know this browser's command line, so it asks for nothing "
-            u"beyond the address."_s;
+        const QString unknown = QCoreApplication::translate(
+            "BrowserChoice", "Orvanta does not know this browser's command line, so it "
+                             "asks for nothing beyond the address.");
         return {unknown, unknown};
     }
     OfferedOptions offered;
     if (!family->takesOneWindow())
         offered.oneWindowReason =
-            u"%1 browsers take no addresses together in one new window."_s.arg(family->name);
+            QCoreApplication::translate("BrowserChoice",
+                                        "%1 browsers take no addresses together in one new window.")
+                .arg(family->name);
     if (!family->takesPrivateWindow())
-        offered.privateReason = u"%1 browsers have no private window."_s.arg(family->name);
+        offered.privateReason =
+            QCoreApplication::translate("BrowserChoice", "%1 browsers have no private window.")
+                .arg(family->name);
     return offered;
 }

@@ -30,7 +30,7 @@ TBrowserForm::TBrowserForm(const QList<InstalledBrowser> &browsers, const Browse
     : QDialog(parent), m_ui(std::make_unique<Ui::TBrowserForm>()), m_browsers(browsers)
 {
     m_ui->setupUi(this);
-    m_ui->BrowserList->addItem(u"The desktop's default"_s);
+    m_ui->BrowserList->addItem(tr("The desktop's default"));
     int selected = 0;
     for (qsizetype i = 0; i < m_browsers.size(); ++i) {
         const InstalledBrowser &browser = m_browsers[i];

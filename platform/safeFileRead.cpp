@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/safeFileRead.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -25,33 +26,40 @@ FileRead refused(FileRead::Result result, const QString &error)
 FileRead unreadable(int error)
 {
     return refused(FileRead::Result::Unreadable,
-                   QStringLiteral("The file cannot be read: %1.").arg(qt_error_string(error)));
+                   QCoreApplication::translate("SafeFileRead", "The file cannot be read: %1.")
+                       .arg(qt_error_string(error)));
 }
 
-// What stands at the path, when it is no regular file.
-QString kindOf(mode_t mode)
+// What stands at the path, when it is no regular file: whole sentences, which
+// a translation can put in its own order.
+QString notAFileText(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("SafeFileRead",
+                                           "The file is a folder, not a regular file.");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe (FIFO)");
+        return QCoreApplication::translate("SafeFileRead",
+                                           "The file is a named pipe (FIFO), not a regular file.");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("SafeFileRead",
+                                           "The file is a socket, not a regular file.");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    return QStringLiteral("no ordinary file");
+        return QCoreApplication::translate("SafeFileRead",
+                                           "The file is a device, not a regular file.");
+    return QCoreApplication::translate("SafeFileRead",
+                                       "The file is no ordinary file, not a regular file.");
 }
 
 FileRead notAFile(mode_t mode)
 {
-    return refused(FileRead::Result::NotAFile,
-                   QStringLiteral("The file is %1, not a regular file.").arg(kindOf(mode)));
+    return refused(FileRead::Result::NotAFile, notAFileText(mode));
 }
 
 FileRead tooLarge(qint64 maxBytes)
 {
     return refused(FileRead::Result::TooLarge,
-                   QStringLiteral("The file is larger than %1.").arg(FileSizeText(maxBytes)));
+                   QCoreApplication::translate("SafeFileRead", "The file is larger than %1.")
+                       .arg(FileSizeText(maxBytes)));
 }
 
 class Descriptor
@@ -77,10 +85,10 @@ QString FileSizeText(qint64 bytes)
 {
     constexpr qint64 MiB = 1024 * 1024;
     if (bytes >= MiB && bytes % MiB == 0)
-        return QStringLiteral("%1 MiB").arg(bytes / MiB);
+        return QCoreApplication::translate("SafeFileRead", "%1 MiB").arg(bytes / MiB);
     if (bytes >= 1024 && bytes % 1024 == 0)
-        return QStringLiteral("%1 KiB").arg(bytes / 1024);
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("SafeFileRead", "%1 KiB").arg(bytes / 1024);
+    return QCoreApplication::translate("SafeFileRead", "%1 bytes").arg(bytes);
 }
 
 namespace
@@ -92,12 +100,14 @@ FileRead openRegular(const QByteArray &name, qint64 maxBytes, bool startOnly, in
                      struct stat *status)
 {
     if (name.isEmpty())
-        return refused(FileRead::Result::Missing, QStringLiteral("The file does not exist."));
+        return refused(FileRead::Result::Missing,
+                       QCoreApplication::translate("SafeFileRead", "The file does not exist."));
     // A device is not even opened: opening some (a tape, a modem) does
     // something by itself.
     if (::stat(name.constData(), status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return refused(FileRead::Result::Missing, QStringLiteral("The file does not exist."));
+            return refused(FileRead::Result::Missing,
+                           QCoreApplication::translate("SafeFileRead", "The file does not exist."));
         return unreadable(errno);
     }
     if (!S_ISREG(status->st_mode))
@@ -109,7 +119,9 @@ FileRead openRegular(const QByteArray &name, qint64 maxBytes, bool startOnly, in
     *descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (*descriptor < 0)
         return errno == ENOENT || errno == ENOTDIR
-                   ? refused(FileRead::Result::Missing, QStringLiteral("The file does not exist."))
+                   ? refused(
+                         FileRead::Result::Missing,
+                         QCoreApplication::translate("SafeFileRead", "The file does not exist."))
                    : unreadable(errno);
     if (::fstat(*descriptor, status) != 0)
         return unreadable(errno);

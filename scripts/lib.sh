@@ -33,6 +33,10 @@ ORVANTA_TEST_PACKAGES=(
     weston qt6-wayland reuse
 )
 
+# GNOME Shell, which one test runs headless to search with its overview, as
+# a list of its own: it brings about 150 packages.
+ORVANTA_DESKTOP_SHELL_PACKAGES=(gnome-shell)
+
 # What tests/catalogue/fixtures/makeBrowserFixtures.sh needs to write the
 # browser fixtures again with the real browsers (the tests read the committed
 # files and need neither).

@@ -2,6 +2,380 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BrowserChoice</name>
+    <message>
+        <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
+        <translation>Der unter Optionen, Browser gewählte Browser (%1) ist nicht mehr installiert. Suchen öffnen sich im Standardbrowser des Desktops.</translation>
+    </message>
+    <message>
+        <source>Orvanta knows no private window of this browser, so nothing was opened: a normal window would keep the searches in the browser&apos;s history.</source>
+        <translation>Orvanta kennt kein privates Fenster dieses Browsers, daher wurde nichts geöffnet: Ein normales Fenster würde die Suchen im Verlauf des Browsers behalten.</translation>
+    </message>
+    <message>
+        <source>Orvanta does not know this browser&apos;s command line, so it asks for nothing beyond the address.</source>
+        <translation>Orvanta kennt die Befehlszeile dieses Browsers nicht und verlangt daher nichts außer der Adresse.</translation>
+    </message>
+    <message>
+        <source>%1 browsers take no addresses together in one new window.</source>
+        <translation>Browser der Familie %1 nehmen keine Adressen gemeinsam in einem neuen Fenster an.</translation>
+    </message>
+    <message>
+        <source>%1 browsers have no private window.</source>
+        <translation>Browser der Familie %1 haben kein privates Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserEngines</name>
+    <message>
+        <source>The search address has no place for the keyword.</source>
+        <translation>Die Suchadresse hat keine Stelle für das Stichwort.</translation>
+    </message>
+    <message>
+        <source>Built into Firefox, no address stored.</source>
+        <translation>In Firefox eingebaut, keine Adresse gespeichert.</translation>
+    </message>
+    <message>
+        <source>No search address is stored.</source>
+        <translation>Es ist keine Suchadresse gespeichert.</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>Der Zeichensatz „%1“ ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The engine searches only by POST, which cannot be handed to a browser as an address.</source>
+        <translation>Die Suchmaschine sucht nur per POST, was sich einem Browser nicht als Adresse übergeben lässt.</translation>
+    </message>
+    <message>
+        <source>No search address for web pages is stored.</source>
+        <translation>Es ist keine Suchadresse für Webseiten gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file is not an SQLite database.</source>
+        <translation>Die Datei ist keine SQLite-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Die Datei ist größer als %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened.</source>
+        <translation>Die Datenbank lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The database cannot be read: %1.</source>
+        <translation>Die Datenbank lässt sich nicht lesen: %1.</translation>
+    </message>
+    <message>
+        <source>The database holds no search engines (no keywords table): it is not a browser&apos;s Web Data.</source>
+        <translation>Die Datenbank enthält keine Suchmaschinen (keine Tabelle keywords): Sie ist nicht die Web Data eines Browsers.</translation>
+    </message>
+    <message>
+        <source>The database takes too long to read.</source>
+        <translation>Das Lesen der Datenbank dauert zu lange.</translation>
+    </message>
+    <message>
+        <source>The file is not a mozLz4 file.</source>
+        <translation>Die Datei ist keine mozLz4-Datei.</translation>
+    </message>
+    <message>
+        <source>The file unpacks to more than %1 MiB.</source>
+        <translation>Die Datei ergibt entpackt mehr als %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The file is damaged (its LZ4 data does not unpack).</source>
+        <translation>Die Datei ist beschädigt (ihre LZ4-Daten lassen sich nicht entpacken).</translation>
+    </message>
+    <message>
+        <source>The search settings are not valid JSON (%1).</source>
+        <translation>Die Sucheinstellungen sind kein gültiges JSON (%1).</translation>
+    </message>
+    <message>
+        <source>The search settings list no engines.</source>
+        <translation>Die Sucheinstellungen führen keine Suchmaschinen auf.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not an Orvanta window module</source>
+        <translation>%1 ist kein Fenstermodul von Orvanta</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version of Orvanta (window start %2, this program needs %3); install the program and its window module from the same build</source>
+        <translation>%1 gehört zu einer anderen Version von Orvanta (Fensterstart %2, dieses Programm braucht %3); installieren Sie das Programm und sein Fenstermodul aus demselben Build</translation>
+    </message>
+    <message>
+        <source>too many files to import at once</source>
+        <translation>zu viele Dateien, um sie auf einmal zu importieren</translation>
+    </message>
+    <message>
+        <source>Switch to a category: %1 (any letter case) or 1 to %2.</source>
+        <translation>Zu einer Kategorie wechseln: %1 (Groß- und Kleinschreibung beliebig) oder 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>unknown category &apos;%1&apos;; use %2 or 1 to %3</source>
+        <translation>unbekannte Kategorie „%1“; verwenden Sie %2 oder 1 bis %3</translation>
+    </message>
+    <message>
+        <source>Search every service of the category, with the keyword given or else the keyword in use (home pages when there is none).</source>
+        <translation>Jeden Dienst der Kategorie durchsuchen, mit dem angegebenen Stichwort oder sonst dem aktuellen (Startseiten, wenn es keines gibt).</translation>
+    </message>
+    <message>
+        <source>With --search, search only the service of that name in the category (its name as its logo or the Services dialog shows it).</source>
+        <translation>Mit --search nur den Dienst dieses Namens in der Kategorie durchsuchen (der Name, wie ihn sein Logo oder der Dialog Dienste zeigt).</translation>
+    </message>
+    <message>
+        <source>With --search: open the searches in a private window of the browser, which keeps no history of them.</source>
+        <translation>Mit --search: die Suchen in einem privaten Fenster des Browsers öffnen, das keinen Verlauf davon behält.</translation>
+    </message>
+    <message>
+        <source>Bring the window to the front, back from the tray.</source>
+        <translation>Das Fenster nach vorn holen, auch zurück aus dem Infobereich.</translation>
+    </message>
+    <message>
+        <source>Import search services from the files given as arguments (OpenSearch descriptions, web-shortcut .desktop files) into the category of --category, or the one asked for.</source>
+        <translation>Suchdienste aus den als Argumente angegebenen Dateien (OpenSearch-Beschreibungen, .desktop-Dateien von Web-Kürzeln) in die Kategorie von --category importieren, oder in die erfragte.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Usage: orvanta [options] [keyword]
+       orvanta --import [--category &lt;name|n&gt;] file...
+</source>
+        <translation>Aufruf: orvanta [Optionen] [Stichwort]
+        orvanta --import [--category &lt;name|n&gt;] Datei...
+</translation>
+    </message>
+    <message>
+        <source>Starts one web search on many search services at once.
+With options, an Orvanta already running on the same settings takes the
+request and comes to the front; no second window opens.
+</source>
+        <translation>Startet eine Websuche auf vielen Suchdiensten zugleich.
+Mit Optionen übernimmt ein Orvanta, das schon mit denselben Einstellungen
+läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>keyword</source>
+        <translation>Stichwort</translation>
+    </message>
+    <message>
+        <source>Enters the category&apos;s keywords, as &quot;New Keyword&quot; does, and becomes the keyword in use.</source>
+        <translation>Kommt zu den Stichwörtern der Kategorie, wie mit „Neues Stichwort“, und wird das aktuelle Stichwort.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>sie ist eine Verknüpfung ins Leere</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie lässt sich nicht lesen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot import &apos;%1&apos;: %2</source>
+        <translation>„%1“ lässt sich nicht importieren: %2</translation>
+    </message>
+    <message>
+        <source>the keyword is empty</source>
+        <translation>das Stichwort ist leer</translation>
+    </message>
+    <message>
+        <source>the keyword is longer than %1 characters</source>
+        <translation>das Stichwort ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the keyword may not hold line breaks or other control characters</source>
+        <translation>das Stichwort darf keine Zeilenumbrüche oder andere Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>no service can be named &apos;%1&apos;</source>
+        <translation>kein Dienst kann „%1“ heißen</translation>
+    </message>
+    <message>
+        <source>the argument &apos;%1&apos; is not valid text in the locale&apos;s encoding</source>
+        <translation>das Argument „%1“ ist kein gültiger Text in der Kodierung der Locale</translation>
+    </message>
+    <message>
+        <source>Qt options are not accepted: %1</source>
+        <translation>Qt-Optionen werden nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>See orvanta --help.</source>
+        <translation>Siehe orvanta --help.</translation>
+    </message>
+    <message>
+        <source>--service goes with --search</source>
+        <translation>--service gehört zu --search</translation>
+    </message>
+    <message>
+        <source>--private goes with --search</source>
+        <translation>--private gehört zu --search</translation>
+    </message>
+    <message>
+        <source>--import needs at least one file</source>
+        <translation>--import braucht mindestens eine Datei</translation>
+    </message>
+    <message>
+        <source>--import and --search go in two separate starts</source>
+        <translation>--import und --search gehören in zwei getrennte Starts</translation>
+    </message>
+    <message>
+        <source>cannot import the file &apos;%1&apos;</source>
+        <translation>die Datei „%1“ lässt sich nicht importieren</translation>
+    </message>
+    <message>
+        <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
+        <translation>nur ein Stichwort; setzen Sie ein Stichwort aus mehreren Wörtern in Anführungszeichen: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 (%2) for %3</source>
+        <translation>%1 (%2) nach %3 durchsuchen</translation>
+    </message>
+    <message>
+        <source>One %1 service: %2</source>
+        <translation>Ein Dienst aus %1: %2</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Keine Dienste</translation>
+    </message>
+    <message>
+        <source>1 service: %1</source>
+        <translation>1 Dienst: %1</translation>
+    </message>
+    <message>
+        <source>%1 services: %2 and %3 more</source>
+        <translation>%1 Dienste: %2 und %3 weitere</translation>
+    </message>
+    <message>
+        <source>%1 services: %2</source>
+        <translation>%1 Dienste: %2</translation>
+    </message>
+    <message>
+        <source>Search %1 for %2</source>
+        <translation>%1 nach %2 durchsuchen</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 ist belegt</translation>
+    </message>
+</context>
+<context>
+    <name>DrawGrid</name>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Searches the selected services, as a double click does</source>
+        <translation>Durchsucht die ausgewählten Dienste, wie ein Doppelklick</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSources</name>
+    <message>
+        <source>Web shortcuts</source>
+        <translation>Web-Kürzel</translation>
+    </message>
+</context>
+<context>
+    <name>Monogram</name>
+    <message>
+        <source>The picture cannot be read. %1</source>
+        <translation>Das Bild lässt sich nicht lesen. %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: it has more than %1 million pixels.</source>
+        <translation>Das Bild lässt sich nicht lesen: Es hat mehr als %1 Millionen Pixel.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1.</source>
+        <translation>Das Bild lässt sich nicht lesen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFileRead</name>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei lässt sich nicht lesen: %1.</translation>
+    </message>
+    <message>
+        <source>The file is a folder, not a regular file.</source>
+        <translation>Die Datei ist ein Ordner, keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is a named pipe (FIFO), not a regular file.</source>
+        <translation>Die Datei ist eine benannte Pipe (FIFO), keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is a socket, not a regular file.</source>
+        <translation>Die Datei ist ein Socket, keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Die Datei ist ein Gerät, keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is no ordinary file, not a regular file.</source>
+        <translation>Die Datei ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1.</source>
+        <translation>Die Datei ist größer als %1.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+</context>
+<context>
     <name>ServiceCheck</name>
     <message>
         <source>The search address must begin with http:// or https://.</source>
@@ -118,6 +492,18 @@
         <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
         <translation>„%1“ zerlegt das Stichwort in Wörter (Verweise eines Web-Kürzels), was eine OpenSearch-Beschreibung nicht ausdrücken kann.</translation>
     </message>
+    <message>
+        <source>The file is not valid %1.</source>
+        <translation>Die Datei ist kein gültiges %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters an OpenSearch description cannot carry.</source>
+        <translation>„%1“ enthält Zeichen, die eine OpenSearch-Beschreibung nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
+        <translation>„%1“ ist zu lang für eine OpenSearch-Beschreibung von höchstens %2.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -179,6 +565,10 @@
         <source>Open searches in a &amp;private window</source>
         <translation>Suchen in einem &amp;privaten Fenster öffnen</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default</source>
+        <translation>Standard des Desktops</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>
@@ -205,6 +595,10 @@
     <message>
         <source>Category</source>
         <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>No browser profile and no web shortcuts were found for this user.</source>
+        <translation>Für diesen Benutzer wurden weder ein Browserprofil noch Web-Kürzel gefunden.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +832,14 @@
         <source>&amp;Browser...</source>
         <translation>Bro&amp;wser...</translation>
     </message>
+    <message>
+        <source>Every service below at once</source>
+        <translation>Jeder Dienst darunter auf einmal</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -500,6 +902,18 @@
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
         <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Another service is already called &quot;%1&quot;.</source>
+        <translation>Ein anderer Dienst heißt bereits „%1“.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>
@@ -619,6 +1033,157 @@
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2?</source>
+        <translation>%1 in %2 importieren?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 into %3?</source>
+        <translation>%1 und %2 in %3 importieren?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 more into %3?</source>
+        <translation>%1 und %2 weitere in %3 importieren?</translation>
+    </message>
+    <message>
+        <source>Import Service</source>
+        <translation>Dienst importieren</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>Dienste importieren</translation>
+    </message>
+    <message>
+        <source>From &amp;files...</source>
+        <translation>Aus &amp;Dateien...</translation>
+    </message>
+    <message>
+        <source>From a &amp;browser or the desktop…</source>
+        <translation>Aus einem &amp;Browser oder vom Desktop…</translation>
+    </message>
+    <message>
+        <source>, your own service</source>
+        <translation>, Ihr eigener Dienst</translation>
+    </message>
+    <message>
+        <source>, hidden</source>
+        <translation>, ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Built-in services cannot be changed or removed; Hide takes one out of the searches.</source>
+        <translation>Eingebaute Dienste lassen sich nicht ändern oder entfernen; Ausblenden nimmt einen aus den Suchen heraus.</translation>
+    </message>
+    <message>
+        <source>Change the selected service.</source>
+        <translation>Den ausgewählten Dienst ändern.</translation>
+    </message>
+    <message>
+        <source>Remove the selected service.</source>
+        <translation>Den ausgewählten Dienst entfernen.</translation>
+    </message>
+    <message>
+        <source>Only your own services can be moved; built-in ones keep their order.</source>
+        <translation>Nur Ihre eigenen Dienste lassen sich verschieben; eingebaute behalten ihre Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Move the selected service up.</source>
+        <translation>Den ausgewählten Dienst nach oben verschieben.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the first of your own.</source>
+        <translation>Der ausgewählte Dienst ist schon der erste Ihrer eigenen.</translation>
+    </message>
+    <message>
+        <source>Move the selected service down.</source>
+        <translation>Den ausgewählten Dienst nach unten verschieben.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the last.</source>
+        <translation>Der ausgewählte Dienst ist schon der letzte.</translation>
+    </message>
+    <message>
+        <source>Bring the selected service back into the searches.</source>
+        <translation>Den ausgewählten Dienst wieder in die Suchen aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Take the selected service out of the searches.</source>
+        <translation>Den ausgewählten Dienst aus den Suchen herausnehmen.</translation>
+    </message>
+    <message>
+        <source>Only built-in services are hidden; your own are removed.</source>
+        <translation>Nur eingebaute Dienste werden ausgeblendet; Ihre eigenen werden entfernt.</translation>
+    </message>
+    <message>
+        <source>Show every hidden built-in service of %1 again.</source>
+        <translation>Alle ausgeblendeten eingebauten Dienste von %1 wieder einblenden.</translation>
+    </message>
+    <message>
+        <source>No built-in service of %1 is hidden.</source>
+        <translation>Kein eingebauter Dienst von %1 ist ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Write your own services as OpenSearch descriptions.</source>
+        <translation>Ihre eigenen Dienste als OpenSearch-Beschreibungen schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 has none of your own services with a search address to export.</source>
+        <translation>%1 hat keinen eigenen Dienst mit Suchadresse zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Add services from OpenSearch descriptions or web-shortcut files.</source>
+        <translation>Dienste aus OpenSearch-Beschreibungen oder Web-Kürzel-Dateien hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Edit Service</source>
+        <translation>Dienst bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; from %2?</source>
+        <translation>„%1“ aus %2 entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove Service</source>
+        <translation>Dienst entfernen</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;.</source>
+        <translation>„%1“ entfernt.</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot; into %2.</source>
+        <translation>„%1“ in %2 importiert.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2.</source>
+        <translation>%1 Dienste in %2 importiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>Exported &quot;%1&quot; as %2.</source>
+        <translation>„%1“ als %2 exportiert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>„%1“ als %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 services into %2: %3.</source>
+        <translation>%1 Dienste nach %2 exportiert: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known.</source>
+        <translation>Die Kodierung „%1“ ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; does not write letters and digits as ASCII does, which a search address needs.</source>
+        <translation>Die Kodierung „%1“ schreibt Buchstaben und Ziffern nicht wie ASCII, was eine Suchadresse braucht.</translation>
     </message>
 </context>
 </TS>

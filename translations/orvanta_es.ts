@@ -2,6 +2,380 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BrowserChoice</name>
+    <message>
+        <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
+        <translation>El navegador elegido en Opciones, Navegador (%1) ya no está instalado. Las búsquedas se abren en el navegador predeterminado del escritorio.</translation>
+    </message>
+    <message>
+        <source>Orvanta knows no private window of this browser, so nothing was opened: a normal window would keep the searches in the browser&apos;s history.</source>
+        <translation>Orvanta no conoce ninguna ventana privada de este navegador, así que no se abrió nada: una ventana normal guardaría las búsquedas en el historial del navegador.</translation>
+    </message>
+    <message>
+        <source>Orvanta does not know this browser&apos;s command line, so it asks for nothing beyond the address.</source>
+        <translation>Orvanta no conoce la línea de órdenes de este navegador, así que no pide nada más que la dirección.</translation>
+    </message>
+    <message>
+        <source>%1 browsers take no addresses together in one new window.</source>
+        <translation>Los navegadores %1 no aceptan varias direcciones juntas en una ventana nueva.</translation>
+    </message>
+    <message>
+        <source>%1 browsers have no private window.</source>
+        <translation>Los navegadores %1 no tienen ventana privada.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserEngines</name>
+    <message>
+        <source>The search address has no place for the keyword.</source>
+        <translation>La dirección de búsqueda no tiene lugar para la palabra clave.</translation>
+    </message>
+    <message>
+        <source>Built into Firefox, no address stored.</source>
+        <translation>Incorporado en Firefox, sin dirección guardada.</translation>
+    </message>
+    <message>
+        <source>No search address is stored.</source>
+        <translation>No hay ninguna dirección de búsqueda guardada.</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>El juego de caracteres «%1» no es conocido.</translation>
+    </message>
+    <message>
+        <source>The engine searches only by POST, which cannot be handed to a browser as an address.</source>
+        <translation>El buscador solo busca por POST, lo que no se puede pasar a un navegador como dirección.</translation>
+    </message>
+    <message>
+        <source>No search address for web pages is stored.</source>
+        <translation>No hay ninguna dirección de búsqueda de páginas web guardada.</translation>
+    </message>
+    <message>
+        <source>The file is not an SQLite database.</source>
+        <translation>El archivo no es una base de datos SQLite.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>El archivo ocupa más de %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened.</source>
+        <translation>No se puede abrir la base de datos.</translation>
+    </message>
+    <message>
+        <source>The database cannot be read: %1.</source>
+        <translation>No se puede leer la base de datos: %1.</translation>
+    </message>
+    <message>
+        <source>The database holds no search engines (no keywords table): it is not a browser&apos;s Web Data.</source>
+        <translation>La base de datos no contiene buscadores (no hay tabla keywords): no es el Web Data de un navegador.</translation>
+    </message>
+    <message>
+        <source>The database takes too long to read.</source>
+        <translation>La lectura de la base de datos tarda demasiado.</translation>
+    </message>
+    <message>
+        <source>The file is not a mozLz4 file.</source>
+        <translation>El archivo no es un archivo mozLz4.</translation>
+    </message>
+    <message>
+        <source>The file unpacks to more than %1 MiB.</source>
+        <translation>El archivo descomprimido ocupa más de %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The file is damaged (its LZ4 data does not unpack).</source>
+        <translation>El archivo está dañado (sus datos LZ4 no se descomprimen).</translation>
+    </message>
+    <message>
+        <source>The search settings are not valid JSON (%1).</source>
+        <translation>La configuración de búsqueda no es JSON válido (%1).</translation>
+    </message>
+    <message>
+        <source>The search settings list no engines.</source>
+        <translation>La configuración de búsqueda no incluye ningún buscador.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not an Orvanta window module</source>
+        <translation>%1 no es un módulo de ventana de Orvanta</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version of Orvanta (window start %2, this program needs %3); install the program and its window module from the same build</source>
+        <translation>%1 pertenece a otra versión de Orvanta (inicio de ventana %2, este programa necesita %3); instale el programa y su módulo de ventana de la misma compilación</translation>
+    </message>
+    <message>
+        <source>too many files to import at once</source>
+        <translation>demasiados archivos para importar de una vez</translation>
+    </message>
+    <message>
+        <source>Switch to a category: %1 (any letter case) or 1 to %2.</source>
+        <translation>Cambiar a una categoría: %1 (en mayúsculas o minúsculas) o 1 a %2.</translation>
+    </message>
+    <message>
+        <source>unknown category &apos;%1&apos;; use %2 or 1 to %3</source>
+        <translation>categoría «%1» desconocida; use %2 o 1 a %3</translation>
+    </message>
+    <message>
+        <source>Search every service of the category, with the keyword given or else the keyword in use (home pages when there is none).</source>
+        <translation>Buscar en todos los servicios de la categoría, con la palabra clave dada o, si no, la palabra clave en uso (páginas principales si no hay ninguna).</translation>
+    </message>
+    <message>
+        <source>With --search, search only the service of that name in the category (its name as its logo or the Services dialog shows it).</source>
+        <translation>Con --search, buscar solo en el servicio de ese nombre en la categoría (su nombre tal como lo muestran su logotipo o el diálogo Servicios).</translation>
+    </message>
+    <message>
+        <source>With --search: open the searches in a private window of the browser, which keeps no history of them.</source>
+        <translation>Con --search: abrir las búsquedas en una ventana privada del navegador, que no guarda historial de ellas.</translation>
+    </message>
+    <message>
+        <source>Bring the window to the front, back from the tray.</source>
+        <translation>Traer la ventana al frente, de vuelta desde la bandeja del sistema.</translation>
+    </message>
+    <message>
+        <source>Import search services from the files given as arguments (OpenSearch descriptions, web-shortcut .desktop files) into the category of --category, or the one asked for.</source>
+        <translation>Importar servicios de búsqueda de los archivos dados como argumentos (descripciones OpenSearch, archivos .desktop de atajos web) en la categoría de --category, o en la que se pregunte.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Mostrar esta ayuda y terminar.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Mostrar la versión y terminar.</translation>
+    </message>
+    <message>
+        <source>Usage: orvanta [options] [keyword]
+       orvanta --import [--category &lt;name|n&gt;] file...
+</source>
+        <translation>Uso: orvanta [opciones] [palabra clave]
+     orvanta --import [--category &lt;name|n&gt;] archivo...
+</translation>
+    </message>
+    <message>
+        <source>Starts one web search on many search services at once.
+With options, an Orvanta already running on the same settings takes the
+request and comes to the front; no second window opens.
+</source>
+        <translation>Inicia una búsqueda web en muchos servicios de búsqueda a la vez.
+Con opciones, un Orvanta que ya se ejecuta con la misma configuración
+recibe la petición y pasa al frente; no se abre una segunda ventana.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>keyword</source>
+        <translation>palabra clave</translation>
+    </message>
+    <message>
+        <source>Enters the category&apos;s keywords, as &quot;New Keyword&quot; does, and becomes the keyword in use.</source>
+        <translation>Entra en las palabras clave de la categoría, como hace «Nueva palabra clave», y pasa a ser la palabra clave en uso.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>es un enlace a nada</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>cannot import &apos;%1&apos;: %2</source>
+        <translation>no se puede importar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the keyword is empty</source>
+        <translation>la palabra clave está vacía</translation>
+    </message>
+    <message>
+        <source>the keyword is longer than %1 characters</source>
+        <translation>la palabra clave tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the keyword may not hold line breaks or other control characters</source>
+        <translation>la palabra clave no puede contener saltos de línea ni otros caracteres de control</translation>
+    </message>
+    <message>
+        <source>no service can be named &apos;%1&apos;</source>
+        <translation>ningún servicio puede llamarse «%1»</translation>
+    </message>
+    <message>
+        <source>the argument &apos;%1&apos; is not valid text in the locale&apos;s encoding</source>
+        <translation>el argumento «%1» no es texto válido en la codificación de la configuración regional</translation>
+    </message>
+    <message>
+        <source>Qt options are not accepted: %1</source>
+        <translation>no se aceptan opciones de Qt: %1</translation>
+    </message>
+    <message>
+        <source>See orvanta --help.</source>
+        <translation>Véase orvanta --help.</translation>
+    </message>
+    <message>
+        <source>--service goes with --search</source>
+        <translation>--service va con --search</translation>
+    </message>
+    <message>
+        <source>--private goes with --search</source>
+        <translation>--private va con --search</translation>
+    </message>
+    <message>
+        <source>--import needs at least one file</source>
+        <translation>--import necesita al menos un archivo</translation>
+    </message>
+    <message>
+        <source>--import and --search go in two separate starts</source>
+        <translation>--import y --search van en dos inicios separados</translation>
+    </message>
+    <message>
+        <source>cannot import the file &apos;%1&apos;</source>
+        <translation>no se puede importar el archivo «%1»</translation>
+    </message>
+    <message>
+        <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
+        <translation>solo una palabra clave; ponga entre comillas una palabra clave de varias palabras: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 (%2) for %3</source>
+        <translation>Buscar %3 en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>One %1 service: %2</source>
+        <translation>Un servicio de %1: %2</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Ningún servicio</translation>
+    </message>
+    <message>
+        <source>1 service: %1</source>
+        <translation>1 servicio: %1</translation>
+    </message>
+    <message>
+        <source>%1 services: %2 and %3 more</source>
+        <translation>%1 servicios: %2 y %3 más</translation>
+    </message>
+    <message>
+        <source>%1 services: %2</source>
+        <translation>%1 servicios: %2</translation>
+    </message>
+    <message>
+        <source>Search %1 for %2</source>
+        <translation>Buscar %2 en %1</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>no hay bus de sesión</translation>
+    </message>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 ya está ocupado</translation>
+    </message>
+</context>
+<context>
+    <name>DrawGrid</name>
+    <message>
+        <source>Activate</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Searches the selected services, as a double click does</source>
+        <translation>Busca en los servicios seleccionados, como un doble clic</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSources</name>
+    <message>
+        <source>Web shortcuts</source>
+        <translation>Atajos web</translation>
+    </message>
+</context>
+<context>
+    <name>Monogram</name>
+    <message>
+        <source>The picture cannot be read. %1</source>
+        <translation>No se puede leer la imagen. %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: it has more than %1 million pixels.</source>
+        <translation>No se puede leer la imagen: tiene más de %1 millones de píxeles.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1.</source>
+        <translation>No se puede leer la imagen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFileRead</name>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>No se puede leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file is a folder, not a regular file.</source>
+        <translation>El archivo es una carpeta, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is a named pipe (FIFO), not a regular file.</source>
+        <translation>El archivo es una tubería con nombre (FIFO), no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is a socket, not a regular file.</source>
+        <translation>El archivo es un socket, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>El archivo es un dispositivo, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is no ordinary file, not a regular file.</source>
+        <translation>El archivo no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1.</source>
+        <translation>El archivo ocupa más de %1.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+</context>
+<context>
     <name>ServiceCheck</name>
     <message>
         <source>The search address must begin with http:// or https://.</source>
@@ -118,6 +492,18 @@
         <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
         <translation>«%1» divide la palabra clave en palabras (las referencias de un atajo web), algo que una descripción OpenSearch no puede expresar.</translation>
     </message>
+    <message>
+        <source>The file is not valid %1.</source>
+        <translation>El archivo no es %1 válido.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters an OpenSearch description cannot carry.</source>
+        <translation>«%1» contiene caracteres que una descripción OpenSearch no puede llevar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
+        <translation>«%1» es demasiado largo para una descripción OpenSearch de como máximo %2.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -179,6 +565,10 @@
         <source>Open searches in a &amp;private window</source>
         <translation>Abrir las búsquedas en una ventana &amp;privada</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default</source>
+        <translation>El predeterminado del escritorio</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>
@@ -205,6 +595,10 @@
     <message>
         <source>Category</source>
         <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>No browser profile and no web shortcuts were found for this user.</source>
+        <translation>No se encontró ningún perfil de navegador ni atajos web para este usuario.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +832,14 @@
         <source>&amp;Browser...</source>
         <translation>&amp;Navegador...</translation>
     </message>
+    <message>
+        <source>Every service below at once</source>
+        <translation>Todos los servicios de abajo a la vez</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -500,6 +902,18 @@
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
         <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Another service is already called &quot;%1&quot;.</source>
+        <translation>Otro servicio ya se llama «%1».</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>
@@ -619,6 +1033,157 @@
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2?</source>
+        <translation>¿Importar %1 en %2?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 into %3?</source>
+        <translation>¿Importar %1 y %2 en %3?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 more into %3?</source>
+        <translation>¿Importar %1 y %2 más en %3?</translation>
+    </message>
+    <message>
+        <source>Import Service</source>
+        <translation>Importar servicio</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>Importar servicios</translation>
+    </message>
+    <message>
+        <source>From &amp;files...</source>
+        <translation>Desde &amp;archivos...</translation>
+    </message>
+    <message>
+        <source>From a &amp;browser or the desktop…</source>
+        <translation>Desde un &amp;navegador o el escritorio…</translation>
+    </message>
+    <message>
+        <source>, your own service</source>
+        <translation>, su propio servicio</translation>
+    </message>
+    <message>
+        <source>, hidden</source>
+        <translation>, oculto</translation>
+    </message>
+    <message>
+        <source>Built-in services cannot be changed or removed; Hide takes one out of the searches.</source>
+        <translation>Los servicios incorporados no se pueden cambiar ni quitar; Ocultar saca uno de las búsquedas.</translation>
+    </message>
+    <message>
+        <source>Change the selected service.</source>
+        <translation>Cambiar el servicio seleccionado.</translation>
+    </message>
+    <message>
+        <source>Remove the selected service.</source>
+        <translation>Quitar el servicio seleccionado.</translation>
+    </message>
+    <message>
+        <source>Only your own services can be moved; built-in ones keep their order.</source>
+        <translation>Solo se pueden mover sus propios servicios; los incorporados conservan su orden.</translation>
+    </message>
+    <message>
+        <source>Move the selected service up.</source>
+        <translation>Subir el servicio seleccionado.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the first of your own.</source>
+        <translation>El servicio seleccionado ya es el primero de los suyos.</translation>
+    </message>
+    <message>
+        <source>Move the selected service down.</source>
+        <translation>Bajar el servicio seleccionado.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the last.</source>
+        <translation>El servicio seleccionado ya es el último.</translation>
+    </message>
+    <message>
+        <source>Bring the selected service back into the searches.</source>
+        <translation>Volver a incluir el servicio seleccionado en las búsquedas.</translation>
+    </message>
+    <message>
+        <source>Take the selected service out of the searches.</source>
+        <translation>Sacar el servicio seleccionado de las búsquedas.</translation>
+    </message>
+    <message>
+        <source>Only built-in services are hidden; your own are removed.</source>
+        <translation>Solo se ocultan los servicios incorporados; los suyos se quitan.</translation>
+    </message>
+    <message>
+        <source>Show every hidden built-in service of %1 again.</source>
+        <translation>Volver a mostrar todos los servicios incorporados ocultos de %1.</translation>
+    </message>
+    <message>
+        <source>No built-in service of %1 is hidden.</source>
+        <translation>Ningún servicio incorporado de %1 está oculto.</translation>
+    </message>
+    <message>
+        <source>Write your own services as OpenSearch descriptions.</source>
+        <translation>Escribir sus propios servicios como descripciones OpenSearch.</translation>
+    </message>
+    <message>
+        <source>%1 has none of your own services with a search address to export.</source>
+        <translation>%1 no tiene ninguno de sus servicios con dirección de búsqueda que exportar.</translation>
+    </message>
+    <message>
+        <source>Add services from OpenSearch descriptions or web-shortcut files.</source>
+        <translation>Añadir servicios desde descripciones OpenSearch o archivos de atajos web.</translation>
+    </message>
+    <message>
+        <source>Edit Service</source>
+        <translation>Editar servicio</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; from %2?</source>
+        <translation>¿Quitar «%1» de %2?</translation>
+    </message>
+    <message>
+        <source>Remove Service</source>
+        <translation>Quitar servicio</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;.</source>
+        <translation>«%1» quitado.</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot; into %2.</source>
+        <translation>«%1» importado en %2.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2.</source>
+        <translation>%1 servicios importados en %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>No se exportó nada.</translation>
+    </message>
+    <message>
+        <source>Exported &quot;%1&quot; as %2.</source>
+        <translation>«%1» exportado como %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>«%1» como %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 services into %2: %3.</source>
+        <translation>%1 servicios exportados a %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known.</source>
+        <translation>La codificación «%1» no es conocida.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; does not write letters and digits as ASCII does, which a search address needs.</source>
+        <translation>La codificación «%1» no escribe las letras y los dígitos como ASCII, que es lo que necesita una dirección de búsqueda.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,380 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BrowserChoice</name>
+    <message>
+        <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
+        <translation>Le navigateur choisi dans Options, Navigateur (%1) n&apos;est plus installé. Les recherches s&apos;ouvrent dans le navigateur par défaut du bureau.</translation>
+    </message>
+    <message>
+        <source>Orvanta knows no private window of this browser, so nothing was opened: a normal window would keep the searches in the browser&apos;s history.</source>
+        <translation>Orvanta ne connaît pas de fenêtre privée pour ce navigateur, rien n&apos;a donc été ouvert : une fenêtre normale garderait les recherches dans l&apos;historique du navigateur.</translation>
+    </message>
+    <message>
+        <source>Orvanta does not know this browser&apos;s command line, so it asks for nothing beyond the address.</source>
+        <translation>Orvanta ne connaît pas la ligne de commande de ce navigateur et ne demande donc rien de plus que l&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>%1 browsers take no addresses together in one new window.</source>
+        <translation>Les navigateurs %1 n&apos;acceptent pas plusieurs adresses ensemble dans une nouvelle fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 browsers have no private window.</source>
+        <translation>Les navigateurs %1 n&apos;ont pas de fenêtre privée.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserEngines</name>
+    <message>
+        <source>The search address has no place for the keyword.</source>
+        <translation>L&apos;adresse de recherche n&apos;a pas de place pour le mot-clé.</translation>
+    </message>
+    <message>
+        <source>Built into Firefox, no address stored.</source>
+        <translation>Intégré à Firefox, aucune adresse enregistrée.</translation>
+    </message>
+    <message>
+        <source>No search address is stored.</source>
+        <translation>Aucune adresse de recherche n&apos;est enregistrée.</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>Le jeu de caractères « %1 » est inconnu.</translation>
+    </message>
+    <message>
+        <source>The engine searches only by POST, which cannot be handed to a browser as an address.</source>
+        <translation>Le moteur ne recherche que par POST, ce qui ne peut pas être transmis à un navigateur sous forme d&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>No search address for web pages is stored.</source>
+        <translation>Aucune adresse de recherche de pages web n&apos;est enregistrée.</translation>
+    </message>
+    <message>
+        <source>The file is not an SQLite database.</source>
+        <translation>Le fichier n&apos;est pas une base de données SQLite.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Le fichier dépasse %1 Mio.</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened.</source>
+        <translation>La base de données ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>The database cannot be read: %1.</source>
+        <translation>La base de données ne peut pas être lue : %1.</translation>
+    </message>
+    <message>
+        <source>The database holds no search engines (no keywords table): it is not a browser&apos;s Web Data.</source>
+        <translation>La base de données ne contient aucun moteur de recherche (pas de table keywords) : ce n&apos;est pas le Web Data d&apos;un navigateur.</translation>
+    </message>
+    <message>
+        <source>The database takes too long to read.</source>
+        <translation>La lecture de la base de données prend trop de temps.</translation>
+    </message>
+    <message>
+        <source>The file is not a mozLz4 file.</source>
+        <translation>Le fichier n&apos;est pas un fichier mozLz4.</translation>
+    </message>
+    <message>
+        <source>The file unpacks to more than %1 MiB.</source>
+        <translation>Le fichier décompressé dépasse %1 Mio.</translation>
+    </message>
+    <message>
+        <source>The file is damaged (its LZ4 data does not unpack).</source>
+        <translation>Le fichier est endommagé (ses données LZ4 ne se décompressent pas).</translation>
+    </message>
+    <message>
+        <source>The search settings are not valid JSON (%1).</source>
+        <translation>Les réglages de recherche ne sont pas du JSON valide (%1).</translation>
+    </message>
+    <message>
+        <source>The search settings list no engines.</source>
+        <translation>Les réglages de recherche ne listent aucun moteur.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not an Orvanta window module</source>
+        <translation>%1 n&apos;est pas un module de fenêtre d&apos;Orvanta</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version of Orvanta (window start %2, this program needs %3); install the program and its window module from the same build</source>
+        <translation>%1 appartient à une autre version d&apos;Orvanta (démarrage de fenêtre %2, ce programme demande %3) ; installez le programme et son module de fenêtre issus de la même compilation</translation>
+    </message>
+    <message>
+        <source>too many files to import at once</source>
+        <translation>trop de fichiers à importer en une fois</translation>
+    </message>
+    <message>
+        <source>Switch to a category: %1 (any letter case) or 1 to %2.</source>
+        <translation>Passer à une catégorie : %1 (majuscules ou minuscules) ou 1 à %2.</translation>
+    </message>
+    <message>
+        <source>unknown category &apos;%1&apos;; use %2 or 1 to %3</source>
+        <translation>catégorie « %1 » inconnue ; utilisez %2 ou 1 à %3</translation>
+    </message>
+    <message>
+        <source>Search every service of the category, with the keyword given or else the keyword in use (home pages when there is none).</source>
+        <translation>Rechercher sur chaque service de la catégorie, avec le mot-clé donné ou sinon le mot-clé en cours (pages d&apos;accueil s&apos;il n&apos;y en a aucun).</translation>
+    </message>
+    <message>
+        <source>With --search, search only the service of that name in the category (its name as its logo or the Services dialog shows it).</source>
+        <translation>Avec --search, rechercher seulement sur le service de ce nom dans la catégorie (son nom tel que son logo ou la boîte de dialogue Services l&apos;affiche).</translation>
+    </message>
+    <message>
+        <source>With --search: open the searches in a private window of the browser, which keeps no history of them.</source>
+        <translation>Avec --search : ouvrir les recherches dans une fenêtre privée du navigateur, qui n&apos;en garde aucun historique.</translation>
+    </message>
+    <message>
+        <source>Bring the window to the front, back from the tray.</source>
+        <translation>Mettre la fenêtre au premier plan, en la ramenant de la zone de notification.</translation>
+    </message>
+    <message>
+        <source>Import search services from the files given as arguments (OpenSearch descriptions, web-shortcut .desktop files) into the category of --category, or the one asked for.</source>
+        <translation>Importer des services de recherche depuis les fichiers donnés en arguments (descriptions OpenSearch, fichiers .desktop de raccourcis web) dans la catégorie de --category, ou celle demandée.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Afficher cette aide et terminer.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Afficher la version et terminer.</translation>
+    </message>
+    <message>
+        <source>Usage: orvanta [options] [keyword]
+       orvanta --import [--category &lt;name|n&gt;] file...
+</source>
+        <translation>Usage : orvanta [options] [mot-clé]
+        orvanta --import [--category &lt;name|n&gt;] fichier...
+</translation>
+    </message>
+    <message>
+        <source>Starts one web search on many search services at once.
+With options, an Orvanta already running on the same settings takes the
+request and comes to the front; no second window opens.
+</source>
+        <translation>Lance une même recherche web sur de nombreux services à la fois.
+Avec des options, un Orvanta déjà lancé avec les mêmes réglages prend la
+demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments :</translation>
+    </message>
+    <message>
+        <source>keyword</source>
+        <translation>mot-clé</translation>
+    </message>
+    <message>
+        <source>Enters the category&apos;s keywords, as &quot;New Keyword&quot; does, and becomes the keyword in use.</source>
+        <translation>Entre dans les mots-clés de la catégorie, comme le fait « Nouveau mot-clé », et devient le mot-clé en cours.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>c&apos;est un lien vers rien</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>il ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>cannot import &apos;%1&apos;: %2</source>
+        <translation>impossible d&apos;importer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the keyword is empty</source>
+        <translation>le mot-clé est vide</translation>
+    </message>
+    <message>
+        <source>the keyword is longer than %1 characters</source>
+        <translation>le mot-clé dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>the keyword may not hold line breaks or other control characters</source>
+        <translation>le mot-clé ne peut contenir ni sauts de ligne ni autres caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>no service can be named &apos;%1&apos;</source>
+        <translation>aucun service ne peut s&apos;appeler « %1 »</translation>
+    </message>
+    <message>
+        <source>the argument &apos;%1&apos; is not valid text in the locale&apos;s encoding</source>
+        <translation>l&apos;argument « %1 » n&apos;est pas un texte valide dans l&apos;encodage de la locale</translation>
+    </message>
+    <message>
+        <source>Qt options are not accepted: %1</source>
+        <translation>les options de Qt ne sont pas acceptées : %1</translation>
+    </message>
+    <message>
+        <source>See orvanta --help.</source>
+        <translation>Voir orvanta --help.</translation>
+    </message>
+    <message>
+        <source>--service goes with --search</source>
+        <translation>--service va avec --search</translation>
+    </message>
+    <message>
+        <source>--private goes with --search</source>
+        <translation>--private va avec --search</translation>
+    </message>
+    <message>
+        <source>--import needs at least one file</source>
+        <translation>--import demande au moins un fichier</translation>
+    </message>
+    <message>
+        <source>--import and --search go in two separate starts</source>
+        <translation>--import et --search se font en deux lancements séparés</translation>
+    </message>
+    <message>
+        <source>cannot import the file &apos;%1&apos;</source>
+        <translation>impossible d&apos;importer le fichier « %1 »</translation>
+    </message>
+    <message>
+        <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
+        <translation>un seul mot-clé ; mettez un mot-clé de plusieurs mots entre guillemets : &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 (%2) for %3</source>
+        <translation>Rechercher %3 sur %1 (%2)</translation>
+    </message>
+    <message>
+        <source>One %1 service: %2</source>
+        <translation>Un service de %1 : %2</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Aucun service</translation>
+    </message>
+    <message>
+        <source>1 service: %1</source>
+        <translation>1 service : %1</translation>
+    </message>
+    <message>
+        <source>%1 services: %2 and %3 more</source>
+        <translation>%1 services : %2 et %3 autres</translation>
+    </message>
+    <message>
+        <source>%1 services: %2</source>
+        <translation>%1 services : %2</translation>
+    </message>
+    <message>
+        <source>Search %1 for %2</source>
+        <translation>Rechercher %2 dans %1</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>pas de bus de session</translation>
+    </message>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 est déjà pris</translation>
+    </message>
+</context>
+<context>
+    <name>DrawGrid</name>
+    <message>
+        <source>Activate</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Searches the selected services, as a double click does</source>
+        <translation>Lance la recherche sur les services sélectionnés, comme un double-clic</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSources</name>
+    <message>
+        <source>Web shortcuts</source>
+        <translation>Raccourcis web</translation>
+    </message>
+</context>
+<context>
+    <name>Monogram</name>
+    <message>
+        <source>The picture cannot be read. %1</source>
+        <translation>L&apos;image ne peut pas être lue. %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: it has more than %1 million pixels.</source>
+        <translation>L&apos;image ne peut pas être lue : elle a plus de %1 millions de pixels.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1.</source>
+        <translation>L&apos;image ne peut pas être lue : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFileRead</name>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu : %1.</translation>
+    </message>
+    <message>
+        <source>The file is a folder, not a regular file.</source>
+        <translation>Le fichier est un dossier, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is a named pipe (FIFO), not a regular file.</source>
+        <translation>Le fichier est un tube nommé (FIFO), pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is a socket, not a regular file.</source>
+        <translation>Le fichier est un socket, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Le fichier est un périphérique, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is no ordinary file, not a regular file.</source>
+        <translation>Le fichier n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1.</source>
+        <translation>Le fichier dépasse %1.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
     <name>ServiceCheck</name>
     <message>
         <source>The search address must begin with http:// or https://.</source>
@@ -118,6 +492,18 @@
         <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
         <translation>« %1 » découpe le mot-clé en mots (les références d&apos;un raccourci web), ce qu&apos;une description OpenSearch ne peut pas exprimer.</translation>
     </message>
+    <message>
+        <source>The file is not valid %1.</source>
+        <translation>Le fichier n&apos;est pas en %1 valide.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters an OpenSearch description cannot carry.</source>
+        <translation>« %1 » contient des caractères qu&apos;une description OpenSearch ne peut pas porter.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
+        <translation>« %1 » est trop long pour une description OpenSearch d&apos;au plus %2.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -179,6 +565,10 @@
         <source>Open searches in a &amp;private window</source>
         <translation>Ouvrir les recherches dans une fenêtre &amp;privée</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default</source>
+        <translation>Celui par défaut du bureau</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>
@@ -205,6 +595,10 @@
     <message>
         <source>Category</source>
         <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>No browser profile and no web shortcuts were found for this user.</source>
+        <translation>Aucun profil de navigateur ni aucun raccourci web n&apos;a été trouvé pour cet utilisateur.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +832,14 @@
         <source>&amp;Browser...</source>
         <translation>&amp;Navigateur...</translation>
     </message>
+    <message>
+        <source>Every service below at once</source>
+        <translation>Tous les services ci-dessous à la fois</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -500,6 +902,18 @@
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
         <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Another service is already called &quot;%1&quot;.</source>
+        <translation>Un autre service s&apos;appelle déjà « %1 ».</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
@@ -619,6 +1033,157 @@
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2?</source>
+        <translation>Importer %1 dans %2 ?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 into %3?</source>
+        <translation>Importer %1 et %2 dans %3 ?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 more into %3?</source>
+        <translation>Importer %1 et %2 autres dans %3 ?</translation>
+    </message>
+    <message>
+        <source>Import Service</source>
+        <translation>Importer un service</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>Importer des services</translation>
+    </message>
+    <message>
+        <source>From &amp;files...</source>
+        <translation>Depuis des &amp;fichiers...</translation>
+    </message>
+    <message>
+        <source>From a &amp;browser or the desktop…</source>
+        <translation>Depuis un &amp;navigateur ou le bureau…</translation>
+    </message>
+    <message>
+        <source>, your own service</source>
+        <translation>, votre propre service</translation>
+    </message>
+    <message>
+        <source>, hidden</source>
+        <translation>, masqué</translation>
+    </message>
+    <message>
+        <source>Built-in services cannot be changed or removed; Hide takes one out of the searches.</source>
+        <translation>Les services intégrés ne peuvent être ni modifiés ni retirés ; Masquer en retire un des recherches.</translation>
+    </message>
+    <message>
+        <source>Change the selected service.</source>
+        <translation>Modifier le service sélectionné.</translation>
+    </message>
+    <message>
+        <source>Remove the selected service.</source>
+        <translation>Retirer le service sélectionné.</translation>
+    </message>
+    <message>
+        <source>Only your own services can be moved; built-in ones keep their order.</source>
+        <translation>Seuls vos propres services peuvent être déplacés ; les services intégrés gardent leur ordre.</translation>
+    </message>
+    <message>
+        <source>Move the selected service up.</source>
+        <translation>Monter le service sélectionné.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the first of your own.</source>
+        <translation>Le service sélectionné est déjà le premier des vôtres.</translation>
+    </message>
+    <message>
+        <source>Move the selected service down.</source>
+        <translation>Descendre le service sélectionné.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the last.</source>
+        <translation>Le service sélectionné est déjà le dernier.</translation>
+    </message>
+    <message>
+        <source>Bring the selected service back into the searches.</source>
+        <translation>Remettre le service sélectionné dans les recherches.</translation>
+    </message>
+    <message>
+        <source>Take the selected service out of the searches.</source>
+        <translation>Retirer le service sélectionné des recherches.</translation>
+    </message>
+    <message>
+        <source>Only built-in services are hidden; your own are removed.</source>
+        <translation>Seuls les services intégrés se masquent ; les vôtres se retirent.</translation>
+    </message>
+    <message>
+        <source>Show every hidden built-in service of %1 again.</source>
+        <translation>Réafficher tous les services intégrés masqués de %1.</translation>
+    </message>
+    <message>
+        <source>No built-in service of %1 is hidden.</source>
+        <translation>Aucun service intégré de %1 n&apos;est masqué.</translation>
+    </message>
+    <message>
+        <source>Write your own services as OpenSearch descriptions.</source>
+        <translation>Écrire vos propres services en descriptions OpenSearch.</translation>
+    </message>
+    <message>
+        <source>%1 has none of your own services with a search address to export.</source>
+        <translation>%1 n&apos;a aucun de vos services avec une adresse de recherche à exporter.</translation>
+    </message>
+    <message>
+        <source>Add services from OpenSearch descriptions or web-shortcut files.</source>
+        <translation>Ajouter des services depuis des descriptions OpenSearch ou des fichiers de raccourcis web.</translation>
+    </message>
+    <message>
+        <source>Edit Service</source>
+        <translation>Modifier le service</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; from %2?</source>
+        <translation>Retirer « %1 » de %2 ?</translation>
+    </message>
+    <message>
+        <source>Remove Service</source>
+        <translation>Retirer le service</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;.</source>
+        <translation>« %1 » retiré.</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot; into %2.</source>
+        <translation>« %1 » importé dans %2.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2.</source>
+        <translation>%1 services importés dans %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>Exported &quot;%1&quot; as %2.</source>
+        <translation>« %1 » exporté sous %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>« %1 » sous %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 services into %2: %3.</source>
+        <translation>%1 services exportés dans %2 : %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known.</source>
+        <translation>L&apos;encodage « %1 » est inconnu.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; does not write letters and digits as ASCII does, which a search address needs.</source>
+        <translation>L&apos;encodage « %1 » n&apos;écrit pas les lettres et les chiffres comme ASCII, ce dont une adresse de recherche a besoin.</translation>
     </message>
 </context>
 </TS>

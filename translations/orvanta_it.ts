@@ -2,6 +2,380 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>BrowserChoice</name>
+    <message>
+        <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
+        <translation>Il browser scelto in Opzioni, Browser (%1) non è più installato. Le ricerche si aprono nel browser predefinito del desktop.</translation>
+    </message>
+    <message>
+        <source>Orvanta knows no private window of this browser, so nothing was opened: a normal window would keep the searches in the browser&apos;s history.</source>
+        <translation>Orvanta non conosce una finestra privata di questo browser, quindi non è stato aperto nulla: una finestra normale conserverebbe le ricerche nella cronologia del browser.</translation>
+    </message>
+    <message>
+        <source>Orvanta does not know this browser&apos;s command line, so it asks for nothing beyond the address.</source>
+        <translation>Orvanta non conosce la riga di comando di questo browser, quindi non chiede nulla oltre all&apos;indirizzo.</translation>
+    </message>
+    <message>
+        <source>%1 browsers take no addresses together in one new window.</source>
+        <translation>I browser %1 non accettano più indirizzi insieme in una nuova finestra.</translation>
+    </message>
+    <message>
+        <source>%1 browsers have no private window.</source>
+        <translation>I browser %1 non hanno una finestra privata.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserEngines</name>
+    <message>
+        <source>The search address has no place for the keyword.</source>
+        <translation>L&apos;indirizzo di ricerca non ha posto per la parola chiave.</translation>
+    </message>
+    <message>
+        <source>Built into Firefox, no address stored.</source>
+        <translation>Integrato in Firefox, nessun indirizzo memorizzato.</translation>
+    </message>
+    <message>
+        <source>No search address is stored.</source>
+        <translation>Nessun indirizzo di ricerca è memorizzato.</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>Il set di caratteri «%1» non è conosciuto.</translation>
+    </message>
+    <message>
+        <source>The engine searches only by POST, which cannot be handed to a browser as an address.</source>
+        <translation>Il motore cerca solo tramite POST, che non si può passare a un browser come indirizzo.</translation>
+    </message>
+    <message>
+        <source>No search address for web pages is stored.</source>
+        <translation>Nessun indirizzo di ricerca per pagine web è memorizzato.</translation>
+    </message>
+    <message>
+        <source>The file is not an SQLite database.</source>
+        <translation>Il file non è un database SQLite.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Il file è più grande di %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened.</source>
+        <translation>Impossibile aprire il database.</translation>
+    </message>
+    <message>
+        <source>The database cannot be read: %1.</source>
+        <translation>Impossibile leggere il database: %1.</translation>
+    </message>
+    <message>
+        <source>The database holds no search engines (no keywords table): it is not a browser&apos;s Web Data.</source>
+        <translation>Il database non contiene motori di ricerca (nessuna tabella keywords): non è il Web Data di un browser.</translation>
+    </message>
+    <message>
+        <source>The database takes too long to read.</source>
+        <translation>La lettura del database richiede troppo tempo.</translation>
+    </message>
+    <message>
+        <source>The file is not a mozLz4 file.</source>
+        <translation>Il file non è un file mozLz4.</translation>
+    </message>
+    <message>
+        <source>The file unpacks to more than %1 MiB.</source>
+        <translation>Il file decompresso supera %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The file is damaged (its LZ4 data does not unpack).</source>
+        <translation>Il file è danneggiato (i suoi dati LZ4 non si decomprimono).</translation>
+    </message>
+    <message>
+        <source>The search settings are not valid JSON (%1).</source>
+        <translation>Le impostazioni di ricerca non sono JSON valido (%1).</translation>
+    </message>
+    <message>
+        <source>The search settings list no engines.</source>
+        <translation>Le impostazioni di ricerca non elencano alcun motore.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not an Orvanta window module</source>
+        <translation>%1 non è un modulo finestra di Orvanta</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version of Orvanta (window start %2, this program needs %3); install the program and its window module from the same build</source>
+        <translation>%1 appartiene a un&apos;altra versione di Orvanta (avvio finestra %2, questo programma richiede %3); installa il programma e il suo modulo finestra dalla stessa compilazione</translation>
+    </message>
+    <message>
+        <source>too many files to import at once</source>
+        <translation>troppi file da importare in una volta</translation>
+    </message>
+    <message>
+        <source>Switch to a category: %1 (any letter case) or 1 to %2.</source>
+        <translation>Passa a una categoria: %1 (maiuscole o minuscole) o da 1 a %2.</translation>
+    </message>
+    <message>
+        <source>unknown category &apos;%1&apos;; use %2 or 1 to %3</source>
+        <translation>categoria «%1» sconosciuta; usa %2 o da 1 a %3</translation>
+    </message>
+    <message>
+        <source>Search every service of the category, with the keyword given or else the keyword in use (home pages when there is none).</source>
+        <translation>Cerca in ogni servizio della categoria, con la parola chiave data o altrimenti quella in uso (home page se non ce n&apos;è nessuna).</translation>
+    </message>
+    <message>
+        <source>With --search, search only the service of that name in the category (its name as its logo or the Services dialog shows it).</source>
+        <translation>Con --search, cerca solo nel servizio con quel nome nella categoria (il nome come lo mostrano il suo logo o la finestra Servizi).</translation>
+    </message>
+    <message>
+        <source>With --search: open the searches in a private window of the browser, which keeps no history of them.</source>
+        <translation>Con --search: apri le ricerche in una finestra privata del browser, che non ne conserva la cronologia.</translation>
+    </message>
+    <message>
+        <source>Bring the window to the front, back from the tray.</source>
+        <translation>Porta la finestra in primo piano, riportandola dall&apos;area di notifica.</translation>
+    </message>
+    <message>
+        <source>Import search services from the files given as arguments (OpenSearch descriptions, web-shortcut .desktop files) into the category of --category, or the one asked for.</source>
+        <translation>Importa servizi di ricerca dai file dati come argomenti (descrizioni OpenSearch, file .desktop di scorciatoie web) nella categoria di --category, o in quella richiesta.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Usage: orvanta [options] [keyword]
+       orvanta --import [--category &lt;name|n&gt;] file...
+</source>
+        <translation>Uso: orvanta [opzioni] [parola chiave]
+     orvanta --import [--category &lt;name|n&gt;] file...
+</translation>
+    </message>
+    <message>
+        <source>Starts one web search on many search services at once.
+With options, an Orvanta already running on the same settings takes the
+request and comes to the front; no second window opens.
+</source>
+        <translation>Avvia una ricerca web su molti servizi di ricerca insieme.
+Con delle opzioni, un Orvanta già in esecuzione con le stesse impostazioni
+prende la richiesta e viene in primo piano; non si apre una seconda finestra.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argomenti:</translation>
+    </message>
+    <message>
+        <source>keyword</source>
+        <translation>parola chiave</translation>
+    </message>
+    <message>
+        <source>Enters the category&apos;s keywords, as &quot;New Keyword&quot; does, and becomes the keyword in use.</source>
+        <translation>Entra nelle parole chiave della categoria, come fa «Nuova parola chiave», e diventa la parola chiave in uso.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>è un collegamento a nulla</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>cannot import &apos;%1&apos;: %2</source>
+        <translation>impossibile importare «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the keyword is empty</source>
+        <translation>la parola chiave è vuota</translation>
+    </message>
+    <message>
+        <source>the keyword is longer than %1 characters</source>
+        <translation>la parola chiave supera i %1 caratteri</translation>
+    </message>
+    <message>
+        <source>the keyword may not hold line breaks or other control characters</source>
+        <translation>la parola chiave non può contenere a capo né altri caratteri di controllo</translation>
+    </message>
+    <message>
+        <source>no service can be named &apos;%1&apos;</source>
+        <translation>nessun servizio può chiamarsi «%1»</translation>
+    </message>
+    <message>
+        <source>the argument &apos;%1&apos; is not valid text in the locale&apos;s encoding</source>
+        <translation>l&apos;argomento «%1» non è testo valido nella codifica della localizzazione</translation>
+    </message>
+    <message>
+        <source>Qt options are not accepted: %1</source>
+        <translation>le opzioni di Qt non sono accettate: %1</translation>
+    </message>
+    <message>
+        <source>See orvanta --help.</source>
+        <translation>Vedi orvanta --help.</translation>
+    </message>
+    <message>
+        <source>--service goes with --search</source>
+        <translation>--service va con --search</translation>
+    </message>
+    <message>
+        <source>--private goes with --search</source>
+        <translation>--private va con --search</translation>
+    </message>
+    <message>
+        <source>--import needs at least one file</source>
+        <translation>--import richiede almeno un file</translation>
+    </message>
+    <message>
+        <source>--import and --search go in two separate starts</source>
+        <translation>--import e --search vanno in due avvii separati</translation>
+    </message>
+    <message>
+        <source>cannot import the file &apos;%1&apos;</source>
+        <translation>impossibile importare il file «%1»</translation>
+    </message>
+    <message>
+        <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
+        <translation>una sola parola chiave; metti tra virgolette una parola chiave di più parole: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 (%2) for %3</source>
+        <translation>Cerca %3 su %1 (%2)</translation>
+    </message>
+    <message>
+        <source>One %1 service: %2</source>
+        <translation>Un servizio di %1: %2</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Nessun servizio</translation>
+    </message>
+    <message>
+        <source>1 service: %1</source>
+        <translation>1 servizio: %1</translation>
+    </message>
+    <message>
+        <source>%1 services: %2 and %3 more</source>
+        <translation>%1 servizi: %2 e altri %3</translation>
+    </message>
+    <message>
+        <source>%1 services: %2</source>
+        <translation>%1 servizi: %2</translation>
+    </message>
+    <message>
+        <source>Search %1 for %2</source>
+        <translation>Cerca %2 in %1</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>nessun bus di sessione</translation>
+    </message>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 è già occupato</translation>
+    </message>
+</context>
+<context>
+    <name>DrawGrid</name>
+    <message>
+        <source>Activate</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Searches the selected services, as a double click does</source>
+        <translation>Cerca nei servizi selezionati, come un doppio clic</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSources</name>
+    <message>
+        <source>Web shortcuts</source>
+        <translation>Scorciatoie web</translation>
+    </message>
+</context>
+<context>
+    <name>Monogram</name>
+    <message>
+        <source>The picture cannot be read. %1</source>
+        <translation>Impossibile leggere l&apos;immagine. %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: it has more than %1 million pixels.</source>
+        <translation>Impossibile leggere l&apos;immagine: ha più di %1 milioni di pixel.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1.</source>
+        <translation>Impossibile leggere l&apos;immagine: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFileRead</name>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Impossibile leggere il file: %1.</translation>
+    </message>
+    <message>
+        <source>The file is a folder, not a regular file.</source>
+        <translation>Il file è una cartella, non un file normale.</translation>
+    </message>
+    <message>
+        <source>The file is a named pipe (FIFO), not a regular file.</source>
+        <translation>Il file è una pipe con nome (FIFO), non un file normale.</translation>
+    </message>
+    <message>
+        <source>The file is a socket, not a regular file.</source>
+        <translation>Il file è un socket, non un file normale.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Il file è un dispositivo, non un file normale.</translation>
+    </message>
+    <message>
+        <source>The file is no ordinary file, not a regular file.</source>
+        <translation>Il file non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1.</source>
+        <translation>Il file è più grande di %1.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+</context>
+<context>
     <name>ServiceCheck</name>
     <message>
         <source>The search address must begin with http:// or https://.</source>
@@ -118,6 +492,18 @@
         <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
         <translation>«%1» divide la parola chiave in parole (i riferimenti di una scorciatoia web), cosa che una descrizione OpenSearch non può esprimere.</translation>
     </message>
+    <message>
+        <source>The file is not valid %1.</source>
+        <translation>Il file non è %1 valido.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters an OpenSearch description cannot carry.</source>
+        <translation>«%1» contiene caratteri che una descrizione OpenSearch non può contenere.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
+        <translation>«%1» è troppo lungo per una descrizione OpenSearch di al massimo %2.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -179,6 +565,10 @@
         <source>Open searches in a &amp;private window</source>
         <translation>Apri le ricerche in una finestra &amp;privata</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default</source>
+        <translation>Quello predefinito del desktop</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>
@@ -205,6 +595,10 @@
     <message>
         <source>Category</source>
         <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>No browser profile and no web shortcuts were found for this user.</source>
+        <translation>Non è stato trovato alcun profilo del browser né alcuna scorciatoia web per questo utente.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +832,14 @@
         <source>&amp;Browser...</source>
         <translation>B&amp;rowser...</translation>
     </message>
+    <message>
+        <source>Every service below at once</source>
+        <translation>Tutti i servizi sottostanti insieme</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -500,6 +902,18 @@
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
         <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Another service is already called &quot;%1&quot;.</source>
+        <translation>Un altro servizio si chiama già «%1».</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -619,6 +1033,157 @@
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Importa</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2?</source>
+        <translation>Importare %1 in %2?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 into %3?</source>
+        <translation>Importare %1 e %2 in %3?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 more into %3?</source>
+        <translation>Importare %1 e altri %2 in %3?</translation>
+    </message>
+    <message>
+        <source>Import Service</source>
+        <translation>Importa servizio</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>Importa servizi</translation>
+    </message>
+    <message>
+        <source>From &amp;files...</source>
+        <translation>Da &amp;file...</translation>
+    </message>
+    <message>
+        <source>From a &amp;browser or the desktop…</source>
+        <translation>Da un &amp;browser o dal desktop…</translation>
+    </message>
+    <message>
+        <source>, your own service</source>
+        <translation>, un tuo servizio</translation>
+    </message>
+    <message>
+        <source>, hidden</source>
+        <translation>, nascosto</translation>
+    </message>
+    <message>
+        <source>Built-in services cannot be changed or removed; Hide takes one out of the searches.</source>
+        <translation>I servizi integrati non si possono modificare né rimuovere; Nascondi ne toglie uno dalle ricerche.</translation>
+    </message>
+    <message>
+        <source>Change the selected service.</source>
+        <translation>Modifica il servizio selezionato.</translation>
+    </message>
+    <message>
+        <source>Remove the selected service.</source>
+        <translation>Rimuovi il servizio selezionato.</translation>
+    </message>
+    <message>
+        <source>Only your own services can be moved; built-in ones keep their order.</source>
+        <translation>Solo i tuoi servizi si possono spostare; quelli integrati mantengono il loro ordine.</translation>
+    </message>
+    <message>
+        <source>Move the selected service up.</source>
+        <translation>Sposta in su il servizio selezionato.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the first of your own.</source>
+        <translation>Il servizio selezionato è già il primo dei tuoi.</translation>
+    </message>
+    <message>
+        <source>Move the selected service down.</source>
+        <translation>Sposta in giù il servizio selezionato.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the last.</source>
+        <translation>Il servizio selezionato è già l&apos;ultimo.</translation>
+    </message>
+    <message>
+        <source>Bring the selected service back into the searches.</source>
+        <translation>Riporta il servizio selezionato nelle ricerche.</translation>
+    </message>
+    <message>
+        <source>Take the selected service out of the searches.</source>
+        <translation>Togli il servizio selezionato dalle ricerche.</translation>
+    </message>
+    <message>
+        <source>Only built-in services are hidden; your own are removed.</source>
+        <translation>Si nascondono solo i servizi integrati; i tuoi si rimuovono.</translation>
+    </message>
+    <message>
+        <source>Show every hidden built-in service of %1 again.</source>
+        <translation>Mostra di nuovo tutti i servizi integrati nascosti di %1.</translation>
+    </message>
+    <message>
+        <source>No built-in service of %1 is hidden.</source>
+        <translation>Nessun servizio integrato di %1 è nascosto.</translation>
+    </message>
+    <message>
+        <source>Write your own services as OpenSearch descriptions.</source>
+        <translation>Scrivi i tuoi servizi come descrizioni OpenSearch.</translation>
+    </message>
+    <message>
+        <source>%1 has none of your own services with a search address to export.</source>
+        <translation>%1 non ha nessuno dei tuoi servizi con un indirizzo di ricerca da esportare.</translation>
+    </message>
+    <message>
+        <source>Add services from OpenSearch descriptions or web-shortcut files.</source>
+        <translation>Aggiungi servizi da descrizioni OpenSearch o file di scorciatoie web.</translation>
+    </message>
+    <message>
+        <source>Edit Service</source>
+        <translation>Modifica servizio</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; from %2?</source>
+        <translation>Rimuovere «%1» da %2?</translation>
+    </message>
+    <message>
+        <source>Remove Service</source>
+        <translation>Rimuovi servizio</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;.</source>
+        <translation>«%1» rimosso.</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot; into %2.</source>
+        <translation>«%1» importato in %2.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2.</source>
+        <translation>%1 servizi importati in %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Non è stato esportato nulla.</translation>
+    </message>
+    <message>
+        <source>Exported &quot;%1&quot; as %2.</source>
+        <translation>«%1» esportato come %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>«%1» come %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 services into %2: %3.</source>
+        <translation>%1 servizi esportati in %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known.</source>
+        <translation>La codifica «%1» non è conosciuta.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; does not write letters and digits as ASCII does, which a search address needs.</source>
+        <translation>La codifica «%1» non scrive lettere e cifre come ASCII, cosa che serve a un indirizzo di ricerca.</translation>
     </message>
 </context>
 </TS>

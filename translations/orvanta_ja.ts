@@ -2,6 +2,380 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>BrowserChoice</name>
+    <message>
+        <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
+        <translation>オプション、ブラウザーで選んだブラウザー (%1) はもうインストールされていません。検索はデスクトップの既定のブラウザーで開きます。</translation>
+    </message>
+    <message>
+        <source>Orvanta knows no private window of this browser, so nothing was opened: a normal window would keep the searches in the browser&apos;s history.</source>
+        <translation>Orvanta はこのブラウザーのプライベート ウィンドウを知らないため、何も開きませんでした。通常のウィンドウでは検索がブラウザーの履歴に残ります。</translation>
+    </message>
+    <message>
+        <source>Orvanta does not know this browser&apos;s command line, so it asks for nothing beyond the address.</source>
+        <translation>Orvanta はこのブラウザーのコマンド ラインを知らないため、アドレス以外は何も指定しません。</translation>
+    </message>
+    <message>
+        <source>%1 browsers take no addresses together in one new window.</source>
+        <translation>%1 系のブラウザーは、複数のアドレスを 1 つの新しいウィンドウにまとめて受け取りません。</translation>
+    </message>
+    <message>
+        <source>%1 browsers have no private window.</source>
+        <translation>%1 系のブラウザーにはプライベート ウィンドウがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserEngines</name>
+    <message>
+        <source>The search address has no place for the keyword.</source>
+        <translation>検索アドレスにキーワードの位置がありません。</translation>
+    </message>
+    <message>
+        <source>Built into Firefox, no address stored.</source>
+        <translation>Firefox に組み込み、アドレスは保存されていません。</translation>
+    </message>
+    <message>
+        <source>No search address is stored.</source>
+        <translation>検索アドレスは保存されていません。</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>文字セット「%1」は不明です。</translation>
+    </message>
+    <message>
+        <source>The engine searches only by POST, which cannot be handed to a browser as an address.</source>
+        <translation>この検索エンジンは POST でのみ検索します。これはアドレスとしてブラウザーに渡せません。</translation>
+    </message>
+    <message>
+        <source>No search address for web pages is stored.</source>
+        <translation>Web ページの検索アドレスは保存されていません。</translation>
+    </message>
+    <message>
+        <source>The file is not an SQLite database.</source>
+        <translation>ファイルは SQLite データベースではありません。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>ファイルが %1 MiB より大きいです。</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened.</source>
+        <translation>データベースを開けません。</translation>
+    </message>
+    <message>
+        <source>The database cannot be read: %1.</source>
+        <translation>データベースを読み込めません: %1。</translation>
+    </message>
+    <message>
+        <source>The database holds no search engines (no keywords table): it is not a browser&apos;s Web Data.</source>
+        <translation>データベースに検索エンジンがありません (keywords テーブルがありません)。ブラウザーの Web Data ではありません。</translation>
+    </message>
+    <message>
+        <source>The database takes too long to read.</source>
+        <translation>データベースの読み込みに時間がかかりすぎます。</translation>
+    </message>
+    <message>
+        <source>The file is not a mozLz4 file.</source>
+        <translation>ファイルは mozLz4 ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file unpacks to more than %1 MiB.</source>
+        <translation>ファイルを展開すると %1 MiB を超えます。</translation>
+    </message>
+    <message>
+        <source>The file is damaged (its LZ4 data does not unpack).</source>
+        <translation>ファイルが壊れています (LZ4 データを展開できません)。</translation>
+    </message>
+    <message>
+        <source>The search settings are not valid JSON (%1).</source>
+        <translation>検索設定が正しい JSON ではありません (%1)。</translation>
+    </message>
+    <message>
+        <source>The search settings list no engines.</source>
+        <translation>検索設定に検索エンジンがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not an Orvanta window module</source>
+        <translation>%1 は Orvanta のウィンドウ モジュールではありません</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version of Orvanta (window start %2, this program needs %3); install the program and its window module from the same build</source>
+        <translation>%1 は別のバージョンの Orvanta のものです (ウィンドウ開始 %2、このプログラムには %3 が必要)。プログラムとウィンドウ モジュールを同じビルドからインストールしてください</translation>
+    </message>
+    <message>
+        <source>too many files to import at once</source>
+        <translation>一度にインポートするファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>Switch to a category: %1 (any letter case) or 1 to %2.</source>
+        <translation>カテゴリーを切り替えます: %1 (大文字小文字は問いません) または 1 から %2。</translation>
+    </message>
+    <message>
+        <source>unknown category &apos;%1&apos;; use %2 or 1 to %3</source>
+        <translation>不明なカテゴリー「%1」です。%2 または 1 から %3 を使ってください</translation>
+    </message>
+    <message>
+        <source>Search every service of the category, with the keyword given or else the keyword in use (home pages when there is none).</source>
+        <translation>カテゴリーのすべてのサービスで、指定したキーワード、なければ使用中のキーワードで検索します (それもなければホームページを開きます)。</translation>
+    </message>
+    <message>
+        <source>With --search, search only the service of that name in the category (its name as its logo or the Services dialog shows it).</source>
+        <translation>--search と共に使い、カテゴリー内のその名前のサービスだけで検索します (名前はロゴまたはサービス ダイアログに表示されるもの)。</translation>
+    </message>
+    <message>
+        <source>With --search: open the searches in a private window of the browser, which keeps no history of them.</source>
+        <translation>--search と共に使い、検索をブラウザーのプライベート ウィンドウで開きます。履歴は残りません。</translation>
+    </message>
+    <message>
+        <source>Bring the window to the front, back from the tray.</source>
+        <translation>ウィンドウを前面に出します。通知領域からも戻します。</translation>
+    </message>
+    <message>
+        <source>Import search services from the files given as arguments (OpenSearch descriptions, web-shortcut .desktop files) into the category of --category, or the one asked for.</source>
+        <translation>引数に指定したファイル (OpenSearch 記述、Web ショートカットの .desktop ファイル) から検索サービスを、--category のカテゴリー、または尋ねられたカテゴリーにインポートします。</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Usage: orvanta [options] [keyword]
+       orvanta --import [--category &lt;name|n&gt;] file...
+</source>
+        <translation>使い方: orvanta [オプション] [キーワード]
+        orvanta --import [--category &lt;name|n&gt;] ファイル...
+</translation>
+    </message>
+    <message>
+        <source>Starts one web search on many search services at once.
+With options, an Orvanta already running on the same settings takes the
+request and comes to the front; no second window opens.
+</source>
+        <translation>1 つの Web 検索を多くの検索サービスで一度に始めます。
+オプションを付けると、同じ設定で既に動いている Orvanta が要求を
+受け取って前面に出ます。2 つ目のウィンドウは開きません。
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>引数:</translation>
+    </message>
+    <message>
+        <source>keyword</source>
+        <translation>キーワード</translation>
+    </message>
+    <message>
+        <source>Enters the category&apos;s keywords, as &quot;New Keyword&quot; does, and becomes the keyword in use.</source>
+        <translation>「新しいキーワード」と同じようにカテゴリーのキーワードに加わり、使用中のキーワードになります。</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>そのようなファイルはありません</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>何も指していないリンクです</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>読み込めません (%1)</translation>
+    </message>
+    <message>
+        <source>cannot import &apos;%1&apos;: %2</source>
+        <translation>「%1」をインポートできません: %2</translation>
+    </message>
+    <message>
+        <source>the keyword is empty</source>
+        <translation>キーワードが空です</translation>
+    </message>
+    <message>
+        <source>the keyword is longer than %1 characters</source>
+        <translation>キーワードが %1 文字より長いです</translation>
+    </message>
+    <message>
+        <source>the keyword may not hold line breaks or other control characters</source>
+        <translation>キーワードに改行やその他の制御文字は使えません</translation>
+    </message>
+    <message>
+        <source>no service can be named &apos;%1&apos;</source>
+        <translation>「%1」という名前のサービスはありえません</translation>
+    </message>
+    <message>
+        <source>the argument &apos;%1&apos; is not valid text in the locale&apos;s encoding</source>
+        <translation>引数「%1」はロケールのエンコーディングで正しいテキストではありません</translation>
+    </message>
+    <message>
+        <source>Qt options are not accepted: %1</source>
+        <translation>Qt のオプションは受け付けません: %1</translation>
+    </message>
+    <message>
+        <source>See orvanta --help.</source>
+        <translation>orvanta --help を参照してください。</translation>
+    </message>
+    <message>
+        <source>--service goes with --search</source>
+        <translation>--service は --search と共に使います</translation>
+    </message>
+    <message>
+        <source>--private goes with --search</source>
+        <translation>--private は --search と共に使います</translation>
+    </message>
+    <message>
+        <source>--import needs at least one file</source>
+        <translation>--import には少なくとも 1 つのファイルが必要です</translation>
+    </message>
+    <message>
+        <source>--import and --search go in two separate starts</source>
+        <translation>--import と --search は別々の起動で行ってください</translation>
+    </message>
+    <message>
+        <source>cannot import the file &apos;%1&apos;</source>
+        <translation>ファイル「%1」をインポートできません</translation>
+    </message>
+    <message>
+        <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
+        <translation>キーワードは 1 つだけです。複数の単語のキーワードは引用符で囲んでください: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 (%2) for %3</source>
+        <translation>%1 (%2) で %3 を検索</translation>
+    </message>
+    <message>
+        <source>One %1 service: %2</source>
+        <translation>%1 のサービス 1 つ: %2</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>サービスがありません</translation>
+    </message>
+    <message>
+        <source>1 service: %1</source>
+        <translation>1 サービス: %1</translation>
+    </message>
+    <message>
+        <source>%1 services: %2 and %3 more</source>
+        <translation>%1 サービス: %2 ほか %3 件</translation>
+    </message>
+    <message>
+        <source>%1 services: %2</source>
+        <translation>%1 サービス: %2</translation>
+    </message>
+    <message>
+        <source>Search %1 for %2</source>
+        <translation>%1 で %2 を検索</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>セッション バスがありません</translation>
+    </message>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 は使用中です</translation>
+    </message>
+</context>
+<context>
+    <name>DrawGrid</name>
+    <message>
+        <source>Activate</source>
+        <translation>アクティブにする</translation>
+    </message>
+    <message>
+        <source>Searches the selected services, as a double click does</source>
+        <translation>ダブルクリックと同じように、選択したサービスで検索します</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSources</name>
+    <message>
+        <source>Web shortcuts</source>
+        <translation>Web ショートカット</translation>
+    </message>
+</context>
+<context>
+    <name>Monogram</name>
+    <message>
+        <source>The picture cannot be read. %1</source>
+        <translation>画像を読み込めません。%1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: it has more than %1 million pixels.</source>
+        <translation>画像を読み込めません: %1 百万ピクセルを超えています。</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1.</source>
+        <translation>画像を読み込めません: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFileRead</name>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>ファイルを読み込めません: %1。</translation>
+    </message>
+    <message>
+        <source>The file is a folder, not a regular file.</source>
+        <translation>ファイルはフォルダーで、通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file is a named pipe (FIFO), not a regular file.</source>
+        <translation>ファイルは名前付きパイプ (FIFO) で、通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file is a socket, not a regular file.</source>
+        <translation>ファイルはソケットで、通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>ファイルはデバイスで、通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file is no ordinary file, not a regular file.</source>
+        <translation>ファイルは通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1.</source>
+        <translation>ファイルが %1 より大きいです。</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+</context>
+<context>
     <name>ServiceCheck</name>
     <message>
         <source>The search address must begin with http:// or https://.</source>
@@ -118,6 +492,18 @@
         <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
         <translation>「%1」はキーワードを単語に分けます(Web ショートカットの参照)。これは OpenSearch 記述では表せません。</translation>
     </message>
+    <message>
+        <source>The file is not valid %1.</source>
+        <translation>ファイルは正しい %1 ではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters an OpenSearch description cannot carry.</source>
+        <translation>「%1」には OpenSearch 記述に入れられない文字があります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
+        <translation>「%1」は最大 %2 の OpenSearch 記述には長すぎます。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -179,6 +565,10 @@
         <source>Open searches in a &amp;private window</source>
         <translation>検索をプライベート ウィンドウで開く(&amp;P)</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default</source>
+        <translation>デスクトップの既定</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>
@@ -205,6 +595,10 @@
     <message>
         <source>Category</source>
         <translation>カテゴリー</translation>
+    </message>
+    <message>
+        <source>No browser profile and no web shortcuts were found for this user.</source>
+        <translation>このユーザーのブラウザー プロファイルも Web ショートカットも見つかりませんでした。</translation>
     </message>
 </context>
 <context>
@@ -438,6 +832,14 @@
         <source>&amp;Browser...</source>
         <translation>ブラウザー(&amp;W)...</translation>
     </message>
+    <message>
+        <source>Every service below at once</source>
+        <translation>下のすべてのサービスを一度に</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリー</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -500,6 +902,18 @@
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
         <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Another service is already called &quot;%1&quot;.</source>
+        <translation>別のサービスが既に「%1」という名前です。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -619,6 +1033,157 @@
     <message>
         <source>&amp;Import</source>
         <translation>インポート(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2?</source>
+        <translation>%1 を %2 にインポートしますか?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 into %3?</source>
+        <translation>%1 と %2 を %3 にインポートしますか?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 more into %3?</source>
+        <translation>%1 ほか %2 件を %3 にインポートしますか?</translation>
+    </message>
+    <message>
+        <source>Import Service</source>
+        <translation>サービスのインポート</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>サービスのインポート</translation>
+    </message>
+    <message>
+        <source>From &amp;files...</source>
+        <translation>ファイルから(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>From a &amp;browser or the desktop…</source>
+        <translation>ブラウザーまたはデスクトップから(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>, your own service</source>
+        <translation>、独自のサービス</translation>
+    </message>
+    <message>
+        <source>, hidden</source>
+        <translation>、非表示</translation>
+    </message>
+    <message>
+        <source>Built-in services cannot be changed or removed; Hide takes one out of the searches.</source>
+        <translation>組み込みのサービスは変更も削除もできません。隠すと検索から外れます。</translation>
+    </message>
+    <message>
+        <source>Change the selected service.</source>
+        <translation>選択したサービスを変更します。</translation>
+    </message>
+    <message>
+        <source>Remove the selected service.</source>
+        <translation>選択したサービスを削除します。</translation>
+    </message>
+    <message>
+        <source>Only your own services can be moved; built-in ones keep their order.</source>
+        <translation>移動できるのは独自のサービスだけです。組み込みのサービスは順序が変わりません。</translation>
+    </message>
+    <message>
+        <source>Move the selected service up.</source>
+        <translation>選択したサービスを上へ移動します。</translation>
+    </message>
+    <message>
+        <source>The selected service is already the first of your own.</source>
+        <translation>選択したサービスは既に独自のサービスの先頭です。</translation>
+    </message>
+    <message>
+        <source>Move the selected service down.</source>
+        <translation>選択したサービスを下へ移動します。</translation>
+    </message>
+    <message>
+        <source>The selected service is already the last.</source>
+        <translation>選択したサービスは既に最後です。</translation>
+    </message>
+    <message>
+        <source>Bring the selected service back into the searches.</source>
+        <translation>選択したサービスを検索に戻します。</translation>
+    </message>
+    <message>
+        <source>Take the selected service out of the searches.</source>
+        <translation>選択したサービスを検索から外します。</translation>
+    </message>
+    <message>
+        <source>Only built-in services are hidden; your own are removed.</source>
+        <translation>隠せるのは組み込みのサービスだけです。独自のサービスは削除します。</translation>
+    </message>
+    <message>
+        <source>Show every hidden built-in service of %1 again.</source>
+        <translation>%1 の非表示の組み込みサービスをすべて再表示します。</translation>
+    </message>
+    <message>
+        <source>No built-in service of %1 is hidden.</source>
+        <translation>%1 の組み込みサービスで非表示のものはありません。</translation>
+    </message>
+    <message>
+        <source>Write your own services as OpenSearch descriptions.</source>
+        <translation>独自のサービスを OpenSearch 記述として書き出します。</translation>
+    </message>
+    <message>
+        <source>%1 has none of your own services with a search address to export.</source>
+        <translation>%1 には、エクスポートできる検索アドレス付きの独自のサービスがありません。</translation>
+    </message>
+    <message>
+        <source>Add services from OpenSearch descriptions or web-shortcut files.</source>
+        <translation>OpenSearch 記述または Web ショートカット ファイルからサービスを追加します。</translation>
+    </message>
+    <message>
+        <source>Edit Service</source>
+        <translation>サービスの編集</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; from %2?</source>
+        <translation>「%1」を %2 から削除しますか?</translation>
+    </message>
+    <message>
+        <source>Remove Service</source>
+        <translation>サービスの削除</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;.</source>
+        <translation>「%1」を削除しました。</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot; into %2.</source>
+        <translation>「%1」を %2 にインポートしました。</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2.</source>
+        <translation>%1 個のサービスを %2 にインポートしました。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>何もエクスポートされませんでした。</translation>
+    </message>
+    <message>
+        <source>Exported &quot;%1&quot; as %2.</source>
+        <translation>「%1」を %2 としてエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>「%1」を %2 として</translation>
+    </message>
+    <message>
+        <source>Exported %1 services into %2: %3.</source>
+        <translation>%1 個のサービスを %2 にエクスポートしました: %3。</translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known.</source>
+        <translation>エンコーディング「%1」は不明です。</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; does not write letters and digits as ASCII does, which a search address needs.</source>
+        <translation>エンコーディング「%1」は英字と数字を ASCII と同じように書きません。検索アドレスにはそれが必要です。</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,380 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>BrowserChoice</name>
+    <message>
+        <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
+        <translation>Przeglądarka wybrana w Opcje, Przeglądarka (%1) nie jest już zainstalowana. Wyszukiwania otwierają się w domyślnej przeglądarce pulpitu.</translation>
+    </message>
+    <message>
+        <source>Orvanta knows no private window of this browser, so nothing was opened: a normal window would keep the searches in the browser&apos;s history.</source>
+        <translation>Orvanta nie zna okna prywatnego tej przeglądarki, więc nic nie otwarto: zwykłe okno zachowałoby wyszukiwania w historii przeglądarki.</translation>
+    </message>
+    <message>
+        <source>Orvanta does not know this browser&apos;s command line, so it asks for nothing beyond the address.</source>
+        <translation>Orvanta nie zna wiersza poleceń tej przeglądarki, więc nie prosi o nic poza adresem.</translation>
+    </message>
+    <message>
+        <source>%1 browsers take no addresses together in one new window.</source>
+        <translation>Przeglądarki z rodziny %1 nie przyjmują kilku adresów razem w jednym nowym oknie.</translation>
+    </message>
+    <message>
+        <source>%1 browsers have no private window.</source>
+        <translation>Przeglądarki z rodziny %1 nie mają okna prywatnego.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserEngines</name>
+    <message>
+        <source>The search address has no place for the keyword.</source>
+        <translation>Adres wyszukiwania nie ma miejsca na słowo kluczowe.</translation>
+    </message>
+    <message>
+        <source>Built into Firefox, no address stored.</source>
+        <translation>Wbudowana w Firefoksa, brak zapisanego adresu.</translation>
+    </message>
+    <message>
+        <source>No search address is stored.</source>
+        <translation>Nie zapisano adresu wyszukiwania.</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>Zestaw znaków „%1” jest nieznany.</translation>
+    </message>
+    <message>
+        <source>The engine searches only by POST, which cannot be handed to a browser as an address.</source>
+        <translation>Wyszukiwarka szuka tylko metodą POST, której nie da się przekazać przeglądarce jako adresu.</translation>
+    </message>
+    <message>
+        <source>No search address for web pages is stored.</source>
+        <translation>Nie zapisano adresu wyszukiwania stron WWW.</translation>
+    </message>
+    <message>
+        <source>The file is not an SQLite database.</source>
+        <translation>Plik nie jest bazą danych SQLite.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Plik jest większy niż %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened.</source>
+        <translation>Nie można otworzyć bazy danych.</translation>
+    </message>
+    <message>
+        <source>The database cannot be read: %1.</source>
+        <translation>Nie można odczytać bazy danych: %1.</translation>
+    </message>
+    <message>
+        <source>The database holds no search engines (no keywords table): it is not a browser&apos;s Web Data.</source>
+        <translation>Baza danych nie zawiera wyszukiwarek (brak tabeli keywords): to nie jest Web Data przeglądarki.</translation>
+    </message>
+    <message>
+        <source>The database takes too long to read.</source>
+        <translation>Odczyt bazy danych trwa zbyt długo.</translation>
+    </message>
+    <message>
+        <source>The file is not a mozLz4 file.</source>
+        <translation>Plik nie jest plikiem mozLz4.</translation>
+    </message>
+    <message>
+        <source>The file unpacks to more than %1 MiB.</source>
+        <translation>Plik po rozpakowaniu ma więcej niż %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The file is damaged (its LZ4 data does not unpack).</source>
+        <translation>Plik jest uszkodzony (jego danych LZ4 nie da się rozpakować).</translation>
+    </message>
+    <message>
+        <source>The search settings are not valid JSON (%1).</source>
+        <translation>Ustawienia wyszukiwania nie są poprawnym JSON-em (%1).</translation>
+    </message>
+    <message>
+        <source>The search settings list no engines.</source>
+        <translation>Ustawienia wyszukiwania nie zawierają żadnej wyszukiwarki.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not an Orvanta window module</source>
+        <translation>%1 nie jest modułem okna Orvanty</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version of Orvanta (window start %2, this program needs %3); install the program and its window module from the same build</source>
+        <translation>%1 należy do innej wersji Orvanty (start okna %2, ten program potrzebuje %3); zainstaluj program i jego moduł okna z tej samej kompilacji</translation>
+    </message>
+    <message>
+        <source>too many files to import at once</source>
+        <translation>za dużo plików do zaimportowania naraz</translation>
+    </message>
+    <message>
+        <source>Switch to a category: %1 (any letter case) or 1 to %2.</source>
+        <translation>Przełącz na kategorię: %1 (wielkość liter dowolna) lub od 1 do %2.</translation>
+    </message>
+    <message>
+        <source>unknown category &apos;%1&apos;; use %2 or 1 to %3</source>
+        <translation>nieznana kategoria „%1”; użyj %2 lub od 1 do %3</translation>
+    </message>
+    <message>
+        <source>Search every service of the category, with the keyword given or else the keyword in use (home pages when there is none).</source>
+        <translation>Szukaj we wszystkich usługach kategorii z podanym słowem kluczowym albo z bieżącym (strony domowe, gdy go nie ma).</translation>
+    </message>
+    <message>
+        <source>With --search, search only the service of that name in the category (its name as its logo or the Services dialog shows it).</source>
+        <translation>Z --search szukaj tylko w usłudze o tej nazwie w kategorii (nazwa taka, jak pokazuje ją logo lub okno Usługi).</translation>
+    </message>
+    <message>
+        <source>With --search: open the searches in a private window of the browser, which keeps no history of them.</source>
+        <translation>Z --search: otwórz wyszukiwania w oknie prywatnym przeglądarki, które nie zachowuje ich w historii.</translation>
+    </message>
+    <message>
+        <source>Bring the window to the front, back from the tray.</source>
+        <translation>Przywołaj okno na pierwszy plan, także z zasobnika systemowego.</translation>
+    </message>
+    <message>
+        <source>Import search services from the files given as arguments (OpenSearch descriptions, web-shortcut .desktop files) into the category of --category, or the one asked for.</source>
+        <translation>Importuj usługi wyszukiwania z plików podanych jako argumenty (opisy OpenSearch, pliki .desktop skrótów sieciowych) do kategorii z --category albo do tej, o którą zostaniesz zapytany.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Pokaż wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>Usage: orvanta [options] [keyword]
+       orvanta --import [--category &lt;name|n&gt;] file...
+</source>
+        <translation>Użycie: orvanta [opcje] [słowo kluczowe]
+        orvanta --import [--category &lt;name|n&gt;] plik...
+</translation>
+    </message>
+    <message>
+        <source>Starts one web search on many search services at once.
+With options, an Orvanta already running on the same settings takes the
+request and comes to the front; no second window opens.
+</source>
+        <translation>Uruchamia jedno wyszukiwanie w wielu usługach wyszukiwania naraz.
+Z opcjami żądanie przejmuje Orvanta już działająca z tymi samymi
+ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
+    </message>
+    <message>
+        <source>keyword</source>
+        <translation>słowo kluczowe</translation>
+    </message>
+    <message>
+        <source>Enters the category&apos;s keywords, as &quot;New Keyword&quot; does, and becomes the keyword in use.</source>
+        <translation>Trafia do słów kluczowych kategorii, tak jak przez „Nowe słowo kluczowe”, i staje się bieżącym słowem kluczowym.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>to dowiązanie do niczego</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>nie można go odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>cannot import &apos;%1&apos;: %2</source>
+        <translation>nie można zaimportować „%1”: %2</translation>
+    </message>
+    <message>
+        <source>the keyword is empty</source>
+        <translation>słowo kluczowe jest puste</translation>
+    </message>
+    <message>
+        <source>the keyword is longer than %1 characters</source>
+        <translation>słowo kluczowe ma więcej niż %1 znaków</translation>
+    </message>
+    <message>
+        <source>the keyword may not hold line breaks or other control characters</source>
+        <translation>słowo kluczowe nie może zawierać podziałów wierszy ani innych znaków sterujących</translation>
+    </message>
+    <message>
+        <source>no service can be named &apos;%1&apos;</source>
+        <translation>żadna usługa nie może się nazywać „%1”</translation>
+    </message>
+    <message>
+        <source>the argument &apos;%1&apos; is not valid text in the locale&apos;s encoding</source>
+        <translation>argument „%1” nie jest poprawnym tekstem w kodowaniu ustawień regionalnych</translation>
+    </message>
+    <message>
+        <source>Qt options are not accepted: %1</source>
+        <translation>opcje Qt nie są przyjmowane: %1</translation>
+    </message>
+    <message>
+        <source>See orvanta --help.</source>
+        <translation>Zobacz orvanta --help.</translation>
+    </message>
+    <message>
+        <source>--service goes with --search</source>
+        <translation>--service idzie w parze z --search</translation>
+    </message>
+    <message>
+        <source>--private goes with --search</source>
+        <translation>--private idzie w parze z --search</translation>
+    </message>
+    <message>
+        <source>--import needs at least one file</source>
+        <translation>--import wymaga co najmniej jednego pliku</translation>
+    </message>
+    <message>
+        <source>--import and --search go in two separate starts</source>
+        <translation>--import i --search wymagają dwóch osobnych uruchomień</translation>
+    </message>
+    <message>
+        <source>cannot import the file &apos;%1&apos;</source>
+        <translation>nie można zaimportować pliku „%1”</translation>
+    </message>
+    <message>
+        <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
+        <translation>tylko jedno słowo kluczowe; słowo kluczowe z kilku wyrazów ujmij w cudzysłów: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 (%2) for %3</source>
+        <translation>Szukaj %3 w %1 (%2)</translation>
+    </message>
+    <message>
+        <source>One %1 service: %2</source>
+        <translation>Jedna usługa z kategorii %1: %2</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Brak usług</translation>
+    </message>
+    <message>
+        <source>1 service: %1</source>
+        <translation>1 usługa: %1</translation>
+    </message>
+    <message>
+        <source>%1 services: %2 and %3 more</source>
+        <translation>Usług: %1 – %2 i jeszcze %3</translation>
+    </message>
+    <message>
+        <source>%1 services: %2</source>
+        <translation>Usług: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Search %1 for %2</source>
+        <translation>Szukaj %2 w kategorii %1</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>brak magistrali sesji</translation>
+    </message>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 jest już zajęta</translation>
+    </message>
+</context>
+<context>
+    <name>DrawGrid</name>
+    <message>
+        <source>Activate</source>
+        <translation>Aktywuj</translation>
+    </message>
+    <message>
+        <source>Searches the selected services, as a double click does</source>
+        <translation>Szuka w zaznaczonych usługach, tak jak dwukrotne kliknięcie</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSources</name>
+    <message>
+        <source>Web shortcuts</source>
+        <translation>Skróty sieciowe</translation>
+    </message>
+</context>
+<context>
+    <name>Monogram</name>
+    <message>
+        <source>The picture cannot be read. %1</source>
+        <translation>Nie można odczytać obrazu. %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: it has more than %1 million pixels.</source>
+        <translation>Nie można odczytać obrazu: ma więcej niż %1 mln pikseli.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1.</source>
+        <translation>Nie można odczytać obrazu: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFileRead</name>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Nie można odczytać pliku: %1.</translation>
+    </message>
+    <message>
+        <source>The file is a folder, not a regular file.</source>
+        <translation>To jest folder, a nie zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The file is a named pipe (FIFO), not a regular file.</source>
+        <translation>To jest potok nazwany (FIFO), a nie zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The file is a socket, not a regular file.</source>
+        <translation>To jest gniazdo, a nie zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>To jest urządzenie, a nie zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The file is no ordinary file, not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1.</source>
+        <translation>Plik jest większy niż %1.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bajtów</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+</context>
+<context>
     <name>ServiceCheck</name>
     <message>
         <source>The search address must begin with http:// or https://.</source>
@@ -118,6 +492,18 @@
         <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
         <translation>„%1” dzieli słowo kluczowe na słowa (odwołania skrótu sieciowego), czego opis OpenSearch nie potrafi wyrazić.</translation>
     </message>
+    <message>
+        <source>The file is not valid %1.</source>
+        <translation>Plik nie jest poprawnym %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters an OpenSearch description cannot carry.</source>
+        <translation>„%1” zawiera znaki, których opis OpenSearch nie może przenieść.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
+        <translation>„%1” jest za długi na opis OpenSearch o rozmiarze najwyżej %2.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -179,6 +565,10 @@
         <source>Open searches in a &amp;private window</source>
         <translation>Otwieraj wyszukiwania w oknie &amp;prywatnym</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default</source>
+        <translation>Domyślna pulpitu</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>
@@ -205,6 +595,10 @@
     <message>
         <source>Category</source>
         <translation>Kategoria</translation>
+    </message>
+    <message>
+        <source>No browser profile and no web shortcuts were found for this user.</source>
+        <translation>Nie znaleziono dla tego użytkownika żadnego profilu przeglądarki ani skrótów sieciowych.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +832,14 @@
         <source>&amp;Browser...</source>
         <translation>&amp;Przeglądarka...</translation>
     </message>
+    <message>
+        <source>Every service below at once</source>
+        <translation>Wszystkie usługi poniżej naraz</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -500,6 +902,18 @@
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
         <translation>Obrazy (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Another service is already called &quot;%1&quot;.</source>
+        <translation>Inna usługa nazywa się już „%1”.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
     </message>
 </context>
 <context>
@@ -619,6 +1033,157 @@
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Importuj</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2?</source>
+        <translation>Zaimportować %1 do kategorii %2?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 into %3?</source>
+        <translation>Zaimportować %1 i %2 do kategorii %3?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 more into %3?</source>
+        <translation>Zaimportować %1 i jeszcze %2 do kategorii %3?</translation>
+    </message>
+    <message>
+        <source>Import Service</source>
+        <translation>Import usługi</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>Import usług</translation>
+    </message>
+    <message>
+        <source>From &amp;files...</source>
+        <translation>Z p&amp;lików...</translation>
+    </message>
+    <message>
+        <source>From a &amp;browser or the desktop…</source>
+        <translation>Z &amp;przeglądarki lub pulpitu…</translation>
+    </message>
+    <message>
+        <source>, your own service</source>
+        <translation>, Twoja własna usługa</translation>
+    </message>
+    <message>
+        <source>, hidden</source>
+        <translation>, ukryta</translation>
+    </message>
+    <message>
+        <source>Built-in services cannot be changed or removed; Hide takes one out of the searches.</source>
+        <translation>Wbudowanych usług nie można zmienić ani usunąć; Ukryj wyłącza usługę z wyszukiwań.</translation>
+    </message>
+    <message>
+        <source>Change the selected service.</source>
+        <translation>Zmień zaznaczoną usługę.</translation>
+    </message>
+    <message>
+        <source>Remove the selected service.</source>
+        <translation>Usuń zaznaczoną usługę.</translation>
+    </message>
+    <message>
+        <source>Only your own services can be moved; built-in ones keep their order.</source>
+        <translation>Przenosić można tylko własne usługi; wbudowane zachowują swoją kolejność.</translation>
+    </message>
+    <message>
+        <source>Move the selected service up.</source>
+        <translation>Przenieś zaznaczoną usługę w górę.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the first of your own.</source>
+        <translation>Zaznaczona usługa jest już pierwszą z Twoich.</translation>
+    </message>
+    <message>
+        <source>Move the selected service down.</source>
+        <translation>Przenieś zaznaczoną usługę w dół.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the last.</source>
+        <translation>Zaznaczona usługa jest już ostatnia.</translation>
+    </message>
+    <message>
+        <source>Bring the selected service back into the searches.</source>
+        <translation>Przywróć zaznaczoną usługę do wyszukiwań.</translation>
+    </message>
+    <message>
+        <source>Take the selected service out of the searches.</source>
+        <translation>Wyłącz zaznaczoną usługę z wyszukiwań.</translation>
+    </message>
+    <message>
+        <source>Only built-in services are hidden; your own are removed.</source>
+        <translation>Ukrywa się tylko usługi wbudowane; własne się usuwa.</translation>
+    </message>
+    <message>
+        <source>Show every hidden built-in service of %1 again.</source>
+        <translation>Pokaż ponownie wszystkie ukryte usługi wbudowane kategorii %1.</translation>
+    </message>
+    <message>
+        <source>No built-in service of %1 is hidden.</source>
+        <translation>Żadna usługa wbudowana kategorii %1 nie jest ukryta.</translation>
+    </message>
+    <message>
+        <source>Write your own services as OpenSearch descriptions.</source>
+        <translation>Zapisz własne usługi jako opisy OpenSearch.</translation>
+    </message>
+    <message>
+        <source>%1 has none of your own services with a search address to export.</source>
+        <translation>Kategoria %1 nie ma żadnej własnej usługi z adresem wyszukiwania do eksportu.</translation>
+    </message>
+    <message>
+        <source>Add services from OpenSearch descriptions or web-shortcut files.</source>
+        <translation>Dodaj usługi z opisów OpenSearch lub plików skrótów sieciowych.</translation>
+    </message>
+    <message>
+        <source>Edit Service</source>
+        <translation>Edycja usługi</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; from %2?</source>
+        <translation>Usunąć „%1” z kategorii %2?</translation>
+    </message>
+    <message>
+        <source>Remove Service</source>
+        <translation>Usuwanie usługi</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;.</source>
+        <translation>Usunięto „%1”.</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot; into %2.</source>
+        <translation>Zaimportowano „%1” do kategorii %2.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2.</source>
+        <translation>Zaimportowano usługi do kategorii %2: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Nic nie wyeksportowano.</translation>
+    </message>
+    <message>
+        <source>Exported &quot;%1&quot; as %2.</source>
+        <translation>Wyeksportowano „%1” jako %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>„%1” jako %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 services into %2: %3.</source>
+        <translation>Wyeksportowano usługi do %2 (%1): %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known.</source>
+        <translation>Kodowanie „%1” jest nieznane.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; does not write letters and digits as ASCII does, which a search address needs.</source>
+        <translation>Kodowanie „%1” nie zapisuje liter i cyfr tak jak ASCII, czego wymaga adres wyszukiwania.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,380 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BrowserChoice</name>
+    <message>
+        <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
+        <translation>O navegador escolhido em Opções, Navegador (%1) não está mais instalado. As pesquisas abrem no navegador padrão da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Orvanta knows no private window of this browser, so nothing was opened: a normal window would keep the searches in the browser&apos;s history.</source>
+        <translation>O Orvanta não conhece uma janela privada deste navegador, então nada foi aberto: uma janela normal guardaria as pesquisas no histórico do navegador.</translation>
+    </message>
+    <message>
+        <source>Orvanta does not know this browser&apos;s command line, so it asks for nothing beyond the address.</source>
+        <translation>O Orvanta não conhece a linha de comando deste navegador, então não pede nada além do endereço.</translation>
+    </message>
+    <message>
+        <source>%1 browsers take no addresses together in one new window.</source>
+        <translation>Os navegadores %1 não aceitam endereços juntos em uma nova janela.</translation>
+    </message>
+    <message>
+        <source>%1 browsers have no private window.</source>
+        <translation>Os navegadores %1 não têm janela privada.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserEngines</name>
+    <message>
+        <source>The search address has no place for the keyword.</source>
+        <translation>O endereço de pesquisa não tem lugar para a palavra-chave.</translation>
+    </message>
+    <message>
+        <source>Built into Firefox, no address stored.</source>
+        <translation>Embutido no Firefox, nenhum endereço armazenado.</translation>
+    </message>
+    <message>
+        <source>No search address is stored.</source>
+        <translation>Nenhum endereço de pesquisa está armazenado.</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>O conjunto de caracteres “%1” não é conhecido.</translation>
+    </message>
+    <message>
+        <source>The engine searches only by POST, which cannot be handed to a browser as an address.</source>
+        <translation>O mecanismo pesquisa apenas por POST, o que não pode ser passado a um navegador como endereço.</translation>
+    </message>
+    <message>
+        <source>No search address for web pages is stored.</source>
+        <translation>Nenhum endereço de pesquisa de páginas da web está armazenado.</translation>
+    </message>
+    <message>
+        <source>The file is not an SQLite database.</source>
+        <translation>O arquivo não é um banco de dados SQLite.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>O arquivo é maior que %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened.</source>
+        <translation>Não é possível abrir o banco de dados.</translation>
+    </message>
+    <message>
+        <source>The database cannot be read: %1.</source>
+        <translation>Não é possível ler o banco de dados: %1.</translation>
+    </message>
+    <message>
+        <source>The database holds no search engines (no keywords table): it is not a browser&apos;s Web Data.</source>
+        <translation>O banco de dados não contém mecanismos de pesquisa (sem tabela keywords): não é o Web Data de um navegador.</translation>
+    </message>
+    <message>
+        <source>The database takes too long to read.</source>
+        <translation>A leitura do banco de dados demora demais.</translation>
+    </message>
+    <message>
+        <source>The file is not a mozLz4 file.</source>
+        <translation>O arquivo não é um arquivo mozLz4.</translation>
+    </message>
+    <message>
+        <source>The file unpacks to more than %1 MiB.</source>
+        <translation>O arquivo descompactado passa de %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The file is damaged (its LZ4 data does not unpack).</source>
+        <translation>O arquivo está danificado (seus dados LZ4 não se descompactam).</translation>
+    </message>
+    <message>
+        <source>The search settings are not valid JSON (%1).</source>
+        <translation>As configurações de pesquisa não são JSON válido (%1).</translation>
+    </message>
+    <message>
+        <source>The search settings list no engines.</source>
+        <translation>As configurações de pesquisa não listam nenhum mecanismo.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not an Orvanta window module</source>
+        <translation>%1 não é um módulo de janela do Orvanta</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version of Orvanta (window start %2, this program needs %3); install the program and its window module from the same build</source>
+        <translation>%1 pertence a outra versão do Orvanta (início de janela %2, este programa precisa de %3); instale o programa e seu módulo de janela da mesma compilação</translation>
+    </message>
+    <message>
+        <source>too many files to import at once</source>
+        <translation>arquivos demais para importar de uma vez</translation>
+    </message>
+    <message>
+        <source>Switch to a category: %1 (any letter case) or 1 to %2.</source>
+        <translation>Muda para uma categoria: %1 (maiúsculas ou minúsculas) ou 1 a %2.</translation>
+    </message>
+    <message>
+        <source>unknown category &apos;%1&apos;; use %2 or 1 to %3</source>
+        <translation>categoria “%1” desconhecida; use %2 ou 1 a %3</translation>
+    </message>
+    <message>
+        <source>Search every service of the category, with the keyword given or else the keyword in use (home pages when there is none).</source>
+        <translation>Pesquisa em todos os serviços da categoria, com a palavra-chave dada ou senão a palavra-chave em uso (páginas iniciais quando não há nenhuma).</translation>
+    </message>
+    <message>
+        <source>With --search, search only the service of that name in the category (its name as its logo or the Services dialog shows it).</source>
+        <translation>Com --search, pesquisa apenas no serviço com esse nome na categoria (o nome como o logotipo ou a caixa de diálogo Serviços o mostra).</translation>
+    </message>
+    <message>
+        <source>With --search: open the searches in a private window of the browser, which keeps no history of them.</source>
+        <translation>Com --search: abre as pesquisas em uma janela privada do navegador, que não guarda histórico delas.</translation>
+    </message>
+    <message>
+        <source>Bring the window to the front, back from the tray.</source>
+        <translation>Traz a janela para a frente, de volta da bandeja do sistema.</translation>
+    </message>
+    <message>
+        <source>Import search services from the files given as arguments (OpenSearch descriptions, web-shortcut .desktop files) into the category of --category, or the one asked for.</source>
+        <translation>Importa serviços de pesquisa dos arquivos dados como argumentos (descrições OpenSearch, arquivos .desktop de atalhos da web) na categoria de --category, ou na que for perguntada.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Mostra esta ajuda e termina.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Mostra a versão e termina.</translation>
+    </message>
+    <message>
+        <source>Usage: orvanta [options] [keyword]
+       orvanta --import [--category &lt;name|n&gt;] file...
+</source>
+        <translation>Uso: orvanta [opções] [palavra-chave]
+     orvanta --import [--category &lt;name|n&gt;] arquivo...
+</translation>
+    </message>
+    <message>
+        <source>Starts one web search on many search services at once.
+With options, an Orvanta already running on the same settings takes the
+request and comes to the front; no second window opens.
+</source>
+        <translation>Inicia uma pesquisa na web em muitos serviços de pesquisa de uma vez.
+Com opções, um Orvanta já em execução com as mesmas configurações recebe
+o pedido e vem para a frente; nenhuma segunda janela se abre.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>keyword</source>
+        <translation>palavra-chave</translation>
+    </message>
+    <message>
+        <source>Enters the category&apos;s keywords, as &quot;New Keyword&quot; does, and becomes the keyword in use.</source>
+        <translation>Entra nas palavras-chave da categoria, como faz “Nova palavra-chave”, e passa a ser a palavra-chave em uso.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>é um link para nada</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>cannot import &apos;%1&apos;: %2</source>
+        <translation>não é possível importar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>the keyword is empty</source>
+        <translation>a palavra-chave está vazia</translation>
+    </message>
+    <message>
+        <source>the keyword is longer than %1 characters</source>
+        <translation>a palavra-chave tem mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the keyword may not hold line breaks or other control characters</source>
+        <translation>a palavra-chave não pode conter quebras de linha nem outros caracteres de controle</translation>
+    </message>
+    <message>
+        <source>no service can be named &apos;%1&apos;</source>
+        <translation>nenhum serviço pode se chamar “%1”</translation>
+    </message>
+    <message>
+        <source>the argument &apos;%1&apos; is not valid text in the locale&apos;s encoding</source>
+        <translation>o argumento “%1” não é texto válido na codificação da localidade</translation>
+    </message>
+    <message>
+        <source>Qt options are not accepted: %1</source>
+        <translation>opções do Qt não são aceitas: %1</translation>
+    </message>
+    <message>
+        <source>See orvanta --help.</source>
+        <translation>Veja orvanta --help.</translation>
+    </message>
+    <message>
+        <source>--service goes with --search</source>
+        <translation>--service vai com --search</translation>
+    </message>
+    <message>
+        <source>--private goes with --search</source>
+        <translation>--private vai com --search</translation>
+    </message>
+    <message>
+        <source>--import needs at least one file</source>
+        <translation>--import precisa de pelo menos um arquivo</translation>
+    </message>
+    <message>
+        <source>--import and --search go in two separate starts</source>
+        <translation>--import e --search vão em duas execuções separadas</translation>
+    </message>
+    <message>
+        <source>cannot import the file &apos;%1&apos;</source>
+        <translation>não é possível importar o arquivo “%1”</translation>
+    </message>
+    <message>
+        <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
+        <translation>apenas uma palavra-chave; coloque uma palavra-chave de várias palavras entre aspas: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 (%2) for %3</source>
+        <translation>Pesquisar %3 em %1 (%2)</translation>
+    </message>
+    <message>
+        <source>One %1 service: %2</source>
+        <translation>Um serviço de %1: %2</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Nenhum serviço</translation>
+    </message>
+    <message>
+        <source>1 service: %1</source>
+        <translation>1 serviço: %1</translation>
+    </message>
+    <message>
+        <source>%1 services: %2 and %3 more</source>
+        <translation>%1 serviços: %2 e mais %3</translation>
+    </message>
+    <message>
+        <source>%1 services: %2</source>
+        <translation>%1 serviços: %2</translation>
+    </message>
+    <message>
+        <source>Search %1 for %2</source>
+        <translation>Pesquisar %2 em %1</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>sem barramento de sessão</translation>
+    </message>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 já está em uso</translation>
+    </message>
+</context>
+<context>
+    <name>DrawGrid</name>
+    <message>
+        <source>Activate</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Searches the selected services, as a double click does</source>
+        <translation>Pesquisa nos serviços selecionados, como um clique duplo</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSources</name>
+    <message>
+        <source>Web shortcuts</source>
+        <translation>Atalhos da web</translation>
+    </message>
+</context>
+<context>
+    <name>Monogram</name>
+    <message>
+        <source>The picture cannot be read. %1</source>
+        <translation>Não é possível ler a imagem. %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: it has more than %1 million pixels.</source>
+        <translation>Não é possível ler a imagem: ela tem mais de %1 milhões de pixels.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1.</source>
+        <translation>Não é possível ler a imagem: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFileRead</name>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Não é possível ler o arquivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file is a folder, not a regular file.</source>
+        <translation>O arquivo é uma pasta, não um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The file is a named pipe (FIFO), not a regular file.</source>
+        <translation>O arquivo é um pipe nomeado (FIFO), não um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The file is a socket, not a regular file.</source>
+        <translation>O arquivo é um soquete, não um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>O arquivo é um dispositivo, não um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The file is no ordinary file, not a regular file.</source>
+        <translation>O arquivo não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1.</source>
+        <translation>O arquivo é maior que %1.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+</context>
+<context>
     <name>ServiceCheck</name>
     <message>
         <source>The search address must begin with http:// or https://.</source>
@@ -118,6 +492,18 @@
         <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
         <translation>“%1” divide a palavra-chave em palavras (as referências de um atalho da web), o que uma descrição OpenSearch não consegue expressar.</translation>
     </message>
+    <message>
+        <source>The file is not valid %1.</source>
+        <translation>O arquivo não é %1 válido.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters an OpenSearch description cannot carry.</source>
+        <translation>“%1” contém caracteres que uma descrição OpenSearch não consegue conter.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
+        <translation>“%1” é longo demais para uma descrição OpenSearch de no máximo %2.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -179,6 +565,10 @@
         <source>Open searches in a &amp;private window</source>
         <translation>Abrir as pesquisas em uma janela &amp;privada</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default</source>
+        <translation>O padrão da área de trabalho</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>
@@ -205,6 +595,10 @@
     <message>
         <source>Category</source>
         <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>No browser profile and no web shortcuts were found for this user.</source>
+        <translation>Nenhum perfil de navegador e nenhum atalho da web foram encontrados para este usuário.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +832,14 @@
         <source>&amp;Browser...</source>
         <translation>&amp;Navegador...</translation>
     </message>
+    <message>
+        <source>Every service below at once</source>
+        <translation>Todos os serviços abaixo de uma vez</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -500,6 +902,18 @@
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
         <translation>Imagens (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Another service is already called &quot;%1&quot;.</source>
+        <translation>Outro serviço já se chama “%1”.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -619,6 +1033,157 @@
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2?</source>
+        <translation>Importar %1 em %2?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 into %3?</source>
+        <translation>Importar %1 e %2 em %3?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 more into %3?</source>
+        <translation>Importar %1 e mais %2 em %3?</translation>
+    </message>
+    <message>
+        <source>Import Service</source>
+        <translation>Importar serviço</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>Importar serviços</translation>
+    </message>
+    <message>
+        <source>From &amp;files...</source>
+        <translation>De &amp;arquivos...</translation>
+    </message>
+    <message>
+        <source>From a &amp;browser or the desktop…</source>
+        <translation>De um &amp;navegador ou da área de trabalho…</translation>
+    </message>
+    <message>
+        <source>, your own service</source>
+        <translation>, seu próprio serviço</translation>
+    </message>
+    <message>
+        <source>, hidden</source>
+        <translation>, oculto</translation>
+    </message>
+    <message>
+        <source>Built-in services cannot be changed or removed; Hide takes one out of the searches.</source>
+        <translation>Serviços embutidos não podem ser alterados nem removidos; Ocultar tira um das pesquisas.</translation>
+    </message>
+    <message>
+        <source>Change the selected service.</source>
+        <translation>Alterar o serviço selecionado.</translation>
+    </message>
+    <message>
+        <source>Remove the selected service.</source>
+        <translation>Remover o serviço selecionado.</translation>
+    </message>
+    <message>
+        <source>Only your own services can be moved; built-in ones keep their order.</source>
+        <translation>Só os seus próprios serviços podem ser movidos; os embutidos mantêm a ordem.</translation>
+    </message>
+    <message>
+        <source>Move the selected service up.</source>
+        <translation>Mover o serviço selecionado para cima.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the first of your own.</source>
+        <translation>O serviço selecionado já é o primeiro dos seus.</translation>
+    </message>
+    <message>
+        <source>Move the selected service down.</source>
+        <translation>Mover o serviço selecionado para baixo.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the last.</source>
+        <translation>O serviço selecionado já é o último.</translation>
+    </message>
+    <message>
+        <source>Bring the selected service back into the searches.</source>
+        <translation>Trazer o serviço selecionado de volta às pesquisas.</translation>
+    </message>
+    <message>
+        <source>Take the selected service out of the searches.</source>
+        <translation>Tirar o serviço selecionado das pesquisas.</translation>
+    </message>
+    <message>
+        <source>Only built-in services are hidden; your own are removed.</source>
+        <translation>Só serviços embutidos são ocultados; os seus são removidos.</translation>
+    </message>
+    <message>
+        <source>Show every hidden built-in service of %1 again.</source>
+        <translation>Mostrar de novo todos os serviços embutidos ocultos de %1.</translation>
+    </message>
+    <message>
+        <source>No built-in service of %1 is hidden.</source>
+        <translation>Nenhum serviço embutido de %1 está oculto.</translation>
+    </message>
+    <message>
+        <source>Write your own services as OpenSearch descriptions.</source>
+        <translation>Gravar seus próprios serviços como descrições OpenSearch.</translation>
+    </message>
+    <message>
+        <source>%1 has none of your own services with a search address to export.</source>
+        <translation>%1 não tem nenhum serviço seu com endereço de pesquisa para exportar.</translation>
+    </message>
+    <message>
+        <source>Add services from OpenSearch descriptions or web-shortcut files.</source>
+        <translation>Adicionar serviços de descrições OpenSearch ou arquivos de atalhos da web.</translation>
+    </message>
+    <message>
+        <source>Edit Service</source>
+        <translation>Editar serviço</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; from %2?</source>
+        <translation>Remover “%1” de %2?</translation>
+    </message>
+    <message>
+        <source>Remove Service</source>
+        <translation>Remover serviço</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;.</source>
+        <translation>“%1” removido.</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot; into %2.</source>
+        <translation>“%1” importado em %2.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2.</source>
+        <translation>%1 serviços importados em %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Nada foi exportado.</translation>
+    </message>
+    <message>
+        <source>Exported &quot;%1&quot; as %2.</source>
+        <translation>“%1” exportado como %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>“%1” como %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 services into %2: %3.</source>
+        <translation>%1 serviços exportados para %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known.</source>
+        <translation>A codificação “%1” não é conhecida.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; does not write letters and digits as ASCII does, which a search address needs.</source>
+        <translation>A codificação “%1” não escreve letras e dígitos como o ASCII, o que um endereço de pesquisa precisa.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,380 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BrowserChoice</name>
+    <message>
+        <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
+        <translation>Браузер, выбранный в меню Параметры, Браузер (%1), больше не установлен. Поиски открываются в браузере рабочего стола по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Orvanta knows no private window of this browser, so nothing was opened: a normal window would keep the searches in the browser&apos;s history.</source>
+        <translation>Orvanta не знает приватного окна этого браузера, поэтому ничего не открыто: обычное окно сохранило бы поиски в истории браузера.</translation>
+    </message>
+    <message>
+        <source>Orvanta does not know this browser&apos;s command line, so it asks for nothing beyond the address.</source>
+        <translation>Orvanta не знает командной строки этого браузера, поэтому не просит ничего, кроме адреса.</translation>
+    </message>
+    <message>
+        <source>%1 browsers take no addresses together in one new window.</source>
+        <translation>Браузеры семейства %1 не принимают несколько адресов вместе в одном новом окне.</translation>
+    </message>
+    <message>
+        <source>%1 browsers have no private window.</source>
+        <translation>У браузеров семейства %1 нет приватного окна.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserEngines</name>
+    <message>
+        <source>The search address has no place for the keyword.</source>
+        <translation>В адресе поиска нет места для ключевого слова.</translation>
+    </message>
+    <message>
+        <source>Built into Firefox, no address stored.</source>
+        <translation>Встроен в Firefox, адрес не сохранён.</translation>
+    </message>
+    <message>
+        <source>No search address is stored.</source>
+        <translation>Адрес поиска не сохранён.</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>Кодировка «%1» неизвестна.</translation>
+    </message>
+    <message>
+        <source>The engine searches only by POST, which cannot be handed to a browser as an address.</source>
+        <translation>Поисковая система ищет только через POST, а это нельзя передать браузеру как адрес.</translation>
+    </message>
+    <message>
+        <source>No search address for web pages is stored.</source>
+        <translation>Адрес поиска веб-страниц не сохранён.</translation>
+    </message>
+    <message>
+        <source>The file is not an SQLite database.</source>
+        <translation>Файл не является базой данных SQLite.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Файл больше %1 МиБ.</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened.</source>
+        <translation>Не удаётся открыть базу данных.</translation>
+    </message>
+    <message>
+        <source>The database cannot be read: %1.</source>
+        <translation>Не удаётся прочитать базу данных: %1.</translation>
+    </message>
+    <message>
+        <source>The database holds no search engines (no keywords table): it is not a browser&apos;s Web Data.</source>
+        <translation>База данных не содержит поисковых систем (нет таблицы keywords): это не Web Data браузера.</translation>
+    </message>
+    <message>
+        <source>The database takes too long to read.</source>
+        <translation>Чтение базы данных занимает слишком много времени.</translation>
+    </message>
+    <message>
+        <source>The file is not a mozLz4 file.</source>
+        <translation>Файл не является файлом mozLz4.</translation>
+    </message>
+    <message>
+        <source>The file unpacks to more than %1 MiB.</source>
+        <translation>Распакованный файл больше %1 МиБ.</translation>
+    </message>
+    <message>
+        <source>The file is damaged (its LZ4 data does not unpack).</source>
+        <translation>Файл повреждён (его данные LZ4 не распаковываются).</translation>
+    </message>
+    <message>
+        <source>The search settings are not valid JSON (%1).</source>
+        <translation>Настройки поиска не являются допустимым JSON (%1).</translation>
+    </message>
+    <message>
+        <source>The search settings list no engines.</source>
+        <translation>В настройках поиска нет ни одной поисковой системы.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not an Orvanta window module</source>
+        <translation>%1 не является модулем окна Orvanta</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version of Orvanta (window start %2, this program needs %3); install the program and its window module from the same build</source>
+        <translation>%1 относится к другой версии Orvanta (запуск окна %2, этой программе нужен %3); установите программу и её модуль окна из одной сборки</translation>
+    </message>
+    <message>
+        <source>too many files to import at once</source>
+        <translation>слишком много файлов для импорта за один раз</translation>
+    </message>
+    <message>
+        <source>Switch to a category: %1 (any letter case) or 1 to %2.</source>
+        <translation>Перейти к категории: %1 (в любом регистре) или от 1 до %2.</translation>
+    </message>
+    <message>
+        <source>unknown category &apos;%1&apos;; use %2 or 1 to %3</source>
+        <translation>неизвестная категория «%1»; используйте %2 или от 1 до %3</translation>
+    </message>
+    <message>
+        <source>Search every service of the category, with the keyword given or else the keyword in use (home pages when there is none).</source>
+        <translation>Искать во всех сервисах категории с заданным ключевым словом, а иначе с текущим (домашние страницы, если его нет).</translation>
+    </message>
+    <message>
+        <source>With --search, search only the service of that name in the category (its name as its logo or the Services dialog shows it).</source>
+        <translation>С --search искать только в сервисе с этим именем в категории (имя, как его показывают логотип или диалог «Сервисы»).</translation>
+    </message>
+    <message>
+        <source>With --search: open the searches in a private window of the browser, which keeps no history of them.</source>
+        <translation>С --search: открыть поиски в приватном окне браузера, которое не сохраняет их в истории.</translation>
+    </message>
+    <message>
+        <source>Bring the window to the front, back from the tray.</source>
+        <translation>Вывести окно на передний план, вернув его из системного лотка.</translation>
+    </message>
+    <message>
+        <source>Import search services from the files given as arguments (OpenSearch descriptions, web-shortcut .desktop files) into the category of --category, or the one asked for.</source>
+        <translation>Импортировать поисковые сервисы из файлов, указанных аргументами (описания OpenSearch, файлы .desktop веб-сокращений), в категорию из --category или в ту, что будет запрошена.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Показать эту справку и завершить работу.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Показать версию и завершить работу.</translation>
+    </message>
+    <message>
+        <source>Usage: orvanta [options] [keyword]
+       orvanta --import [--category &lt;name|n&gt;] file...
+</source>
+        <translation>Использование: orvanta [параметры] [ключевое слово]
+               orvanta --import [--category &lt;name|n&gt;] файл...
+</translation>
+    </message>
+    <message>
+        <source>Starts one web search on many search services at once.
+With options, an Orvanta already running on the same settings takes the
+request and comes to the front; no second window opens.
+</source>
+        <translation>Запускает один веб-поиск сразу во многих поисковых сервисах.
+С параметрами запрос принимает Orvanta, уже работающий с теми же
+настройками, и выходит на передний план; второе окно не открывается.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Аргументы:</translation>
+    </message>
+    <message>
+        <source>keyword</source>
+        <translation>ключевое слово</translation>
+    </message>
+    <message>
+        <source>Enters the category&apos;s keywords, as &quot;New Keyword&quot; does, and becomes the keyword in use.</source>
+        <translation>Добавляется к ключевым словам категории, как при «Новое ключевое слово», и становится текущим.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>это ссылка в никуда</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>его нельзя прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>cannot import &apos;%1&apos;: %2</source>
+        <translation>не удаётся импортировать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the keyword is empty</source>
+        <translation>ключевое слово пустое</translation>
+    </message>
+    <message>
+        <source>the keyword is longer than %1 characters</source>
+        <translation>ключевое слово длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>the keyword may not hold line breaks or other control characters</source>
+        <translation>ключевое слово не может содержать переводы строк и другие управляющие символы</translation>
+    </message>
+    <message>
+        <source>no service can be named &apos;%1&apos;</source>
+        <translation>ни один сервис не может называться «%1»</translation>
+    </message>
+    <message>
+        <source>the argument &apos;%1&apos; is not valid text in the locale&apos;s encoding</source>
+        <translation>аргумент «%1» не является допустимым текстом в кодировке локали</translation>
+    </message>
+    <message>
+        <source>Qt options are not accepted: %1</source>
+        <translation>параметры Qt не принимаются: %1</translation>
+    </message>
+    <message>
+        <source>See orvanta --help.</source>
+        <translation>См. orvanta --help.</translation>
+    </message>
+    <message>
+        <source>--service goes with --search</source>
+        <translation>--service используется вместе с --search</translation>
+    </message>
+    <message>
+        <source>--private goes with --search</source>
+        <translation>--private используется вместе с --search</translation>
+    </message>
+    <message>
+        <source>--import needs at least one file</source>
+        <translation>--import требует хотя бы одного файла</translation>
+    </message>
+    <message>
+        <source>--import and --search go in two separate starts</source>
+        <translation>--import и --search выполняются двумя отдельными запусками</translation>
+    </message>
+    <message>
+        <source>cannot import the file &apos;%1&apos;</source>
+        <translation>не удаётся импортировать файл «%1»</translation>
+    </message>
+    <message>
+        <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
+        <translation>только одно ключевое слово; ключевое слово из нескольких слов заключите в кавычки: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 (%2) for %3</source>
+        <translation>Искать %3 в %1 (%2)</translation>
+    </message>
+    <message>
+        <source>One %1 service: %2</source>
+        <translation>Один сервис категории %1: %2</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Нет сервисов</translation>
+    </message>
+    <message>
+        <source>1 service: %1</source>
+        <translation>1 сервис: %1</translation>
+    </message>
+    <message>
+        <source>%1 services: %2 and %3 more</source>
+        <translation>Сервисов: %1 — %2 и ещё %3</translation>
+    </message>
+    <message>
+        <source>%1 services: %2</source>
+        <translation>Сервисов: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Search %1 for %2</source>
+        <translation>Искать %2 в категории %1</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>нет сеансовой шины</translation>
+    </message>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 уже занято</translation>
+    </message>
+</context>
+<context>
+    <name>DrawGrid</name>
+    <message>
+        <source>Activate</source>
+        <translation>Активировать</translation>
+    </message>
+    <message>
+        <source>Searches the selected services, as a double click does</source>
+        <translation>Ищет в выбранных сервисах, как двойной щелчок</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSources</name>
+    <message>
+        <source>Web shortcuts</source>
+        <translation>Веб-сокращения</translation>
+    </message>
+</context>
+<context>
+    <name>Monogram</name>
+    <message>
+        <source>The picture cannot be read. %1</source>
+        <translation>Не удаётся прочитать изображение. %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: it has more than %1 million pixels.</source>
+        <translation>Не удаётся прочитать изображение: в нём больше %1 млн пикселей.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1.</source>
+        <translation>Не удаётся прочитать изображение: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFileRead</name>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Не удаётся прочитать файл: %1.</translation>
+    </message>
+    <message>
+        <source>The file is a folder, not a regular file.</source>
+        <translation>Это папка, а не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The file is a named pipe (FIFO), not a regular file.</source>
+        <translation>Это именованный канал (FIFO), а не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The file is a socket, not a regular file.</source>
+        <translation>Это сокет, а не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Это устройство, а не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The file is no ordinary file, not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1.</source>
+        <translation>Файл больше %1.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 МиБ</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 КиБ</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+</context>
+<context>
     <name>ServiceCheck</name>
     <message>
         <source>The search address must begin with http:// or https://.</source>
@@ -118,6 +492,18 @@
         <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
         <translation>«%1» разбивает ключевое слово на слова (ссылки веб-сокращения), чего описание OpenSearch выразить не может.</translation>
     </message>
+    <message>
+        <source>The file is not valid %1.</source>
+        <translation>Файл не является допустимым %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters an OpenSearch description cannot carry.</source>
+        <translation>«%1» содержит символы, которые описание OpenSearch не может передать.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
+        <translation>«%1» слишком велик для описания OpenSearch размером не более %2.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -179,6 +565,10 @@
         <source>Open searches in a &amp;private window</source>
         <translation>Открывать поиски в &amp;приватном окне</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default</source>
+        <translation>По умолчанию для рабочего стола</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>
@@ -205,6 +595,10 @@
     <message>
         <source>Category</source>
         <translation>Категория</translation>
+    </message>
+    <message>
+        <source>No browser profile and no web shortcuts were found for this user.</source>
+        <translation>Для этого пользователя не найдено ни профилей браузеров, ни веб-сокращений.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +832,14 @@
         <source>&amp;Browser...</source>
         <translation>Бр&amp;аузер...</translation>
     </message>
+    <message>
+        <source>Every service below at once</source>
+        <translation>Все сервисы ниже сразу</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -500,6 +902,18 @@
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
         <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Another service is already called &quot;%1&quot;.</source>
+        <translation>Другой сервис уже называется «%1».</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
@@ -619,6 +1033,157 @@
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Импортировать</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2?</source>
+        <translation>Импортировать %1 в %2?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 into %3?</source>
+        <translation>Импортировать %1 и %2 в %3?</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 more into %3?</source>
+        <translation>Импортировать %1 и ещё %2 в %3?</translation>
+    </message>
+    <message>
+        <source>Import Service</source>
+        <translation>Импорт сервиса</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>Импорт сервисов</translation>
+    </message>
+    <message>
+        <source>From &amp;files...</source>
+        <translation>Из &amp;файлов...</translation>
+    </message>
+    <message>
+        <source>From a &amp;browser or the desktop…</source>
+        <translation>Из &amp;браузера или рабочего стола…</translation>
+    </message>
+    <message>
+        <source>, your own service</source>
+        <translation>, ваш собственный сервис</translation>
+    </message>
+    <message>
+        <source>, hidden</source>
+        <translation>, скрыт</translation>
+    </message>
+    <message>
+        <source>Built-in services cannot be changed or removed; Hide takes one out of the searches.</source>
+        <translation>Встроенные сервисы нельзя изменить или удалить; «Скрыть» исключает сервис из поисков.</translation>
+    </message>
+    <message>
+        <source>Change the selected service.</source>
+        <translation>Изменить выбранный сервис.</translation>
+    </message>
+    <message>
+        <source>Remove the selected service.</source>
+        <translation>Удалить выбранный сервис.</translation>
+    </message>
+    <message>
+        <source>Only your own services can be moved; built-in ones keep their order.</source>
+        <translation>Перемещать можно только собственные сервисы; встроенные сохраняют свой порядок.</translation>
+    </message>
+    <message>
+        <source>Move the selected service up.</source>
+        <translation>Переместить выбранный сервис вверх.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the first of your own.</source>
+        <translation>Выбранный сервис уже первый среди ваших.</translation>
+    </message>
+    <message>
+        <source>Move the selected service down.</source>
+        <translation>Переместить выбранный сервис вниз.</translation>
+    </message>
+    <message>
+        <source>The selected service is already the last.</source>
+        <translation>Выбранный сервис уже последний.</translation>
+    </message>
+    <message>
+        <source>Bring the selected service back into the searches.</source>
+        <translation>Вернуть выбранный сервис в поиски.</translation>
+    </message>
+    <message>
+        <source>Take the selected service out of the searches.</source>
+        <translation>Исключить выбранный сервис из поисков.</translation>
+    </message>
+    <message>
+        <source>Only built-in services are hidden; your own are removed.</source>
+        <translation>Скрываются только встроенные сервисы; собственные удаляются.</translation>
+    </message>
+    <message>
+        <source>Show every hidden built-in service of %1 again.</source>
+        <translation>Снова показать все скрытые встроенные сервисы категории %1.</translation>
+    </message>
+    <message>
+        <source>No built-in service of %1 is hidden.</source>
+        <translation>Ни один встроенный сервис категории %1 не скрыт.</translation>
+    </message>
+    <message>
+        <source>Write your own services as OpenSearch descriptions.</source>
+        <translation>Записать собственные сервисы как описания OpenSearch.</translation>
+    </message>
+    <message>
+        <source>%1 has none of your own services with a search address to export.</source>
+        <translation>В категории %1 нет собственных сервисов с адресом поиска для экспорта.</translation>
+    </message>
+    <message>
+        <source>Add services from OpenSearch descriptions or web-shortcut files.</source>
+        <translation>Добавить сервисы из описаний OpenSearch или файлов веб-сокращений.</translation>
+    </message>
+    <message>
+        <source>Edit Service</source>
+        <translation>Изменение сервиса</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; from %2?</source>
+        <translation>Удалить «%1» из категории %2?</translation>
+    </message>
+    <message>
+        <source>Remove Service</source>
+        <translation>Удаление сервиса</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;.</source>
+        <translation>«%1» удалён.</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot; into %2.</source>
+        <translation>«%1» импортирован в %2.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2.</source>
+        <translation>Импортировано сервисов в %2: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Ничего не экспортировано.</translation>
+    </message>
+    <message>
+        <source>Exported &quot;%1&quot; as %2.</source>
+        <translation>«%1» экспортирован как %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>«%1» как %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 services into %2: %3.</source>
+        <translation>Экспортировано сервисов в %2: %1 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known.</source>
+        <translation>Кодировка «%1» неизвестна.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; does not write letters and digits as ASCII does, which a search address needs.</source>
+        <translation>Кодировка «%1» записывает буквы и цифры не так, как ASCII, а это нужно адресу поиска.</translation>
     </message>
 </context>
 </TS>

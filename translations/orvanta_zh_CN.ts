@@ -2,6 +2,380 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BrowserChoice</name>
+    <message>
+        <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
+        <translation>在“选项”、“浏览器”中选择的浏览器（%1）已不再安装。搜索将在桌面的默认浏览器中打开。</translation>
+    </message>
+    <message>
+        <source>Orvanta knows no private window of this browser, so nothing was opened: a normal window would keep the searches in the browser&apos;s history.</source>
+        <translation>Orvanta 不知道此浏览器的隐私窗口，因此没有打开任何内容：普通窗口会把搜索保留在浏览器的历史记录中。</translation>
+    </message>
+    <message>
+        <source>Orvanta does not know this browser&apos;s command line, so it asks for nothing beyond the address.</source>
+        <translation>Orvanta 不了解此浏览器的命令行，因此除地址外不提出任何要求。</translation>
+    </message>
+    <message>
+        <source>%1 browsers take no addresses together in one new window.</source>
+        <translation>%1 系列的浏览器不能在一个新窗口中一起接收多个地址。</translation>
+    </message>
+    <message>
+        <source>%1 browsers have no private window.</source>
+        <translation>%1 系列的浏览器没有隐私窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserEngines</name>
+    <message>
+        <source>The search address has no place for the keyword.</source>
+        <translation>搜索地址中没有关键词的位置。</translation>
+    </message>
+    <message>
+        <source>Built into Firefox, no address stored.</source>
+        <translation>Firefox 内置，未存储地址。</translation>
+    </message>
+    <message>
+        <source>No search address is stored.</source>
+        <translation>未存储搜索地址。</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>字符集“%1”未知。</translation>
+    </message>
+    <message>
+        <source>The engine searches only by POST, which cannot be handed to a browser as an address.</source>
+        <translation>该搜索引擎只通过 POST 搜索，无法作为地址交给浏览器。</translation>
+    </message>
+    <message>
+        <source>No search address for web pages is stored.</source>
+        <translation>未存储网页的搜索地址。</translation>
+    </message>
+    <message>
+        <source>The file is not an SQLite database.</source>
+        <translation>文件不是 SQLite 数据库。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>文件大于 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened.</source>
+        <translation>无法打开数据库。</translation>
+    </message>
+    <message>
+        <source>The database cannot be read: %1.</source>
+        <translation>无法读取数据库：%1。</translation>
+    </message>
+    <message>
+        <source>The database holds no search engines (no keywords table): it is not a browser&apos;s Web Data.</source>
+        <translation>数据库中没有搜索引擎（没有 keywords 表）：它不是浏览器的 Web Data。</translation>
+    </message>
+    <message>
+        <source>The database takes too long to read.</source>
+        <translation>读取数据库耗时过长。</translation>
+    </message>
+    <message>
+        <source>The file is not a mozLz4 file.</source>
+        <translation>文件不是 mozLz4 文件。</translation>
+    </message>
+    <message>
+        <source>The file unpacks to more than %1 MiB.</source>
+        <translation>文件解压后超过 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>The file is damaged (its LZ4 data does not unpack).</source>
+        <translation>文件已损坏（其 LZ4 数据无法解压）。</translation>
+    </message>
+    <message>
+        <source>The search settings are not valid JSON (%1).</source>
+        <translation>搜索设置不是有效的 JSON（%1）。</translation>
+    </message>
+    <message>
+        <source>The search settings list no engines.</source>
+        <translation>搜索设置中没有列出任何搜索引擎。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not an Orvanta window module</source>
+        <translation>%1 不是 Orvanta 的窗口模块</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version of Orvanta (window start %2, this program needs %3); install the program and its window module from the same build</source>
+        <translation>%1 属于另一个版本的 Orvanta（窗口启动 %2，本程序需要 %3）；请安装同一构建的程序及其窗口模块</translation>
+    </message>
+    <message>
+        <source>too many files to import at once</source>
+        <translation>一次导入的文件太多</translation>
+    </message>
+    <message>
+        <source>Switch to a category: %1 (any letter case) or 1 to %2.</source>
+        <translation>切换到一个类别：%1（不区分大小写）或 1 到 %2。</translation>
+    </message>
+    <message>
+        <source>unknown category &apos;%1&apos;; use %2 or 1 to %3</source>
+        <translation>未知类别“%1”；请使用 %2 或 1 到 %3</translation>
+    </message>
+    <message>
+        <source>Search every service of the category, with the keyword given or else the keyword in use (home pages when there is none).</source>
+        <translation>用给定的关键词（否则用正在使用的关键词）搜索该类别的每个服务（没有关键词时打开主页）。</translation>
+    </message>
+    <message>
+        <source>With --search, search only the service of that name in the category (its name as its logo or the Services dialog shows it).</source>
+        <translation>与 --search 一起使用时，只搜索该类别中此名称的服务（名称即其徽标或“服务”对话框所显示的）。</translation>
+    </message>
+    <message>
+        <source>With --search: open the searches in a private window of the browser, which keeps no history of them.</source>
+        <translation>与 --search 一起使用：在浏览器的隐私窗口中打开搜索，不保留其历史记录。</translation>
+    </message>
+    <message>
+        <source>Bring the window to the front, back from the tray.</source>
+        <translation>将窗口带到前台，并从系统托盘恢复。</translation>
+    </message>
+    <message>
+        <source>Import search services from the files given as arguments (OpenSearch descriptions, web-shortcut .desktop files) into the category of --category, or the one asked for.</source>
+        <translation>从作为参数给出的文件（OpenSearch 描述、网页快捷方式的 .desktop 文件）导入搜索服务到 --category 指定的类别，或询问的类别。</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>Usage: orvanta [options] [keyword]
+       orvanta --import [--category &lt;name|n&gt;] file...
+</source>
+        <translation>用法：orvanta [选项] [关键词]
+      orvanta --import [--category &lt;name|n&gt;] 文件...
+</translation>
+    </message>
+    <message>
+        <source>Starts one web search on many search services at once.
+With options, an Orvanta already running on the same settings takes the
+request and comes to the front; no second window opens.
+</source>
+        <translation>在多个搜索服务上同时开始一次网页搜索。
+带选项时，已使用相同设置运行的 Orvanta 会接收请求并来到前台；
+不会打开第二个窗口。
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>参数：</translation>
+    </message>
+    <message>
+        <source>keyword</source>
+        <translation>关键词</translation>
+    </message>
+    <message>
+        <source>Enters the category&apos;s keywords, as &quot;New Keyword&quot; does, and becomes the keyword in use.</source>
+        <translation>像“新关键词”一样加入该类别的关键词，并成为正在使用的关键词。</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>没有这个文件</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>它是指向不存在目标的链接</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是文件夹</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>无法读取（%1）</translation>
+    </message>
+    <message>
+        <source>cannot import &apos;%1&apos;: %2</source>
+        <translation>无法导入“%1”：%2</translation>
+    </message>
+    <message>
+        <source>the keyword is empty</source>
+        <translation>关键词为空</translation>
+    </message>
+    <message>
+        <source>the keyword is longer than %1 characters</source>
+        <translation>关键词超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>the keyword may not hold line breaks or other control characters</source>
+        <translation>关键词不能包含换行符或其他控制字符</translation>
+    </message>
+    <message>
+        <source>no service can be named &apos;%1&apos;</source>
+        <translation>没有服务可以命名为“%1”</translation>
+    </message>
+    <message>
+        <source>the argument &apos;%1&apos; is not valid text in the locale&apos;s encoding</source>
+        <translation>参数“%1”在区域设置的编码中不是有效文本</translation>
+    </message>
+    <message>
+        <source>Qt options are not accepted: %1</source>
+        <translation>不接受 Qt 选项：%1</translation>
+    </message>
+    <message>
+        <source>See orvanta --help.</source>
+        <translation>参见 orvanta --help。</translation>
+    </message>
+    <message>
+        <source>--service goes with --search</source>
+        <translation>--service 需与 --search 一起使用</translation>
+    </message>
+    <message>
+        <source>--private goes with --search</source>
+        <translation>--private 需与 --search 一起使用</translation>
+    </message>
+    <message>
+        <source>--import needs at least one file</source>
+        <translation>--import 至少需要一个文件</translation>
+    </message>
+    <message>
+        <source>--import and --search go in two separate starts</source>
+        <translation>--import 和 --search 需分两次启动</translation>
+    </message>
+    <message>
+        <source>cannot import the file &apos;%1&apos;</source>
+        <translation>无法导入文件“%1”</translation>
+    </message>
+    <message>
+        <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
+        <translation>只能有一个关键词；由多个词组成的关键词请加引号：&quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>Search %1 (%2) for %3</source>
+        <translation>在 %1（%2）中搜索 %3</translation>
+    </message>
+    <message>
+        <source>One %1 service: %2</source>
+        <translation>一个 %1 服务：%2</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>没有服务</translation>
+    </message>
+    <message>
+        <source>1 service: %1</source>
+        <translation>1 个服务：%1</translation>
+    </message>
+    <message>
+        <source>%1 services: %2 and %3 more</source>
+        <translation>%1 个服务：%2 及另外 %3 个</translation>
+    </message>
+    <message>
+        <source>%1 services: %2</source>
+        <translation>%1 个服务：%2</translation>
+    </message>
+    <message>
+        <source>Search %1 for %2</source>
+        <translation>在 %1 中搜索 %2</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>没有会话总线</translation>
+    </message>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 已被占用</translation>
+    </message>
+</context>
+<context>
+    <name>DrawGrid</name>
+    <message>
+        <source>Activate</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Searches the selected services, as a double click does</source>
+        <translation>像双击一样搜索所选服务</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSources</name>
+    <message>
+        <source>Web shortcuts</source>
+        <translation>网页快捷方式</translation>
+    </message>
+</context>
+<context>
+    <name>Monogram</name>
+    <message>
+        <source>The picture cannot be read. %1</source>
+        <translation>无法读取图片。%1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: it has more than %1 million pixels.</source>
+        <translation>无法读取图片：超过 %1 百万像素。</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1.</source>
+        <translation>无法读取图片：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFileRead</name>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>无法读取文件：%1。</translation>
+    </message>
+    <message>
+        <source>The file is a folder, not a regular file.</source>
+        <translation>该文件是文件夹，不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file is a named pipe (FIFO), not a regular file.</source>
+        <translation>该文件是命名管道（FIFO），不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file is a socket, not a regular file.</source>
+        <translation>该文件是套接字，不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>该文件是设备，不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file is no ordinary file, not a regular file.</source>
+        <translation>该文件不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1.</source>
+        <translation>文件大于 %1。</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+</context>
+<context>
     <name>ServiceCheck</name>
     <message>
         <source>The search address must begin with http:// or https://.</source>
@@ -118,6 +492,18 @@
         <source>&quot;%1&quot; takes the keyword apart into words (a web shortcut&apos;s references), which an OpenSearch description cannot say.</source>
         <translation>“%1”会把关键词拆分为单词(网页快捷方式的引用),OpenSearch 描述无法表达这一点。</translation>
     </message>
+    <message>
+        <source>The file is not valid %1.</source>
+        <translation>文件不是有效的 %1。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters an OpenSearch description cannot carry.</source>
+        <translation>“%1”包含 OpenSearch 描述无法容纳的字符。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
+        <translation>“%1”对于最多 %2 的 OpenSearch 描述来说太长。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -179,6 +565,10 @@
         <source>Open searches in a &amp;private window</source>
         <translation>在隐私窗口中打开搜索(&amp;P)</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default</source>
+        <translation>桌面默认浏览器</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>
@@ -205,6 +595,10 @@
     <message>
         <source>Category</source>
         <translation>类别</translation>
+    </message>
+    <message>
+        <source>No browser profile and no web shortcuts were found for this user.</source>
+        <translation>没有为此用户找到任何浏览器配置文件或网页快捷方式。</translation>
     </message>
 </context>
 <context>
@@ -438,6 +832,14 @@
         <source>&amp;Browser...</source>
         <translation>浏览器(&amp;W)...</translation>
     </message>
+    <message>
+        <source>Every service below at once</source>
+        <translation>一次搜索下面的所有服务</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -500,6 +902,18 @@
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
         <translation>图片 (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Another service is already called &quot;%1&quot;.</source>
+        <translation>已有另一个服务名为“%1”。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -619,6 +1033,157 @@
     <message>
         <source>&amp;Import</source>
         <translation>导入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2?</source>
+        <translation>要将 %1 导入 %2 吗？</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 into %3?</source>
+        <translation>要将 %1 和 %2 导入 %3 吗？</translation>
+    </message>
+    <message>
+        <source>Import %1 and %2 more into %3?</source>
+        <translation>要将 %1 及另外 %2 个导入 %3 吗？</translation>
+    </message>
+    <message>
+        <source>Import Service</source>
+        <translation>导入服务</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>导入服务</translation>
+    </message>
+    <message>
+        <source>From &amp;files...</source>
+        <translation>从文件(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>From a &amp;browser or the desktop…</source>
+        <translation>从浏览器或桌面(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>, your own service</source>
+        <translation>，您自己的服务</translation>
+    </message>
+    <message>
+        <source>, hidden</source>
+        <translation>，已隐藏</translation>
+    </message>
+    <message>
+        <source>Built-in services cannot be changed or removed; Hide takes one out of the searches.</source>
+        <translation>内置服务不能更改或删除；“隐藏”可将其排除在搜索之外。</translation>
+    </message>
+    <message>
+        <source>Change the selected service.</source>
+        <translation>更改所选服务。</translation>
+    </message>
+    <message>
+        <source>Remove the selected service.</source>
+        <translation>删除所选服务。</translation>
+    </message>
+    <message>
+        <source>Only your own services can be moved; built-in ones keep their order.</source>
+        <translation>只能移动您自己的服务；内置服务保持原有顺序。</translation>
+    </message>
+    <message>
+        <source>Move the selected service up.</source>
+        <translation>将所选服务上移。</translation>
+    </message>
+    <message>
+        <source>The selected service is already the first of your own.</source>
+        <translation>所选服务已是您自己的服务中的第一个。</translation>
+    </message>
+    <message>
+        <source>Move the selected service down.</source>
+        <translation>将所选服务下移。</translation>
+    </message>
+    <message>
+        <source>The selected service is already the last.</source>
+        <translation>所选服务已是最后一个。</translation>
+    </message>
+    <message>
+        <source>Bring the selected service back into the searches.</source>
+        <translation>将所选服务重新加入搜索。</translation>
+    </message>
+    <message>
+        <source>Take the selected service out of the searches.</source>
+        <translation>将所选服务排除在搜索之外。</translation>
+    </message>
+    <message>
+        <source>Only built-in services are hidden; your own are removed.</source>
+        <translation>只能隐藏内置服务；您自己的服务请删除。</translation>
+    </message>
+    <message>
+        <source>Show every hidden built-in service of %1 again.</source>
+        <translation>重新显示 %1 中所有隐藏的内置服务。</translation>
+    </message>
+    <message>
+        <source>No built-in service of %1 is hidden.</source>
+        <translation>%1 中没有隐藏的内置服务。</translation>
+    </message>
+    <message>
+        <source>Write your own services as OpenSearch descriptions.</source>
+        <translation>将您自己的服务写成 OpenSearch 描述。</translation>
+    </message>
+    <message>
+        <source>%1 has none of your own services with a search address to export.</source>
+        <translation>%1 中没有带搜索地址、可导出的您自己的服务。</translation>
+    </message>
+    <message>
+        <source>Add services from OpenSearch descriptions or web-shortcut files.</source>
+        <translation>从 OpenSearch 描述或网页快捷方式文件添加服务。</translation>
+    </message>
+    <message>
+        <source>Edit Service</source>
+        <translation>编辑服务</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; from %2?</source>
+        <translation>要从 %2 中删除“%1”吗？</translation>
+    </message>
+    <message>
+        <source>Remove Service</source>
+        <translation>删除服务</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;.</source>
+        <translation>已删除“%1”。</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot; into %2.</source>
+        <translation>已将“%1”导入 %2。</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2.</source>
+        <translation>已将 %1 个服务导入 %2。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>没有导出任何内容。</translation>
+    </message>
+    <message>
+        <source>Exported &quot;%1&quot; as %2.</source>
+        <translation>已将“%1”导出为 %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>“%1”为 %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 services into %2: %3.</source>
+        <translation>已将 %1 个服务导出到 %2：%3。</translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known.</source>
+        <translation>编码“%1”未知。</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; does not write letters and digits as ASCII does, which a search address needs.</source>
+        <translation>编码“%1”书写字母和数字的方式与 ASCII 不同，而搜索地址需要这一点。</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/textEncoding.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QSet>
 
@@ -94,7 +95,9 @@ QString EncodingProblem(const QString &encoding)
 {
     if (isPlainName(encoding) && isUtf8(encoding))
         return QString();
-    const QString unknown = QStringLiteral("The encoding \"%1\" is not known.").arg(encoding);
+    const QString unknown =
+        QCoreApplication::translate("TextEncoding", "The encoding \"%1\" is not known.")
+            .arg(encoding);
     if (!isPlainName(encoding))
         return unknown;
     // Settings with many services name the same few encodings again and
@@ -116,8 +119,9 @@ QString EncodingProblem(const QString &encoding)
     const char *input = Ascii.constData();
     size_t left = size_t(Ascii.size());
     if (!converter.convert(input, left, converted) || converted != Ascii)
-        return QStringLiteral("The encoding \"%1\" does not write letters and digits as ASCII "
-                              "does, which a search address needs.")
+        return QCoreApplication::translate(
+                   "TextEncoding", "The encoding \"%1\" does not write letters and digits as "
+                                   "ASCII does, which a search address needs.")
             .arg(encoding);
     known.insert(name);
     return QString();

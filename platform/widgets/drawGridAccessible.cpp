@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 
@@ -145,13 +146,14 @@ public:
     QString localizedActionName(const QString &name) const override
     {
         if (name == ActivateAction())
-            return u"Activate"_s;
+            return QCoreApplication::translate("DrawGrid", "Activate");
         return QAccessibleActionInterface::localizedActionName(name);
     }
     QString localizedActionDescription(const QString &name) const override
     {
         if (name == ActivateAction())
-            return u"Searches the selected services, as a double click does"_s;
+            return QCoreApplication::translate(
+                "DrawGrid", "Searches the selected services, as a double click does");
         return QAccessibleActionInterface::localizedActionDescription(name);
     }
     void doAction(const QString &name) override

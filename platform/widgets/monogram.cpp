@@ -6,6 +6,7 @@
 #include "platform/session/fonts.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <QImageReader>
@@ -65,7 +66,8 @@ QPixmap FitPictureFile(const QString &path, QSize size, qreal devicePixelRatio, 
     // pipe and wait on it for good.
     const FileRead file = ReadFileSafely(path, MaxPictureFileSize);
     if (!file.ok())
-        return fail(QStringLiteral("The picture cannot be read. ") + file.error);
+        return fail(QCoreApplication::translate("Monogram", "The picture cannot be read. %1")
+                        .arg(file.error));
     QBuffer buffer;
     buffer.setData(file.bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -74,12 +76,14 @@ QPixmap FitPictureFile(const QString &path, QSize size, qreal devicePixelRatio, 
     reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
     const QSize pixels = reader.size();
     if (pixels.isValid() && qint64(pixels.width()) * pixels.height() > MaxPicturePixels)
-        return fail(QStringLiteral("The picture cannot be read: it has more than %1 million "
-                                   "pixels.")
+        return fail(QCoreApplication::translate(
+                        "Monogram", "The picture cannot be read: it has more than %1 million "
+                                    "pixels.")
                         .arg(MaxPicturePixels / 1000000));
     const QImage image = reader.read();
     if (image.isNull())
-        return fail(QStringLiteral("The picture cannot be read: %1.").arg(reader.errorString()));
+        return fail(QCoreApplication::translate("Monogram", "The picture cannot be read: %1.")
+                        .arg(reader.errorString()));
     QPixmap picture(size * devicePixelRatio);
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window module's boundary: one exported symbol, named after the version
 // of what the front hands it, and a module of another version refused by the
-// front before any of its code runs.
+// front before any of its code runs. What the front prints is in the user's
+// language.
 #include "app/windowStart.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -73,6 +75,69 @@ private Q_SLOTS:
         QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
                  u"orvanta: %1 %2\n"_s.arg(placed, message));
         QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    }
+
+    // The front prints in the user's language, from the translations beside
+    // it; English and C print the English of the sources.
+    void frontSpeaksTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("printed");
+        const QStringList privateAlone{u"--private"_s};
+        const QStringList missingFile{u"--import"_s, u"/nonexistent/engine.xml"_s};
+        QTest::newRow("German refusal") << u"de_DE.UTF-8"_s << privateAlone << 2
+                                        << u"orvanta: --private gehört zu --search\n"_s;
+        QTest::newRow("C refusal")
+            << u"C.UTF-8"_s << privateAlone << 2 << u"orvanta: --private goes with --search\n"_s;
+        QTest::newRow("British English refusal") << u"en_GB.UTF-8"_s << privateAlone << 2
+                                                 << u"orvanta: --private goes with --search\n"_s;
+        QTest::newRow("German, a file that is not there")
+            << u"de_DE.UTF-8"_s << missingFile << 2
+            << u"orvanta: \u201e/nonexistent/engine.xml\u201c lässt sich nicht importieren: diese "
+               u"Datei gibt es nicht\n"_s;
+        QTest::newRow("C, a file that is not there")
+            << u"C.UTF-8"_s << missingFile << 2
+            << u"orvanta: cannot import '/nonexistent/engine.xml': there is no such file\n"_s;
+        QTest::newRow("Japanese help's first line")
+            << u"ja_JP.UTF-8"_s << QStringList{u"--help"_s} << 0
+            << u"使い方: orvanta [オプション] [キーワード]\n"_s;
+        QTest::newRow("C help's first line")
+            << u"C"_s << QStringList{u"--help"_s} << 0 << u"Usage: orvanta [options] [keyword]\n"_s;
+    }
+    void frontSpeaksTheUsersLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, printed);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString front = dir.filePath(u"orvanta"_s);
+        QVERIFY(QFile::copy(QStringLiteral(FRONT), front));
+        QVERIFY(QFile::setPermissions(front, QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(QDir(dir.path()).mkdir(u"translations"_s));
+        for (const QString &language : {u"de"_s, u"ja"_s})
+            QVERIFY(QFile::copy(QStringLiteral(TRANSLATIONS_FOLDER) + u"/orvanta_"_s + language +
+                                    u".qm"_s,
+                                dir.filePath(u"translations/orvanta_"_s + language + u".qm"_s)));
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &variable : {u"LANGUAGE"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANG"_s})
+            environment.remove(variable);
+        environment.insert(u"LANG"_s, locale);
+        environment.insert(u"XDG_RUNTIME_DIR"_s, dir.path());
+        process.setProcessEnvironment(environment);
+        process.start(front, arguments);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+        const QByteArray output =
+            exitCode == 0 ? process.readAllStandardOutput() : process.readAllStandardError();
+        const QString text = QString::fromUtf8(output);
+        QCOMPARE(exitCode == 0 ? text.left(text.indexOf(u'\n') + 1) : text, printed);
     }
 };
 

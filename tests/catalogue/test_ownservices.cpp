@@ -174,9 +174,9 @@ private Q_SLOTS:
         QTest::newRow("a port beyond 65535")
             << Searching(QStringLiteral("S"), QStringLiteral("https://s.example:65536/?q=%s"))
             << "The search address is not a valid web address." << false;
-        for (const char *host : {"s.example:8080", "s_x.example", "xn--r8jz45g.jp",
-                                 "\u4F8B\u3048.jp", "[::1]", "user:pw@s.example", "s.example.",
-                                 "1.2.3.4"})
+        for (const char *host :
+             {"s.example:8080", "s_x.example", "xn--r8jz45g.jp", "\u4F8B\u3048.jp", "[::1]",
+              "user:pw@s.example", "s.example.", "1.2.3.4"})
             QTest::addRow("the URL parser takes the host %s", host)
                 << Searching(QStringLiteral("S"),
                              QStringLiteral("https://%1/?q=%s").arg(QString::fromUtf8(host)))
@@ -196,8 +196,8 @@ private Q_SLOTS:
                 << false;
         for (const char *encoding : {"Shift_JIS", "EUC-JP", "ISO-2022-JP", "GB18030", "KOI8-R"})
             QTest::addRow("%s keeps ASCII as it is", encoding)
-                << Searching(QStringLiteral("S"), search, QString(), QLatin1String(encoding))
-                << "" << false;
+                << Searching(QStringLiteral("S"), search, QString(), QLatin1String(encoding)) << ""
+                << false;
         QTest::newRow("windows-1251 is known")
             << Searching(QStringLiteral("S"), search, QString(), QStringLiteral("windows-1251"))
             << "" << false;
@@ -224,24 +224,53 @@ private Q_SLOTS:
         QVERIFY(homeOnly.searchAddress.isEmpty());
     }
 
+    // The dialog asks DuplicateIndex, an import of many asks DuplicateFinder:
+    // both must find the same one.
+    void duplicates_data()
+    {
+        QTest::addColumn<OwnService>("service");
+        QTest::addColumn<int>("except");
+        QTest::addColumn<int>("index");
+        QTest::newRow("name, other letter case")
+            << Searching(QStringLiteral("ALPHA"), QStringLiteral("https://x/?%s")) << -1 << 0;
+        QTest::newRow("search address")
+            << Searching(QStringLiteral("Gamma"), QStringLiteral("https://a.example/?q=%s")) << -1
+            << 0;
+        QTest::newRow("home page, neither searches")
+            << Searching(QStringLiteral("Gamma"), QString(), QStringLiteral("https://b.example/"))
+            << -1 << 1;
+        QTest::newRow("home page of one that searches")
+            << Searching(QStringLiteral("Gamma"), QString(), QStringLiteral("https://a.example/"))
+            << -1 << -1;
+        QTest::newRow("itself excepted")
+            << Searching(QStringLiteral("Alpha"), QString()) << 0 << -1;
+        QTest::newRow("nothing alike")
+            << Searching(QStringLiteral("Gamma"), QStringLiteral("https://g.example/?q=%s")) << -1
+            << -1;
+        QTest::newRow("the first of two alike")
+            << Searching(QStringLiteral("Beta"), QStringLiteral("https://a.example/?q=%s")) << -1
+            << 0;
+        QTest::newRow("Greek final sigma folds")
+            << Searching(QString::fromUtf8("ΣΊΣΥΦΟΣ"), QString()) << -1 << 2;
+        QTest::newRow("sharp s is not ss")
+            << Searching(QStringLiteral("STRASSE"), QString()) << -1 << -1;
+    }
     void duplicates()
     {
+        QFETCH(OwnService, service);
+        QFETCH(int, except);
+        QFETCH(int, index);
         const QList<OwnService> list{
-            Searching(QStringLiteral("Alpha"), QStringLiteral("https://a.example/?q=%s")),
-            Searching(QStringLiteral("Beta"), QString(), QStringLiteral("https://b.example/"))};
-        QCOMPARE(DuplicateIndex(
-                     list, Searching(QStringLiteral("ALPHA"), QStringLiteral("https://x/?%s"))),
-                 0);
-        QCOMPARE(DuplicateIndex(list, Searching(QStringLiteral("Gamma"),
-                                                QStringLiteral("https://a.example/?q=%s"))),
-                 0);
-        QCOMPARE(DuplicateIndex(list, Searching(QStringLiteral("Gamma"), QString(),
-                                                QStringLiteral("https://b.example/"))),
-                 1);
-        QCOMPARE(DuplicateIndex(list, Searching(QStringLiteral("Alpha"), QString()), 0), -1);
-        QCOMPARE(DuplicateIndex(list, Searching(QStringLiteral("Gamma"),
-                                                QStringLiteral("https://g.example/?q=%s"))),
-                 -1);
+            Searching(QStringLiteral("Alpha"), QStringLiteral("https://a.example/?q=%s"),
+                      QStringLiteral("https://a.example/")),
+            Searching(QStringLiteral("Beta"), QString(), QStringLiteral("https://b.example/")),
+            Searching(QString::fromUtf8("σίσυφος"), QString(),
+                      QStringLiteral("https://s.example/")),
+            Searching(QString::fromUtf8("Straße"), QString(),
+                      QStringLiteral("https://t.example/"))};
+        QCOMPARE(DuplicateIndex(list, service, except), index);
+        if (except < 0)
+            QCOMPARE(DuplicateFinder(list).indexOf(service), index);
     }
 };
 

@@ -118,6 +118,14 @@ private Q_SLOTS:
         QCOMPARE(KeywordPlaceholder(QStringLiteral("https://a.example/?q=%s&r=\\{1}")),
                  QStringLiteral("%s"));
         QCOMPARE(KeywordPlaceholder(QStringLiteral("https://a.example/\\{")), QString());
+        // An empty "\{}" names nothing; a reference after it still counts.
+        QCOMPARE(KeywordPlaceholder(QStringLiteral("https://a.example/\\{}?q=%s")),
+                 QStringLiteral("%s"));
+        QCOMPARE(KeywordPlaceholder(QStringLiteral("https://a.example/\\{}/\\{2}?q=%s")),
+                 QStringLiteral("\\{"));
+        QCOMPARE(FirstShortcutReference(QStringLiteral("https://a.example/\\{}/\\{2}")), 22);
+        QCOMPARE(FirstShortcutReference(QStringLiteral("https://a.example/\\{\\{x}")), 18);
+        QCOMPARE(FirstShortcutReference(QStringLiteral("https://a.example/\\{x")), -1);
     }
 };
 

@@ -8,7 +8,8 @@
 # desktop calls them (gdbus), and a recording browser as the default one.
 # Checked: what the registration files name is what the service serves, the
 # argument lists the browser received, that queries start nothing and write
-# nothing, the settings file after activation.
+# nothing, the settings file after activation, and a German session answered
+# in German without the window's libraries.
 #
 # Usage: desktopSearchTest.sh BUILD_DIR RECORDING_BROWSER QUERY_FLOOD WORK_DIR SHOTS_DIR
 set -euo pipefail
@@ -235,5 +236,36 @@ answer=$(krunner Match "news tide")
 NEW_PID=$(service_pid)
 [ -n "$NEW_PID" ] && [ "$NEW_PID" != "$SERVICE_PID" ] || fail "the bus did not start the service again"
 STARTED_PIDS+=("$NEW_PID")
+
+note "a German session: a bus of its own, whose service speaks German"
+GERMAN_BUS=unix:path=$WORK/bus-de
+exec_in_program_folder DBUS_SESSION_BUS_ADDRESS="$GERMAN_BUS" ORVANTA_RECORD="$RECORD" \
+    XDG_DATA_DIRS="$PREFIX/share:$XDG_TREE/system" LC_ALL=de_DE.UTF-8 \
+    dbus-daemon --session --nofork --address="$GERMAN_BUS" >"$WORK/dbus-de.log" 2>&1 &
+STARTED_PIDS+=($!)
+german() { # ARGS of gdbus call
+    in_program_folder DBUS_SESSION_BUS_ADDRESS="$GERMAN_BUS" timeout 20 gdbus call --session "$@"
+}
+german_bus_answers() {
+    german --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.ListNames >/dev/null 2>&1
+}
+wait_for 20 "the German session bus" german_bus_answers
+metas=$(german --dest "$BUS_NAME" --object-path "$PROVIDER_PATH" \
+    --method org.gnome.Shell.SearchProvider2.GetResultMetas "['3::storm surge']")
+expected_metas="([{'description': <'7 Dienste: Yahoo! News, abc News, AltaVista News und 4 weitere'>, 'gicon': <'$DESKTOP_ID'>, 'id': <'3::storm surge'>, 'name': <'Nachrichten nach “storm surge” durchsuchen'>}],)"
+expected_metas=${expected_metas/.desktop\'>/\'>}
+[ "$metas" = "$expected_metas" ] || fail "GetResultMetas in German answered $metas"
+answer=$(german --dest "$BUS_NAME" --object-path "$PROVIDER_PATH" \
+    --method org.gnome.Shell.SearchProvider2.GetInitialResultSet "['nachrichten', 'sturm']")
+[ "$answer" = "(['3::sturm'],)" ] || fail "a category named in German gave $answer"
+GERMAN_PID=$(german --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.GetConnectionUnixProcessID "$BUS_NAME" |
+    sed -n 's/^(uint32 \([0-9]*\),)$/\1/p')
+[ -n "$GERMAN_PID" ] || fail "no German service owns $BUS_NAME"
+STARTED_PIDS+=("$GERMAN_PID")
+if grep -E 'libQt6(Gui|Widgets)|libfontconfig|libxcb\.' "/proc/$GERMAN_PID/maps" >/dev/null; then
+    fail "the German service loaded the window's libraries"
+fi
 
 note "passed; screenshots in $SHOTS_DIR/e2e-$TEST_NAME-*.png"

@@ -99,9 +99,10 @@ second_start --category news --import "$WORK/tides.xml"
 [ "$SECOND_RC" -eq 0 ] || fail "the import ended with $SECOND_RC: $(cat "$WORK/second.err")"
 second_start --search
 [ "$SECOND_RC" -eq 0 ] || fail "the search ended with $SECOND_RC: $(cat "$WORK/second.err")"
-wait_for 30 "the News searches again, with the imported service last" has_lines "$RECORD" 15
-[ "$(tail -n 1 "$RECORD")" = '["http://tides.example/search?q=storm+surge&n=20"]' ] ||
-    fail "the imported service was searched as $(tail -n 1 "$RECORD")"
+wait_for 30 "the News searches again, with the imported service" has_lines "$RECORD" 15
+# The browsers start at once, so they may write their lines in any order.
+[ "$(tail -n 8 "$RECORD" | grep -cxF '["http://tides.example/search?q=storm+surge&n=20"]')" -eq 1 ] ||
+    fail "the imported service was not searched once as expected: $(tail -n 8 "$RECORD")"
 screenshot imported
 
 note "a browser's Web Data (written by headless Chromium) imported, then searched"

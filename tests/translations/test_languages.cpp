@@ -9,9 +9,13 @@
 
 #include "about/abouForm.h"
 #include "app/application.h"
+#include "catalogue/serviceQuestions.h"
 #include "catalogue/servicesForm.h"
+#include "commandline/commandLine.h"
+#include "desktopsearch/desktopQuery.h"
 #include "keywords/newKeyword.h"
-#include "platform/session/translations.h"
+#include "platform/desktop/textEncoding.h"
+#include "platform/desktop/translations.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -20,9 +24,13 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+using MadeText = std::function<QString()>;
+Q_DECLARE_METATYPE(MadeText)
 
 namespace
 {
@@ -201,6 +209,83 @@ private Q_SLOTS:
             if (form != &fixture.window())
                 form->hide();
         }
+    }
+
+    // Texts made in code, outside the forms: the desktop search's results, the
+    // import question, the command line's refusals and help. In German they
+    // are German; without a translation they are the English of the sources,
+    // byte for byte.
+    void textsMadeInCode_data()
+    {
+        QTest::addColumn<MadeText>("make");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("desktop search, a category")
+            << MadeText([] {
+                   return DescribeDesktopResult({3, QString(), u"storm surge"_s}).name;
+               })
+            << u"Search News for \u201cstorm surge\u201d"_s
+            << u"Nachrichten nach \u201cstorm surge\u201d durchsuchen"_s;
+        QTest::newRow("desktop search, the services searched")
+            << MadeText([] {
+                   return DescribeDesktopResult({3, QString(), u"storm surge"_s}).description;
+               })
+            << u"7 services: Yahoo! News, abc News, AltaVista News and 4 more"_s
+            << u"7 Dienste: Yahoo! News, abc News, AltaVista News und 4 weitere"_s;
+        QTest::newRow("desktop search, one service")
+            << MadeText([] {
+                   return DescribeDesktopResult({3, u"BBC News"_s, u"storm"_s}).name;
+               })
+            << u"Search BBC News (News) for \u201cstorm\u201d"_s
+            << u"BBC News (Nachrichten) nach \u201cstorm\u201d durchsuchen"_s;
+        QTest::newRow("desktop search, a category named in the user's language") << MadeText([] {
+            return DesktopResultId(DesktopResults({u"nachrichten"_s, u"sturm"_s}).first());
+        }) << u"1::nachrichten sturm"_s << u"3::sturm"_s;
+        QTest::newRow("import question, one service")
+            << MadeText([] { return ImportQuestionText({u"Wikipedia"_s}, 3); })
+            << u"Import \"Wikipedia\" into News?"_s
+            << u"\"Wikipedia\" in Nachrichten importieren?"_s;
+        QTest::newRow("import question, many services")
+            << MadeText([] {
+                   return ImportQuestionText({u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s}, 1);
+               })
+            << u"Import \"A\", \"B\", \"C\" and 2 more into Pages?"_s
+            << u"\"A\", \"B\", \"C\" und 2 weitere in Seiten importieren?"_s;
+        QTest::newRow("import question's title")
+            << MadeText([] { return ImportQuestionTitle(2); }) << u"Import Services"_s
+            << u"Dienste importieren"_s;
+        QTest::newRow("command line, a refusal") << MadeText([] {
+            return ParseCommandLine({u"orvanta"_s, u"--private"_s}).text;
+        }) << u"orvanta: --private goes with --search"_s
+                                                 << u"orvanta: --private gehört zu --search"_s;
+        QTest::newRow("command line, an unknown category")
+            << MadeText([] {
+                   return ParseCommandLine({u"orvanta"_s, u"--category=weather"_s}).text;
+               })
+            << u"orvanta: unknown category 'weather'; use Pages, Images, News, Peoples, MP3, "
+               u"Software or 1 to 6"_s
+            << u"orvanta: unbekannte Kategorie \u201eweather\u201c; verwenden Sie Pages, Images, "
+               u"News, Peoples, MP3, Software oder 1 bis 6"_s;
+        QTest::newRow("command line, the help's options heading") << MadeText([] {
+            const QString help = ParseCommandLine({u"orvanta"_s, u"--help"_s}).text;
+            return help.split(u'\n').at(6);
+        }) << u"Options:"_s << u"Optionen:"_s;
+        QTest::newRow("an encoding not known")
+            << MadeText([] { return EncodingProblem(u"x-no-such"_s); })
+            << u"The encoding \"x-no-such\" is not known."_s
+            << u"Die Kodierung \u201ex-no-such\u201c ist nicht bekannt."_s;
+    }
+    void textsMadeInCode()
+    {
+        QFETCH(MadeText, make);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QCOMPARE(make(), english);
+        {
+            LanguageGuard guard(u"de"_s);
+            QCOMPARE(make(), german);
+        }
+        QCOMPARE(make(), english);
     }
 
     // A screen reader meets the German menus: the band's buttons, the Type

@@ -10,6 +10,8 @@
 // installed on the application for the first language the user prefers that
 // the folder has. English, the language of the sources, and the C locale
 // stop the search: nothing is loaded and every text stays as written.
+// Needs the application object. QtCore only: the front's messages and the
+// desktop search's results are translated without the window's libraries.
 // Returns the language loaded ("de", "pt_BR", ...), or an empty string.
 QString LoadTranslations(const QString &folder, const QStringList &uiLanguages);
 
@@ -18,7 +20,8 @@ QString LoadTranslations(const QString &folder, const QStringList &uiLanguages);
 // "de"; empty when English or C comes first or none has a file.
 QString TranslationLanguage(const QString &folder, const QStringList &uiLanguages);
 
-// The program's translations folder: "translations" beside the executable.
+// The program's translations folder: "translations" beside the executable,
+// also before there is an application object.
 QString TranslationsFolder();
 
 // The languages the user asked for, most wanted first, as the desktop's own

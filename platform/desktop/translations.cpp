@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/session/translations.h"
+#include "platform/desktop/translations.h"
+
+#include "platform/desktop/programFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -33,7 +35,7 @@ QString fileLanguage(const QString &language)
 
 QString TranslationsFolder()
 {
-    return QCoreApplication::applicationDirPath() + u"/translations"_s;
+    return QFileInfo(ProgramFilePath()).absolutePath() + u"/translations"_s;
 }
 
 QStringList PreferredLanguages()

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/dialogs.h"
+
+#include "about/abouForm.h"
+#include "keywords/newKeyword.h"
+
+void CreateDialogs(QWidget *owner)
+{
+    if (NewKeywordForm)
+        return;
+    NewKeywordForm = new TNewKeywordForm(owner);
+    AboutForm = new TAboutForm(owner);
+}
