@@ -4,6 +4,7 @@
 
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceFiles.h"
+#include "catalogue/sqliteLibrary.h"
 #include "platform/desktop/encodingLabels.h"
 #include "platform/desktop/keyFile.h"
 #include "platform/safeFileRead.h"
@@ -20,7 +21,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <lz4.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,25 +77,32 @@ FoundEngine refusedEngine(const QString &name, const QString &keyword, const QSt
 class Database
 {
 public:
+    explicit Database(const SqliteLibrary &sqlite) : m_sqlite(sqlite) {}
     ~Database()
     {
         if (m_db)
-            sqlite3_close(m_db);
+            m_sqlite.close(m_db);
     }
+    const SqliteLibrary &m_sqlite;
     sqlite3 *m_db = nullptr;
 };
 
 class Statement
 {
 public:
-    ~Statement() { sqlite3_finalize(m_statement); }
+    explicit Statement(const SqliteLibrary &sqlite) : m_sqlite(sqlite) {}
+    ~Statement() { m_sqlite.finalize(m_statement); }
+    const SqliteLibrary &m_sqlite;
     sqlite3_stmt *m_statement = nullptr;
 };
 
-QString columnText(sqlite3_stmt *statement, int column)
+QString columnText(const Statement &statement, int column)
 {
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
+    const SqliteLibrary &sqlite = statement.m_sqlite;
+    const auto *text =
+        reinterpret_cast<const char *>(sqlite.column_text(statement.m_statement, column));
+    return text ? QString::fromUtf8(text, sqlite.column_bytes(statement.m_statement, column))
+                : QString();
 }
 
 bool isBrowserPage(const QString &url)
@@ -306,38 +313,44 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
         copy[18] = 1;
         copy[19] = 1;
     }
-    Database database;
-    if (sqlite3_open_v2(":memory:", &database.m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (!Sqlite()) {
+        list.error =
+            QCoreApplication::translate("BrowserEngines", "The database cannot be opened.");
+        return list;
+    }
+    const SqliteLibrary &sqlite = *Sqlite();
+    Database database(sqlite);
+    if (sqlite.open_v2(":memory:", &database.m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         list.error =
             QCoreApplication::translate("BrowserEngines", "The database cannot be opened.");
         return list;
     }
     sqlite3 *db = database.m_db;
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite.db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite.db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite.db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite.db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     int calls = 0;
-    sqlite3_progress_handler(db, ProgressSteps, stopWhenLong, &calls);
-    if (sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char *>(copy.data()), copy.size(),
-                            copy.size(), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+    sqlite.progress_handler(db, ProgressSteps, stopWhenLong, &calls);
+    if (sqlite.deserialize(db, "main", reinterpret_cast<unsigned char *>(copy.data()), copy.size(),
+                           copy.size(), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
         list.error =
             QCoreApplication::translate("BrowserEngines", "The database cannot be read: %1.")
-                .arg(QString::fromUtf8(sqlite3_errmsg(db)));
+                .arg(QString::fromUtf8(sqlite.errmsg(db)));
         return list;
     }
-    sqlite3_exec(db, "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
-    Statement query;
+    sqlite.exec(db, "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
+    Statement query(sqlite);
     // Older profiles have no column of POST parameters.
     const char *const queries[] = {
         "SELECT short_name, keyword, url, input_encodings, search_url_post_params "
         "FROM keywords ORDER BY id",
         "SELECT short_name, keyword, url, input_encodings, '' FROM keywords ORDER BY id"};
     for (const char *text : queries)
-        if (sqlite3_prepare_v2(db, text, -1, &query.m_statement, nullptr) == SQLITE_OK)
+        if (sqlite.prepare_v2(db, text, -1, &query.m_statement, nullptr) == SQLITE_OK)
             break;
     if (!query.m_statement) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        const QString message = QString::fromUtf8(sqlite.errmsg(db));
         list.error =
             message.contains(QLatin1String("no such table"))
                 ? QCoreApplication::translate("BrowserEngines",
@@ -348,12 +361,12 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
         return list;
     }
     int step;
-    while ((step = sqlite3_step(query.m_statement)) == SQLITE_ROW) {
+    while ((step = sqlite.step(query.m_statement)) == SQLITE_ROW) {
         if (list.engines.size() >= MaxEngines)
             break;
-        const QString name = columnText(query.m_statement, 0);
-        const QString keyword = columnText(query.m_statement, 1);
-        const QString url = columnText(query.m_statement, 2).trimmed();
+        const QString name = columnText(query, 0);
+        const QString keyword = columnText(query, 1);
+        const QString url = columnText(query, 2).trimmed();
         // The browser's own pages (@bookmarks, @history, @tabs ...) search
         // the browser, not the web: they are no engines to import.
         if (isBrowserPage(url))
@@ -361,13 +374,13 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
         // Chromium sends the keyword in the first of the engine's encodings
         // it knows, else in UTF-8.
         QString encoding = u"UTF-8"_s;
-        for (const QString &label : columnText(query.m_statement, 3).split(u';')) {
+        for (const QString &label : columnText(query, 3).split(u';')) {
             if (const std::optional<QString> known = EncodingForLabel(label, LabelRules::Icu)) {
                 encoding = *known;
                 break;
             }
         }
-        if (!columnText(query.m_statement, 4).isEmpty()) {
+        if (!columnText(query, 4).isEmpty()) {
             list.engines << refusedEngine(
                 name, keyword,
                 QCoreApplication::translate("BrowserEngines",
@@ -393,7 +406,7 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
                 ? QCoreApplication::translate("BrowserEngines",
                                               "The database takes too long to read.")
                 : QCoreApplication::translate("BrowserEngines", "The database cannot be read: %1.")
-                      .arg(QString::fromUtf8(sqlite3_errmsg(db)));
+                      .arg(QString::fromUtf8(sqlite.errmsg(db)));
     }
     return list;
 }

@@ -14,19 +14,28 @@ KeyFile ParseKeyFile(const QByteArray &bytes)
 {
     KeyFile groups;
     KeyFileGroup *group = nullptr;
-    for (const QByteArray &rawLine : bytes.split('\n')) {
-        const QString line = QString::fromUtf8(rawLine).trimmed();
+    // Decoded whole rather than line by line, the same text: a line feed is
+    // never part of a UTF-8 sequence, whole or broken.
+    const QString text = QString::fromUtf8(bytes);
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        const QStringView line = QStringView(text).sliced(start, end - start).trimmed();
+        start = end + 1;
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[')) {
             // Keys before the first group and in malformed groups belong nowhere.
-            group = line.endsWith(u']') ? &groups[line.mid(1, line.size() - 2)] : nullptr;
+            group =
+                line.endsWith(u']') ? &groups[line.sliced(1, line.size() - 2).toString()] : nullptr;
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
         if (!group || equals <= 0)
             continue;
-        group->insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+        group->insert(line.first(equals).trimmed().toString(),
+                      line.sliced(equals + 1).trimmed().toString());
     }
     return groups;
 }

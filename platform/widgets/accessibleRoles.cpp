@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +31,31 @@ const char *const RoleProperty = "orvantaAccessibleRole";
 const char *const HiddenProperty = "orvantaAccessibleHidden";
 const char *const ReadThroughProperty = "orvantaAccessibleReadThrough";
 const char *const ReadableMenuProperty = "orvantaReadableMenu";
+
+// The objects given any of the marks above, which are dynamic properties.
+// Looking a property up compares its name with each of the class's own
+// first, and the factory below looks for marks on every object Qt makes an
+// interface for: an object missing here has none.
+QSet<const QObject *> &markedObjects()
+{
+    static QSet<const QObject *> marked;
+    return marked;
+}
+
+void Mark(QObject *object, const char *property, const QVariant &value)
+{
+    if (!markedObjects().contains(object)) {
+        markedObjects().insert(object);
+        QObject::connect(object, &QObject::destroyed, object,
+                         [object] { markedObjects().remove(object); });
+    }
+    object->setProperty(property, value);
+}
+
+QVariant MarkOf(const QObject *object, const char *property)
+{
+    return markedObjects().contains(object) ? object->property(property) : QVariant();
+}
 
 // A caption without its access-key marks: "&&" stays one "&".
 QString WithoutAccessMarks(const QString &caption)
@@ -51,12 +77,12 @@ QString WithoutAccessMarks(const QString &caption)
 
 bool IsHidden(const QObject *object)
 {
-    return object->property(HiddenProperty).toBool();
+    return MarkOf(object, HiddenProperty).toBool();
 }
 
 bool IsReadThrough(const QObject *object)
 {
-    return object->property(ReadThroughProperty).toBool();
+    return MarkOf(object, ReadThroughProperty).toBool();
 }
 
 // The widgets assistive technology reads as held by `widget`, in order: its
@@ -375,13 +401,19 @@ QMenu *ReadableMenuOf(QAction *action)
 {
     for (QObject *owner : action->associatedObjects())
         if (auto *menu = qobject_cast<QMenu *>(owner);
-            menu && menu->property(ReadableMenuProperty).toBool())
+            menu && MarkOf(menu, ReadableMenuProperty).toBool())
             return menu;
     return nullptr;
 }
 
+// While an interface is asked for only to be forgotten, the factory makes
+// none: one that Qt has not made yet then costs nothing to forget.
+bool forgetting = false;
+
 QAccessibleInterface *RoleFactory(const QString &, QObject *object)
 {
+    if (forgetting)
+        return nullptr;
     if (auto *action = qobject_cast<QAction *>(object)) {
         if (QMenu *menu = ReadableMenuOf(action))
             return new MenuItemAccessible(action, menu);
@@ -390,9 +422,9 @@ QAccessibleInterface *RoleFactory(const QString &, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     if (auto *menu = qobject_cast<QMenu *>(object);
-        menu && menu->property(ReadableMenuProperty).toBool())
+        menu && MarkOf(menu, ReadableMenuProperty).toBool())
         return new MenuAccessible(menu);
-    const QVariant role = object->property(RoleProperty);
+    const QVariant role = MarkOf(object, RoleProperty);
     if (!role.isValid())
         return nullptr;
     return new RoleAccessible(static_cast<QWidget *>(object), QAccessible::Role(role.toInt()));
@@ -403,7 +435,10 @@ QAccessibleInterface *RoleFactory(const QString &, QObject *object)
 // one), so that the next one asked for is made by the factory below.
 void ForgetInterface(QObject *object)
 {
-    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(object))
+    forgetting = true;
+    QAccessibleInterface *const made = QAccessible::queryAccessibleInterface(object);
+    forgetting = false;
+    if (made)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
@@ -421,7 +456,7 @@ void InstallRoleFactory()
 void KeepRoleOfParent(QWidget *widget)
 {
     QWidget *parent = widget->parentWidget();
-    if (!parent || parent->property(RoleProperty).isValid())
+    if (!parent || MarkOf(parent, RoleProperty).isValid())
         return;
     QAccessible::Role role = QAccessible::Client;
     if (qobject_cast<QDialog *>(parent))
@@ -436,21 +471,21 @@ void KeepRoleOfParent(QWidget *widget)
 void SetAccessibleRole(QWidget *widget, QAccessible::Role role)
 {
     InstallRoleFactory();
-    widget->setProperty(RoleProperty, int(role));
+    Mark(widget, RoleProperty, int(role));
     ForgetInterface(widget);
 }
 
 void HideFromAssistiveTechnology(QWidget *widget)
 {
     InstallRoleFactory();
-    widget->setProperty(HiddenProperty, true);
+    Mark(widget, HiddenProperty, true);
     KeepRoleOfParent(widget);
 }
 
 void ReadThrough(QWidget *widget)
 {
     InstallRoleFactory();
-    widget->setProperty(ReadThroughProperty, true);
+    Mark(widget, ReadThroughProperty, true);
     KeepRoleOfParent(widget);
 }
 
@@ -467,7 +502,7 @@ QAccessibleInterface *AccessibleParent(const QWidget *widget)
 void MakeMenuReadable(QMenu *menu)
 {
     InstallRoleFactory();
-    menu->setProperty(ReadableMenuProperty, true);
+    Mark(menu, ReadableMenuProperty, true);
     ForgetInterface(menu);
     for (QAction *item : menu->actions()) {
         ForgetInterface(item);

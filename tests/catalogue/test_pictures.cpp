@@ -142,7 +142,7 @@ private Q_SLOTS:
     // service row of the catalogue, in row order, so no row goes without.
     void generatorListsEveryServiceRowOnce()
     {
-        QFile list(QString::fromUtf8(QT_TESTCASE_SOURCEDIR "/../../resources/pictures/logos.list"));
+        QFile list(QString::fromUtf8(SOURCE_DIR "/resources/pictures/logos.list"));
         QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
         QStringList listed;
         for (const QByteArray &line : list.readAll().split('\n')) {
@@ -164,7 +164,7 @@ private Q_SLOTS:
     // subtitle of its line in the generator's list.
     void serviceNamesAreWhatTheLogosShow()
     {
-        QFile list(QString::fromUtf8(QT_TESTCASE_SOURCEDIR "/../../resources/pictures/logos.list"));
+        QFile list(QString::fromUtf8(SOURCE_DIR "/resources/pictures/logos.list"));
         QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
         for (const QByteArray &line : list.readAll().split('\n')) {
             if (line.isEmpty() || line.startsWith('#'))
