@@ -4,7 +4,9 @@
 
 #include "platform/widgets/accessibleRoles.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -25,6 +27,22 @@ void LightFirstItem(QMenu *menu)
             return;
         }
     }
+}
+
+// Tells assistive technology that the keyboard is back where it was before
+// the menus dropped, at the item there that has it (the grid's current row).
+// Qt gives the focus back to the widget that kept it under a menu without a
+// word, and a screen reader would stay silent on the menu just closed.
+void TellFocusIsBack()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || QApplication::activePopupWidget() || !AnnouncementsHeard())
+        return;
+    QAccessibleEvent told(focus, QAccessible::Focus);
+    if (QAccessibleInterface *widget = QAccessible::queryAccessibleInterface(focus))
+        if (QAccessibleInterface *item = widget->focusChild(); item && item != widget)
+            told.setChild(widget->indexOfChild(item));
+    Announce(&told);
 }
 
 } // namespace
@@ -84,8 +102,10 @@ void MenuToolBar::openMenu(int index)
 void MenuToolBar::dropDown(QToolButton *button, QMenu *menu, bool lightFirstItem)
 {
     QMenu *const outer = m_dropped;
+    const bool outerAltHeld = m_dropAltHeld;
     m_dropped = menu;
     m_next = -1;
+    m_dropAltHeld = QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
     menu->installEventFilter(this);
     button->setDown(true);
     if (lightFirstItem)
@@ -93,9 +113,16 @@ void MenuToolBar::dropDown(QToolButton *button, QMenu *menu, bool lightFirstItem
             if (menu->isVisible() && !menu->activeAction())
                 LightFirstItem(menu);
         });
+    // Whether the focus went elsewhere meanwhile (a dialog an item opened):
+    // then whoever took it has told of it.
+    bool focusMoved = false;
+    const QMetaObject::Connection focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [&focusMoved] { focusMoved = true; });
     menu->exec(button->mapToGlobal(QPoint(0, button->height())));
+    disconnect(focusWatch);
     menu->removeEventFilter(this);
     m_dropped = outer;
+    m_dropAltHeld = outerAltHeld;
     button->setDown(false);
     // The pointer went over to the menu without the button hearing of it:
     // flat again at once, lit again when the pointer next comes over it.
@@ -105,11 +132,26 @@ void MenuToolBar::dropDown(QToolButton *button, QMenu *menu, bool lightFirstItem
         const int next = m_next;
         m_next = -1;
         QTimer::singleShot(0, this, [this, next] { openMenu(next); });
+    } else if (!focusMoved && !outer) {
+        TellFocusIsBack();
     }
 }
 
 bool MenuToolBar::eventFilter(QObject *watched, QEvent *event)
 {
+    // A press of Alt closes a dropped menu, but not the press of the Alt still
+    // held from Alt and the access letter: while a screen reader runs, every
+    // key reaches the program only once the screen reader has seen it, while
+    // the letter's shortcut acts at once, so that Alt's press can come after
+    // the menu it dropped.
+    if (watched == m_dropped &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt) {
+        if (event->type() == QEvent::KeyRelease)
+            m_dropAltHeld = false;
+        else if (m_dropAltHeld)
+            return true;
+    }
     // Left and Right in a dropped menu go to the neighbouring menu, unless an
     // item with a submenu is lit (Right opens that).
     if (watched == m_dropped && event->type() == QEvent::KeyPress) {

@@ -14,8 +14,8 @@ class QToolButton;
 //
 // From the keyboard it works as a menu bar: Alt with a caption's access letter
 // or F10 (the first menu) drops a menu with its first item lit, and Left and
-// Right in a dropped menu go over to the neighbouring one. Assistive
-// technology reads the band as a menu bar whose items open menus.
+// Right in a dropped menu go over to the neighbouring one; Alt closes it.
+// Assistive technology reads the band as a menu bar whose items open menus.
 class MenuToolBar : public QWidget
 {
     Q_OBJECT
@@ -43,4 +43,7 @@ private:
     // Right), -1 for none.
     QMenu *m_dropped = nullptr;
     int m_next = -1;
+    // Alt was held when the menu dropped (Alt and a caption's letter) and has
+    // not been let go since.
+    bool m_dropAltHeld = false;
 };

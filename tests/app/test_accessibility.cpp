@@ -201,6 +201,36 @@ private Q_SLOTS:
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
+    // Once the menus have closed, a screen reader hears where the keyboard
+    // is again: the grid's current row; not between two menus (Right).
+    void focusIsToldBackOnceTheMenusClose()
+    {
+        WindowFixture fixture;
+        DrawGrid *grid = fixture.ui().WWWDrawGrid;
+        QTRY_VERIFY(grid->hasFocus());
+        grid->selectRows(2, 2);
+        EventRecorder recorder;
+        QStringList opened;
+        QList<int> toldWhileOpen;
+        QMenu *last = nullptr;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || menu == last || !menu->activeAction())
+                return;
+            last = menu;
+            opened << menu->title();
+            toldWhileOpen += recorder.children(QAccessible::Focus, grid);
+            QTest::keyClick(menu, opened.size() == 1 ? Qt::Key_Right : Qt::Key_Escape);
+        });
+        poll.start(10);
+        fixture.ui().MenuTBar->openMenu(0);
+        QTRY_COMPARE(opened, (QStringList{u"&Options"_s, u"&Type"_s}));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(toldWhileOpen, QList<int>{});
+        QCOMPARE(recorder.children(QAccessible::Focus, grid), QList<int>{2});
+    }
+
     void categoryButtonsAreOneOfSixChoices()
     {
         WindowFixture fixture;

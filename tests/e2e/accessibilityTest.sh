@@ -79,27 +79,17 @@ key() {
     sleep 0.4
     xdotool key "$@"
 }
-# open_menu WHAT ITEM KEYS...: presses KEYS, then waits until a menu holding
-# ITEM is read out and, a second later, is still on the screen: a menu reads
-# out its first item before it has grabbed the pointer and the keyboard, and
-# X clients that look for windows in between (a screenshot, xdotool) can make
-# that grab fail and the menu close. Such a menu is opened again, at most
-# twice, and each time noted.
+# open_menu WHAT ITEM KEYS...: presses KEYS, waits until a menu holding ITEM
+# is read out, and checks that a second later it is still on the screen: the
+# keys that dropped it reach it too, later, once the screen reader has seen
+# them, and must not close it.
 open_menu() {
-    local what=$1 item=$2 try
+    local what=$1 item=$2
     shift 2
-    for try in 1 2 3; do
-        key "$@"
-        wait_for 20 "$what read out" heard_menu_with "$item"
-        sleep 1
-        if new_popup "$MAIN" >/dev/null; then
-            sleep 0.3
-            return 0
-        fi
-        note "$what closed at once (try $try); opened again"
-        echo "closed" >>"$FOCUS_LOG"
-    done
-    fail "$what did not stay open"
+    key "$@"
+    wait_for 20 "$what read out" heard_menu_with "$item"
+    sleep 1
+    new_popup "$MAIN" >/dev/null || fail "$what closed at once"
 }
 menu_key() {
     xdotool key "$@"
