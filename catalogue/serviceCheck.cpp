@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -70,6 +72,28 @@ bool isPlainHostName(QStringView host)
                 return false;
     }
     return true;
+}
+
+// The site root of a web address whose authority is a plain host name and
+// perhaps a port, written as the URL parser writes it, without asking it (an
+// import asks for hundreds); empty for any other authority.
+QString plainSiteRoot(QStringView scheme, QStringView authority)
+{
+    QStringView host = authority;
+    int port = -1;
+    if (const qsizetype colon = authority.lastIndexOf(u':'); colon >= 0) {
+        bool ok = false;
+        port = authority.mid(colon + 1).toInt(&ok);
+        if (!ok || port < 0 || port > 65535)
+            return QString();
+        host = authority.left(colon);
+    }
+    if (host.endsWith(u'.') || !isPlainHostName(host))
+        return QString();
+    QString root = scheme.toString().toLower() + u"://"_s + host.toString().toLower();
+    if (port >= 0)
+        root += u':' + QString::number(port);
+    return root + u'/';
 }
 
 enum class AddressVerdict { Web, NotWeb, HostRefused };
@@ -190,6 +214,10 @@ QString SiteRoot(const QString &address)
     while (end < address.size() && address[end] != u'/' && address[end] != u'?' &&
            address[end] != u'#')
         ++end;
+    const QStringView authority = QStringView(address).mid(hostStart, end - hostStart);
+    if (const QString root = plainSiteRoot(QStringView(address).left(hostStart - 3), authority);
+        !root.isEmpty())
+        return root;
     const QUrl url(address.left(end));
     QUrl root;
     root.setScheme(url.scheme().toLower());
@@ -275,6 +303,8 @@ namespace
 // folded on its own.
 QString foldedName(const QString &name)
 {
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return name.toLower();
     QString folded;
     folded.reserve(name.size());
     for (const char32_t c : name.toUcs4())

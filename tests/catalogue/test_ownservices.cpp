@@ -212,6 +212,36 @@ private Q_SLOTS:
         QCOMPARE(!result.notice.isEmpty(), notice);
     }
 
+    void siteRoot_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("root");
+        QTest::newRow("letter case") << "HTTPS://Www.Example.COM/x?q=%s"
+                                     << "https://www.example.com/";
+        QTest::newRow("port, leading zeros") << "http://a.example:0080/?q=%s"
+                                             << "http://a.example:80/";
+        QTest::newRow("underscore") << "http://a_b.example?q={searchTerms}"
+                                    << "http://a_b.example/";
+        QTest::newRow("trailing dot") << "http://a.example./?q=%s"
+                                      << "http://a.example./";
+        QTest::newRow("user") << "http://user@a.example/?q=%s"
+                              << "http://a.example/";
+        QTest::newRow("IPv6 and port") << "http://[::1]:8080/?q=%s"
+                                       << "http://[::1]:8080/";
+        QTest::newRow("international") << "http://Bücher.example/?q=%s"
+                                       << "http://xn--bcher-kva.example/";
+        QTest::newRow("fragment first") << "https://a.example#q=%s"
+                                        << "https://a.example/";
+        QTest::newRow("no web address") << "ftp://a.example/?q=%s"
+                                        << "";
+    }
+    void siteRoot()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, root);
+        QCOMPARE(SiteRoot(address), root);
+    }
+
     void completedServiceFillsTheHomePage()
     {
         const OwnService s = CompletedService(
