@@ -3,7 +3,7 @@
 #include "catalogue/browserEngines.h"
 
 #include "catalogue/serviceCheck.h"
-#include "catalogue/serviceFiles.h"
+#include "catalogue/serviceFormats.h"
 #include "catalogue/sqliteLibrary.h"
 #include "platform/desktop/encodingLabels.h"
 #include "platform/desktop/keyFile.h"

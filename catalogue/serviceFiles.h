@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/ownServices.h"
+#include "catalogue/serviceFormats.h"
 
 #include <QList>
 #include <QString>
@@ -11,26 +12,8 @@
 #include <functional>
 #include <optional>
 
-// Reading own services from the files other programs keep them in, and
-// writing them out again:
-// - OpenSearch 1.1 description documents (browsers' search engines),
-// - web-shortcut .desktop files as KDE writes them.
-// Both are read by content, not by the file's name.
-
-// A file's service, or why there is none.
-struct ServiceRead {
-    std::optional<OwnService> service;
-    QString error;
-};
-
-// Files larger than this are refused unread.
-inline constexpr qsizetype MaxServiceFileSize = 256 * 1024;
-
-ServiceRead ReadOpenSearch(const QByteArray &bytes);
-ServiceRead ReadWebShortcut(const QByteArray &bytes);
-// Either, by the first character that is not blank: "<" for XML.
-ServiceRead ReadServiceBytes(const QByteArray &bytes);
-ServiceRead ReadServiceFile(const QString &path);
+// Importing own services from files (service files, or a browser's own
+// files) into a category, and exporting them as OpenSearch descriptions.
 
 // Asked whether `incoming` replaces `existing`, a service of the same name or
 // address; true replaces it.

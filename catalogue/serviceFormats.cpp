@@ -1,0 +1,376 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/serviceFormats.h"
+
+#include "catalogue/serviceCheck.h"
+#include "catalogue/shortcutReferences.h"
+#include "platform/desktop/encodingLabels.h"
+#include "platform/desktop/keyFile.h"
+#include "platform/desktop/textEncoding.h"
+#include "platform/safeFileRead.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+ServiceRead refused(const QString &error)
+{
+    return {std::nullopt, error};
+}
+
+// The service once it passes the checks a typed service passes.
+ServiceRead checked(const OwnService &service)
+{
+    const ServiceCheck check = CheckService(service);
+    if (!check.ok())
+        return refused(check.error);
+    return {CompletedService(service), QString()};
+}
+
+// The one refusal of a file too large: every reader starts with it, before
+// any parsing.
+ServiceRead withinSize(const QByteArray &bytes, ServiceRead (*read)(const QByteArray &))
+{
+    if (bytes.size() > MaxServiceFileSize)
+        return refused(
+            QCoreApplication::translate("ServiceFiles", "The file is larger than %1 KiB.")
+                .arg(MaxServiceFileSize / 1024));
+    return read(bytes);
+}
+
+struct UrlElement {
+    QString type;
+    QString templateText;
+    QString method;
+    QStringList rel;
+    QString indexOffset;
+    QString pageOffset;
+    QList<std::pair<QString, QString>> params;
+};
+
+bool isHtml(const QString &type)
+{
+    return type.section(u';', 0, 0).trimmed().compare(u"text/html"_s, Qt::CaseInsensitive) == 0;
+}
+
+bool isResults(const UrlElement &url)
+{
+    return url.rel.isEmpty() || url.rel.contains(u"results"_s, Qt::CaseInsensitive);
+}
+
+bool isGet(const UrlElement &url)
+{
+    return url.method.isEmpty() || url.method.compare(u"get"_s, Qt::CaseInsensitive) == 0;
+}
+
+// Replaces the template's parameters: the keyword's place stays as
+// "{searchTerms}", the others take their defaults, optional unknown ones
+// are left empty. Empty with an error for a required parameter not known.
+QString expandTemplate(const QString &text, const UrlElement &url, const QString &encoding,
+                       QString *error)
+{
+    static const QRegularExpression parameter(u"\\{([^{}]*)\\}"_s);
+    QString result;
+    qsizetype last = 0;
+    for (auto it = parameter.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += text.mid(last, match.capturedStart() - last);
+        last = match.capturedEnd();
+        QString name = match.captured(1);
+        const bool optional = name.endsWith(u'?');
+        if (optional)
+            name.chop(1);
+        QString value;
+        if (name == u"searchTerms"_s)
+            value = u"{searchTerms}"_s;
+        else if (name == u"count"_s)
+            value = u"20"_s; // no default is given; an ordinary page
+        else if (name == u"startIndex"_s)
+            value = url.indexOffset.isEmpty() ? u"1"_s : url.indexOffset;
+        else if (name == u"startPage"_s)
+            value = url.pageOffset.isEmpty() ? u"1"_s : url.pageOffset;
+        else if (name == u"language"_s)
+            value = u"*"_s;
+        else if (name == u"inputEncoding"_s)
+            value = encoding;
+        else if (name == u"outputEncoding"_s)
+            value = u"UTF-8"_s;
+        else if (!optional) {
+            *error =
+                QCoreApplication::translate(
+                    "ServiceFiles", "The search address asks for \"{%1}\", which is not known.")
+                    .arg(name);
+            return QString();
+        }
+        result += value;
+    }
+    result += text.mid(last);
+    return result;
+}
+
+QString attribute(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    // Any namespace: descriptions in the wild put "method" in Mozilla's.
+    for (const QXmlStreamAttribute &a : attributes)
+        if (a.name() == name)
+            return a.value().toString().trimmed();
+    return QString();
+}
+
+// What a description says, as read; `error` says why it cannot be used.
+struct Description {
+    QString shortName;
+    QString inputEncoding;
+    QString searchForm;
+    QList<UrlElement> urls;
+    QString error;
+};
+
+// A Url element, with its parameters given as child elements (Mozilla's
+// form). Reads up to the element's end.
+UrlElement readUrlElement(QXmlStreamReader &xml)
+{
+    UrlElement url;
+    const QXmlStreamAttributes a = xml.attributes();
+    url.type = attribute(a, u"type"_s);
+    url.templateText = attribute(a, u"template"_s);
+    url.method = attribute(a, u"method"_s);
+    url.rel = attribute(a, u"rel"_s).split(u' ', Qt::SkipEmptyParts);
+    url.indexOffset = attribute(a, u"indexOffset"_s);
+    url.pageOffset = attribute(a, u"pageOffset"_s);
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"Param" && url.params.size() < 100)
+            url.params.append(
+                {attribute(xml.attributes(), u"name"_s), attribute(xml.attributes(), u"value"_s)});
+        xml.skipCurrentElement();
+    }
+    return url;
+}
+
+// The elements of the description that make a service: the first ShortName,
+// InputEncoding and SearchForm, and every Url, all directly under the root.
+Description readDescription(const QByteArray &bytes)
+{
+    Description description;
+    QXmlStreamReader xml(bytes);
+    bool root = false;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            continue;
+        }
+        if (token == QXmlStreamReader::DTD) {
+            // Entities declared in the file could make it expand without end.
+            description.error = QCoreApplication::translate(
+                "ServiceFiles", "The file declares a document type, which an OpenSearch "
+                                "description has no use for.");
+            return description;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        const QStringView name = xml.name();
+        if (depth == 1) {
+            if (name != u"OpenSearchDescription") {
+                description.error = QCoreApplication::translate(
+                    "ServiceFiles", "The file is not an OpenSearch description.");
+                return description;
+            }
+            root = true;
+            continue;
+        }
+        if (depth != 2)
+            continue;
+        // Each of these reads up to the element's end.
+        const auto text = [&xml] {
+            return xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+        };
+        if (name == u"ShortName" && description.shortName.isEmpty()) {
+            description.shortName = text();
+            --depth;
+        } else if (name == u"InputEncoding" && description.inputEncoding.isEmpty()) {
+            description.inputEncoding = text();
+            --depth;
+        } else if (name == u"SearchForm" && description.searchForm.isEmpty()) {
+            description.searchForm = text();
+            --depth;
+        } else if (name == u"Url") {
+            description.urls.append(readUrlElement(xml));
+            --depth;
+        }
+    }
+    if (xml.hasError())
+        description.error = QCoreApplication::translate(
+                                "ServiceFiles", "The file is not well-formed XML (line %1: %2).")
+                                .arg(QString::number(xml.lineNumber()), xml.errorString());
+    else if (!root)
+        description.error = QCoreApplication::translate(
+            "ServiceFiles", "The file is not an OpenSearch description.");
+    else if (description.shortName.isEmpty())
+        description.error = QCoreApplication::translate(
+            "ServiceFiles", "The description gives no name (ShortName).");
+    return description;
+}
+
+// The first Url a browser can be sent to for result pages: HTML, and GET.
+// Null when there is none, with the reason in `error`.
+const UrlElement *chooseUrl(const QList<UrlElement> &urls, QString *error)
+{
+    bool post = false;
+    for (const UrlElement &url : urls) {
+        if (!isHtml(url.type) || !isResults(url))
+            continue;
+        if (isGet(url))
+            return &url;
+        post = true;
+    }
+    *error = post ? QCoreApplication::translate(
+                        "ServiceFiles",
+                        "The description searches only by POST, which cannot be handed to a "
+                        "browser as an address.")
+                  : QCoreApplication::translate(
+                        "ServiceFiles",
+                        "The description has no search address for web pages (a Url of type "
+                        "text/html).");
+    return nullptr;
+}
+
+// The Url's search address: its template with the parameters filled in and
+// its Param elements appended as the query. Empty with the reason in `error`
+// when it has no place for the keyword or asks for an unknown parameter.
+QString searchAddress(const UrlElement &url, const QString &encoding, QString *error)
+{
+    QString address = expandTemplate(url.templateText, url, encoding, error);
+    if (!error->isEmpty())
+        return QString();
+    if (!url.params.isEmpty()) {
+        QStringList query;
+        for (const auto &[name, value] : url.params) {
+            const QString expanded = expandTemplate(value, url, encoding, error);
+            if (!error->isEmpty())
+                return QString();
+            query << QString::fromLatin1(QUrl::toPercentEncoding(name)) + u'=' +
+                         (expanded == u"{searchTerms}"
+                              ? expanded
+                              : QString::fromLatin1(QUrl::toPercentEncoding(expanded)));
+        }
+        address += (address.contains(u'?') ? u'&' : u'?') + query.join(u'&');
+    }
+    if (!address.contains(u"{searchTerms}")) {
+        *error = QCoreApplication::translate(
+            "ServiceFiles", "The search address has no place for the keyword ({searchTerms}).");
+        return QString();
+    }
+    return address;
+}
+
+ServiceRead openSearchService(const QByteArray &bytes)
+{
+    const Description description = readDescription(bytes);
+    if (!description.error.isEmpty())
+        return refused(description.error);
+    QString error;
+    const UrlElement *url = chooseUrl(description.urls, &error);
+    if (!url)
+        return refused(error);
+    OwnService service;
+    service.name = description.shortName;
+    service.encoding = description.inputEncoding.isEmpty() ? u"UTF-8"_s : description.inputEncoding;
+    if (const QString problem = EncodingProblem(service.encoding); !problem.isEmpty())
+        return refused(problem);
+    service.searchAddress = searchAddress(*url, service.encoding, &error);
+    if (!error.isEmpty())
+        return refused(error);
+    service.homePage = IsWebAddress(description.searchForm) ? description.searchForm
+                                                            : SiteRoot(service.searchAddress);
+    return checked(service);
+}
+
+ServiceRead webShortcutService(const QByteArray &bytes)
+{
+    const KeyFile file = ParseKeyFile(bytes);
+    const auto entry = file.constFind(u"Desktop Entry"_s);
+    if (entry == file.cend() || !entry->contains(u"Query"_s))
+        return refused(QCoreApplication::translate(
+            "ServiceFiles", "The file is neither an OpenSearch description nor a web "
+                            "shortcut (a desktop entry with a Query)."));
+    OwnService service;
+    service.name = UnescapeKeyFileString(entry->value(QStringLiteral("Name"))).trimmed();
+    const QString query = UnescapeKeyFileString(entry->value(QStringLiteral("Query"))).trimmed();
+    const QString address = WebShortcutAddress(query);
+    if (!address.contains(QLatin1String("{searchTerms}")) && FirstShortcutReference(address) < 0)
+        return refused(QCoreApplication::translate(
+            "ServiceFiles", "The shortcut's Query has no place for the keyword (\\{@})."));
+    // KDE reads the label through Qt's converters, where blanks and letter
+    // case do not count ("cp 1251").
+    const QString charset = entry->value(QStringLiteral("Charset")).trimmed();
+    const std::optional<QString> encoding =
+        charset.isEmpty() ? QStringLiteral("UTF-8") : EncodingForLabel(charset, LabelRules::Icu);
+    // A label KDE does not know may still name one of the system's
+    // converters; one that does not write ASCII as ASCII is refused as such.
+    const QString name = encoding ? *encoding : charset;
+    if (!encoding && !HasConverter(name))
+        return refused(
+            QCoreApplication::translate("ServiceFiles", "The character set \"%1\" is not known.")
+                .arg(charset));
+    if (const QString problem = EncodingProblem(name); !problem.isEmpty())
+        return refused(problem);
+    service.encoding = name;
+    service.searchAddress = address;
+    service.homePage = SiteRoot(address);
+    return checked(service);
+}
+
+} // namespace
+
+ServiceRead ReadOpenSearch(const QByteArray &bytes)
+{
+    return withinSize(bytes, openSearchService);
+}
+
+ServiceRead ReadWebShortcut(const QByteArray &bytes)
+{
+    return withinSize(bytes, webShortcutService);
+}
+
+ServiceRead ReadServiceBytes(const QByteArray &bytes)
+{
+    return withinSize(bytes, [](const QByteArray &content) {
+        // A file in UTF-16 or UTF-32 says so with its byte-order mark: the
+        // XML reader reads it as it is, the shortcut is read from its text.
+        const std::optional<QStringConverter::Encoding> marked =
+            QStringConverter::encodingForData(content);
+        if (marked && *marked != QStringConverter::Utf8) {
+            QStringDecoder decoder(*marked);
+            const QString text = decoder.decode(content);
+            if (decoder.hasError())
+                return refused(
+                    QCoreApplication::translate("ServiceFiles", "The file is not valid %1.")
+                        .arg(QLatin1String(QStringConverter::nameForEncoding(*marked))));
+            return text.trimmed().startsWith(u'<') ? openSearchService(content)
+                                                   : webShortcutService(text.toUtf8());
+        }
+        qsizetype at = content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        while (at < content.size() && QChar::isSpace(uchar(content[at])))
+            ++at;
+        return at < content.size() && content[at] == '<' ? openSearchService(content)
+                                                         : webShortcutService(content);
+    });
+}
+
+ServiceRead ReadServiceFile(const QString &path)
+{
+    const FileRead read = ReadFileSafely(path, MaxServiceFileSize);
+    if (!read.ok())
+        return refused(read.error);
+    return ReadServiceBytes(read.bytes);
+}
