@@ -215,8 +215,12 @@ private Q_SLOTS:
         QMenu *last = nullptr;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
+            // Keys once the menu has the keyboard: offscreen, a shown menu
+            // becomes the focus window a moment later, and a menu closed
+            // before would take the keyboard from the main window then.
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu || menu == last || !menu->activeAction())
+            if (!menu || menu == last || !menu->activeAction() ||
+                QGuiApplication::focusWindow() != menu->windowHandle())
                 return;
             last = menu;
             opened << menu->title();

@@ -5,9 +5,9 @@
 # program through the accessibility bus (AT-SPI): a category chosen through
 # the Type menu, a new keyword, a row reached with the arrow keys, Return; the
 # grid's context menu by Shift+F10 and by the menu key; F10 and the arrow keys
-# across the menu bar; a row's "activate" action; Exit through the Options
-# menu. Checked: the roles and names read, the focus as it moves, the argument
-# lists the registered browser received and the settings file.
+# across the menu bar; a row's "activate" action; the Options menu, and Exit
+# clicked in it. Checked: the roles and names read, the focus as it moves, the
+# argument lists the registered browser received and the settings file.
 #
 # Usage: accessibilityTest.sh ORVANTA HELPFILE RECORDING_BROWSER ATSPI_PY WORK_DIR SHOTS_DIR
 set -euo pipefail
@@ -183,10 +183,16 @@ note "a screen reader's activate on row 3"
 atspi action activate 3 || fail "row 3 has no activate action"
 wait_for 30 "the browser start of the activate action" has_lines "$RECORD" 3
 
-note "Alt+O, X: Exit"
+# The menu drops from the keyboard; Exit is clicked: a key whose release is
+# still on its way through the screen reader when the program ends is left in
+# Qt's bridge to assistive technology (a leak at exit, which the sanitizer run
+# would report), while the mouse does not go through it.
+note "Alt+O, a click on Exit"
 screenshot before-exit
 open_menu "the Options menu" "menu item 'Exit'" alt+o
-menu_key x
+menu=$(new_popup "$MAIN") || fail "the Options menu is not on the screen"
+window_geometry "$menu"
+click_in "$menu" 40 $((WIN_H - 12)) 1
 wait_for_program_end 30
 stop_launcher
 screenshot ended
