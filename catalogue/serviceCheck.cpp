@@ -332,7 +332,7 @@ DuplicateFinder::DuplicateFinder(const QList<OwnService> &services)
         append(service);
 }
 
-int DuplicateFinder::indexOf(const OwnService &service) const
+int DuplicateFinder::duplicateOf(const OwnService &service) const
 {
     int found = firstOf(m_names, foldedName(service.name));
     const int other = service.searchAddress.isEmpty() ? firstOf(m_homesOnly, service.homePage)

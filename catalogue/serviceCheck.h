@@ -46,7 +46,7 @@ class DuplicateFinder
 public:
     explicit DuplicateFinder(const QList<OwnService> &services);
     // What DuplicateIndex(services, service) gives for the services so far.
-    int indexOf(const OwnService &service) const;
+    int duplicateOf(const OwnService &service) const;
     // The service becomes the next one of the list.
     void append(const OwnService &service);
 

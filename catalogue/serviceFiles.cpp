@@ -69,7 +69,7 @@ ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
     DuplicateFinder duplicates(services);
     for (const ServiceFilesRead::Found &found : read.found) {
         const OwnService &service = found.service;
-        const int duplicate = duplicates.indexOf(service);
+        const int duplicate = duplicates.duplicateOf(service);
         if (duplicate < 0) {
             services.append(service);
             duplicates.append(service);

@@ -300,7 +300,7 @@ private Q_SLOTS:
                       QStringLiteral("https://t.example/"))};
         QCOMPARE(DuplicateIndex(list, service, except), index);
         if (except < 0)
-            QCOMPARE(DuplicateFinder(list).indexOf(service), index);
+            QCOMPARE(DuplicateFinder(list).duplicateOf(service), index);
     }
 };
 
