@@ -151,6 +151,14 @@ QString ExportProblem(const OwnService &service)
                    "ServiceFiles",
                    "\"%1\" has no search address; an OpenSearch description needs one.")
             .arg(service.name);
+    // Wherever a reference stands, even after another placeholder, the search
+    // fills it with words; a template written without it would be another
+    // address, and what it held (blanks, in a default) would be refused.
+    if (FirstShortcutReference(service.searchAddress) >= 0)
+        return QCoreApplication::translate(
+                   "ServiceFiles", "\"%1\" takes the keyword apart into words (a web shortcut's "
+                                   "references), which an OpenSearch description cannot say.")
+            .arg(service.name);
     // XML 1.0 carries no other characters, not even as references; nor half
     // a surrogate pair.
     const auto carried = [](const QString &text) {
@@ -210,14 +218,6 @@ QStringList ExportServices(const QList<OwnService> &services, const QString &fol
         // Only what an import reads back as the same service.
         if (const QString problem = ExportProblem(service); !problem.isEmpty()) {
             messages << problem;
-            continue;
-        }
-        if (IsShortcutReference(KeywordPlaceholder(service.searchAddress))) {
-            messages << QCoreApplication::translate(
-                            "ServiceFiles",
-                            "\"%1\" takes the keyword apart into words (a web shortcut's "
-                            "references), which an OpenSearch description cannot say.")
-                            .arg(service.name);
             continue;
         }
         const QString base = safeFileName(service.name);

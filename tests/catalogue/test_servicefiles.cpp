@@ -337,6 +337,8 @@ private Q_SLOTS:
             Service("Twice", "https://t.example/", "https://t.example/%s/?q={searchTerms}&r={x}"),
             Service(u"Not\uFFFEa character", "https://n.example/", "https://n.example/?q=%s"),
             Service("Half", "https://h.example/", u"https://h.example/?q=%s&x="_s + QChar(0xD800)),
+            // A reference after the keyword, its default holding a blank.
+            Service("Words", "https://w.example/", "https://w.example/?q=%s&r=\\{2=\"a b\"}"),
             Service("Long", "https://l.example/",
                     u"https://l.example/?q=%s&"_s + QString(MaxServiceFileSize, u'x'))};
         QStringList written;
@@ -346,12 +348,15 @@ private Q_SLOTS:
                      u"\"Not\uFFFEa character\" holds characters an OpenSearch description "
                      "cannot carry."_s,
                      u"\"Half\" holds characters an OpenSearch description cannot carry."_s,
+                     u"\"Words\" takes the keyword apart into words (a web shortcut's "
+                     "references), which an OpenSearch description cannot say."_s,
                      u"\"Long\" is too long for an OpenSearch description of at most 256 KiB."_s}));
         QCOMPARE(written, QStringList{dir.filePath(QStringLiteral("Twice.xml"))});
         const ServiceRead read = ReadServiceFile(written[0]);
         QCOMPARE(read.error, QString());
-        QCOMPARE(*read.service, Service("Twice", "https://t.example/",
-                                        "https://t.example/{searchTerms}/?q={searchTerms}&r=%7Bx%7D"));
+        QCOMPARE(*read.service,
+                 Service("Twice", "https://t.example/",
+                         "https://t.example/{searchTerms}/?q={searchTerms}&r=%7Bx%7D"));
     }
 };
 
