@@ -132,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    QStringLiteral("line %1: ").arg(i) + Shown(after.value(i)) +
                        QStringLiteral(" expected ") + Shown(before.value(i)));
     FUZZ_CHECK(output.startsWith("\xFF\xFE") == input.startsWith("\xFF\xFE") &&
-                   output.startsWith("\xFE\xFF") == input.startsWith("\xFE\xFF"),
+                   output.startsWith("\xFE\xFF") == input.startsWith("\xFE\xFF") &&
+                   output.startsWith("\xEF\xBB\xBF") == input.startsWith("\xEF\xBB\xBF"),
                QStringLiteral("encoding"));
 
     ClearKeywordHistory();

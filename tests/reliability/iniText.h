@@ -11,7 +11,8 @@
 
 // The lines of a settings file, split at LF, CR LF and CR: a UTF-16 file
 // (byte-order mark first) by its units, any other one byte for one character,
-// so that equal lines are equal bytes.
+// so that equal lines are equal bytes. A byte-order mark is no part of the
+// first line.
 inline QStringList FileLines(const QByteArray &file)
 {
     QString text;
@@ -23,7 +24,7 @@ inline QStringList FileLines(const QByteArray &file)
             text += QChar(char16_t(little ? a | b << 8 : a << 8 | b));
         }
     } else {
-        text = QString::fromLatin1(file);
+        text = QString::fromLatin1(file.startsWith("\xEF\xBB\xBF") ? file.mid(3) : file);
     }
     QStringList lines;
     qsizetype start = 0;
