@@ -21,6 +21,7 @@
 //   language_bench [runs]     (default 9)
 
 #include "bench/measures.h"
+#include "bench/virtualDisplay.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,13 +60,6 @@ struct Sample {
 struct Medians {
     double fromStartMs, fromMainMs, peakMib;
 };
-
-long long MonotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
 
 struct Program {
     QString path;
@@ -150,49 +144,6 @@ std::optional<QList<Medians>> Compare(const QList<Setting> &settings, int runs)
                     medians[s].peakMib / medians[0].peakMib);
     return medians;
 }
-
-const char *Verdict(bool met)
-{
-    return met ? "met" : "not met";
-}
-
-// A virtual X display on the first free display number, or nothing.
-struct VirtualDisplay {
-    QProcess server;
-    QString name;
-
-    bool start()
-    {
-        const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_s);
-        if (xvfb.isEmpty())
-            return false;
-        for (int n = 140; n < 200; ++n) {
-            const QString socket = u"/tmp/.X11-unix/X%1"_s.arg(n);
-            if (QFile::exists(socket) || QFile::exists(u"/tmp/.X%1-lock"_s.arg(n)))
-                continue;
-            server.start(xvfb, {u":%1"_s.arg(n), u"-screen"_s, u"0"_s, u"1024x768x24"_s,
-                                u"-nolisten"_s, u"tcp"_s, u"-noreset"_s});
-            server.waitForStarted();
-            for (int wait = 0; wait < 100 && server.state() == QProcess::Running; ++wait) {
-                if (QFile::exists(socket)) {
-                    name = u":%1"_s.arg(n);
-                    return true;
-                }
-                QThread::msleep(50);
-            }
-            server.kill();
-            server.waitForFinished();
-        }
-        return false;
-    }
-    ~VirtualDisplay()
-    {
-        if (server.state() != QProcess::NotRunning) {
-            server.terminate();
-            server.waitForFinished();
-        }
-    }
-};
 
 // A headless weston on a socket of its own in `runtimeDir`, or nothing.
 struct HeadlessWeston {

@@ -9,7 +9,21 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <ctime>
 #include <optional>
+
+inline long long MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+// How a goal's line ends.
+inline const char *Verdict(bool met)
+{
+    return met ? "met" : "not met";
+}
 
 // The middle value of a run's figures: one slow run on a busy machine does
 // not move it.

@@ -41,13 +41,6 @@ const QString OrvantaStartup = QStringLiteral(ORVANTA_STARTUP);
 const QString RecordingBrowser = QStringLiteral(RECORDING_BROWSER);
 constexpr int Services = 300;
 
-long long MonotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
 // Process start to first paint, in ms.
 std::optional<double> StartUp(const QProcessEnvironment &environment)
 {

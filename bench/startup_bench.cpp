@@ -19,6 +19,7 @@
 //   startup_bench [runs]     (default 9)
 
 #include "bench/measures.h"
+#include "bench/virtualDisplay.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,13 +53,6 @@ struct Sample {
     double fromMainMs = 0;
     double peakMib = 0;
 };
-
-long long MonotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
 
 struct Program {
     QString path;
@@ -119,11 +113,6 @@ Medians MediansOf(const QList<Sample> &samples)
 constexpr double TimeGoal = 1.0;        // against the window with text
 constexpr double InstructionGoal = 1.2; // against the window with text
 
-const char *Verdict(bool met)
-{
-    return met ? "met" : "not met";
-}
-
 // Runs the programs `runs` times, taking turns in a rotating order, after one
 // discarded warm-up run each. Ratios are Orvanta's against the window with
 // text, and against the bare window.
@@ -172,44 +161,6 @@ std::optional<long long> Instructions(const QString &valgrind, const Program &pr
     return CallgrindInstructions(valgrind, program.path, program.arguments,
                                  EnvironmentOf(program, environment));
 }
-
-// A virtual X display on the first free display number, or nothing.
-struct VirtualDisplay {
-    QProcess server;
-    QString name;
-
-    bool start()
-    {
-        const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_s);
-        if (xvfb.isEmpty())
-            return false;
-        for (int n = 140; n < 200; ++n) {
-            const QString socket = u"/tmp/.X11-unix/X%1"_s.arg(n);
-            if (QFile::exists(socket) || QFile::exists(u"/tmp/.X%1-lock"_s.arg(n)))
-                continue;
-            server.start(xvfb, {u":%1"_s.arg(n), u"-screen"_s, u"0"_s, u"1024x768x24"_s,
-                                u"-nolisten"_s, u"tcp"_s, u"-noreset"_s});
-            server.waitForStarted();
-            for (int wait = 0; wait < 100 && server.state() == QProcess::Running; ++wait) {
-                if (QFile::exists(socket)) {
-                    name = u":%1"_s.arg(n);
-                    return true;
-                }
-                QThread::msleep(50);
-            }
-            server.kill();
-            server.waitForFinished();
-        }
-        return false;
-    }
-    ~VirtualDisplay()
-    {
-        if (server.state() != QProcess::NotRunning) {
-            server.terminate();
-            server.waitForFinished();
-        }
-    }
-};
 
 } // namespace
 
