@@ -14,7 +14,9 @@
 // same start-up built as one binary is measured beside it.
 //
 // Goals, against the window with text: time to first paint at most 1.0x on
-// each platform, instructions at most 1.2x.
+// each platform, instructions at most 1.2x. Against the same window built the
+// ordinary Qt way (stock menu bar, tool bar and table with the same pictures):
+// peak memory by the first paint at most 1.0x.
 //
 //   startup_bench [runs]     (default 9)
 
@@ -41,6 +43,7 @@ namespace
 {
 
 const QString BareWindow = QStringLiteral(BARE_WINDOW);
+const QString OrdinaryWindow = QStringLiteral(ORDINARY_WINDOW);
 const QString OrvantaStartup = QStringLiteral(ORVANTA_STARTUP);
 const QString OrvantaFront = QStringLiteral(ORVANTA_FRONT);
 const QString WindowModule = QStringLiteral(WINDOW_MODULE);
@@ -65,6 +68,7 @@ struct Program {
 const Program Bare{BareWindow, {}, "bare window"};
 const Program BareText{BareWindow, {QStringLiteral("--text")}, "with text"};
 const Program OneBinary{OrvantaStartup, {}, "  one binary"};
+const Program Ordinary{OrdinaryWindow, {}, "ordinary"};
 
 QProcessEnvironment EnvironmentOf(const Program &program, QProcessEnvironment environment)
 {
@@ -112,15 +116,16 @@ Medians MediansOf(const QList<Sample> &samples)
 
 constexpr double TimeGoal = 1.0;        // against the window with text
 constexpr double InstructionGoal = 1.2; // against the window with text
+constexpr double MemoryGoal = 1.0;      // against the ordinary window
 
 // Runs the programs `runs` times, taking turns in a rotating order, after one
 // discarded warm-up run each. Ratios are Orvanta's against the window with
-// text, and against the bare window.
+// text, the bare window and the ordinary window.
 bool Compare(const QString &platform, const QProcessEnvironment &environment, int runs,
              const Program &orvanta)
 {
-    const Program *const programs[] = {&Bare, &BareText, &orvanta, &OneBinary};
-    constexpr int Count = 4;
+    const Program *const programs[] = {&Bare, &BareText, &orvanta, &OneBinary, &Ordinary};
+    constexpr int Count = 5;
     QList<Sample> samples[Count];
     for (int run = -1; run < runs; ++run) {
         for (int turn = 0; turn < Count; ++turn) {
@@ -142,7 +147,10 @@ bool Compare(const QString &platform, const QProcessEnvironment &environment, in
         const char *label;
         const Medians &program;
         const Medians &base;
-    } ratios[] = {{"vs text", m[2], m[1]}, {"vs bare", m[2], m[0]}, {"  one binary", m[3], m[1]}};
+    } ratios[] = {{"vs text", m[2], m[1]},
+                  {"vs bare", m[2], m[0]},
+                  {"vs ordinary", m[2], m[4]},
+                  {"  one binary", m[3], m[1]}};
     for (const auto &r : ratios)
         std::printf("%-11s %-13s %8.2fx    %8.2fx    %8.2fx\n", "", r.label,
                     r.program.fromStartMs / r.base.fromStartMs,
@@ -151,6 +159,9 @@ bool Compare(const QString &platform, const QProcessEnvironment &environment, in
     std::printf("%-11s goal (process start to first paint <= %.1fx the window with text): %s "
                 "(%.2fx)\n",
                 "", TimeGoal, Verdict(timeRatio <= TimeGoal), timeRatio);
+    const double memoryRatio = m[2].peakMib / m[4].peakMib;
+    std::printf("%-11s goal (peak memory <= %.1fx the ordinary window): %s (%.3fx)\n", "",
+                MemoryGoal, Verdict(memoryRatio <= MemoryGoal), memoryRatio);
     return true;
 }
 
@@ -201,8 +212,9 @@ int main(int argc, char **argv)
     offscreen.remove(u"WAYLAND_DISPLAY"_s);
 
     std::printf("Start-up to first paint, median of %d runs (goals against the window with text: "
-                "time <= %.1fx, instructions <= %.1fx)\n",
-                runs, TimeGoal, InstructionGoal);
+                "time <= %.1fx, instructions <= %.1fx; against the ordinary window: memory <= "
+                "%.1fx)\n",
+                runs, TimeGoal, InstructionGoal, MemoryGoal);
     std::printf("%-11s %-13s %11s %11s %12s\n", "platform", "program", "exec->paint", "main->paint",
                 "peak memory");
     if (!Compare(u"offscreen"_s, offscreen, runs, orvanta))
