@@ -7,7 +7,7 @@ ORVANTA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages building and running the program need.
 ORVANTA_BUILD_PACKAGES=(
-    cmake ninja-build g++ pkg-config ccache
+    cmake ninja-build g++ pkg-config ccache dpkg-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev qt6-l10n-tools qt6-translations-l10n
     libfontconfig-dev libxcb1-dev libsqlite3-dev liblz4-dev
     fonts-dejavu-core fp-utils
@@ -83,6 +83,31 @@ ensure_packages() {
         echo "Install them with: sudo apt-get install ${missing[*]}" >&2
         return 1
     fi
+}
+
+# release_options: sets RELEASE_OPTIONS, the CMake options of the release build
+# (build/). It is compiled exactly as the Debian package is: the flags
+# dpkg-buildflags gives debian/rules (hardening=+all, as the rules ask) and
+# CMake's build type None, as debhelper configures it. So the tests try the
+# code as it ships, and the package's own build finds every object of the
+# program in the compiler cache (ccache leaves the path in -ffile-prefix-map
+# out of its hash). Without dpkg-buildflags: CMake's Release.
+release_options() {
+    if ! command -v dpkg-buildflags >/dev/null; then
+        RELEASE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release)
+        return 0
+    fi
+    local -A flags
+    local name
+    for name in CPPFLAGS CFLAGS CXXFLAGS LDFLAGS; do
+        flags[$name]=$(cd "$ORVANTA_ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $name)
+    done
+    # debhelper hands CMake the preprocessor flags after the compiler's.
+    RELEASE_OPTIONS=(-DCMAKE_BUILD_TYPE=None
+        "-DCMAKE_C_FLAGS=${flags[CFLAGS]} ${flags[CPPFLAGS]}"
+        "-DCMAKE_CXX_FLAGS=${flags[CXXFLAGS]} ${flags[CPPFLAGS]}"
+        "-DCMAKE_EXE_LINKER_FLAGS=${flags[LDFLAGS]}" "-DCMAKE_SHARED_LINKER_FLAGS=${flags[LDFLAGS]}"
+        "-DCMAKE_MODULE_LINKER_FLAGS=${flags[LDFLAGS]}")
 }
 
 # configure BUILD_DIR [cmake options...]: configures when the folder is new or
