@@ -83,15 +83,16 @@ void TestRequests::requestDoesWhatTheControlsDo_data()
     const QByteArray newsKeyword = "[Type3]\nSearch1=tide tables\nDefault=1\n";
     QTest::newRow("category, keyword and search: News button, New Keyword, double click on "
                   "row 0")
-        << QByteArray() << CommandLineRequest{u"storm surge"_s, 3, true, false};
+        << QByteArray()
+        << CommandLineRequest{.keyword = u"storm surge"_s, .category = 3, .search = true};
     QTest::newRow("keyword alone enters the shown category's history, searches nothing")
-        << QByteArray() << CommandLineRequest{u"tide & \"tables\""_s, 0, false, false};
+        << QByteArray() << CommandLineRequest{.keyword = u"tide & \"tables\""_s};
     QTest::newRow("search without a keyword uses the keyword in use")
-        << newsKeyword << CommandLineRequest{QString(), 3, true, false};
+        << newsKeyword << CommandLineRequest{.category = 3, .search = true};
     QTest::newRow("search with no keyword in use opens the home pages")
-        << QByteArray() << CommandLineRequest{QString(), 6, true, false};
+        << QByteArray() << CommandLineRequest{.category = 6, .search = true};
     QTest::newRow("category alone switches as its button does")
-        << newsKeyword << CommandLineRequest{QString(), 3, false, true};
+        << newsKeyword << CommandLineRequest{.category = 3, .show = true};
 }
 
 void TestRequests::requestDoesWhatTheControlsDo()
@@ -141,7 +142,7 @@ void TestRequests::showBringsTheWindowBackFromTheTray()
     window.hide();
     QVERIFY(!window.isVisible());
 
-    window.ActOnRequest(CommandLineRequest{QString(), 0, false, true});
+    window.ActOnRequest(CommandLineRequest{.show = true});
     QVERIFY(window.isVisible());
     QVERIFY(!(window.windowState() & Qt::WindowMinimized));
     QCOMPARE(window.CurrentType, 1);
@@ -164,7 +165,8 @@ void TestRequests::handedOverGarbageIsIgnoredAndTheProgramGoesOn()
         "\x00\xff\xfe garbage",
         R"({"category":3,"keyword":"a\n[Option]\nBanner=0","search":true})",
         R"({"category":3,"search":true,"format":"c:"})",
-        EncodeRequest(CommandLineRequest{QString(4096, u'x'), 3, true, false}) +
+        EncodeRequest(
+            CommandLineRequest{.keyword = QString(4096, u'x'), .category = 3, .search = true}) +
             QByteArray(MaxRequestBytes, ' '),
     };
     for (const QByteArray &bytes : garbage)
@@ -195,7 +197,7 @@ void TestRequests::importGoesIntoTheCategoryGivenWithoutAsking()
     TOVForm &window = fixture.window();
     window.resize(542, 700);
 
-    window.ActOnRequest(CommandLineRequest{QString(), 3, false, false, {file}});
+    window.ActOnRequest(CommandLineRequest{.category = 3, .importFiles = {file}});
     QCOMPARE(window.CurrentType, 3);
     const int last = CategoryRowCount[3];
     QCOMPARE(fixture.ui().WWWDrawGrid->rowCount(), last + 1);
@@ -272,7 +274,7 @@ void TestRequests::requestWaitsBehindADialog()
     else if (dialog.startsWith(u"about"_s))
         window.About1Click(nullptr);
     else
-        window.ActOnRequest(CommandLineRequest{QString(), 0, false, false, {file}});
+        window.ActOnRequest(CommandLineRequest{.importFiles = {file}});
 
     QVERIFY(under.dialogOpen);
     QCOMPARE(under.category, 1);
@@ -318,13 +320,13 @@ void TestRequests::importQuestionsComeOneAtATime()
             // would take them.
             for (int i = 0; i < Flood; ++i)
                 ActOnHandedOverRequest(
-                    EncodeRequest(CommandLineRequest{{}, 0, false, false, {files[i % 30]}}));
+                    EncodeRequest(CommandLineRequest{.importFiles = {files[i % 30]}}));
             QTest::qWait(200);
         }
         --open;
         return asked == 1 ? 3 : 4;
     });
-    ActOnHandedOverRequest(EncodeRequest(CommandLineRequest{{}, 0, false, false, {files[0]}}));
+    ActOnHandedOverRequest(EncodeRequest(CommandLineRequest{.importFiles = {files[0]}}));
     QTRY_COMPARE(asked, 2);
     QTRY_COMPARE(OwnServices(4).size(), 30);
     QCOMPARE(deepest, 1);
