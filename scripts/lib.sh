@@ -91,12 +91,16 @@ ensure_packages() {
 # CMake's build type None, as debhelper configures it. So the tests try the
 # code as it ships, and the package's own build finds every object of the
 # program in the compiler cache (ccache leaves the path in -ffile-prefix-map
-# out of its hash). Without dpkg-buildflags: CMake's Release.
+# out of its hash). The package's build also has SOURCE_DATE_EPOCH, the
+# changelog's date, which ccache hashes for a precompiled header: exported
+# here with the same value. Without dpkg-buildflags: CMake's Release.
 release_options() {
     if ! command -v dpkg-buildflags >/dev/null; then
         RELEASE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release)
         return 0
     fi
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$ORVANTA_ROOT/debian/changelog" -S Timestamp)
+    export SOURCE_DATE_EPOCH
     local -A flags
     local name
     for name in CPPFLAGS CFLAGS CXXFLAGS LDFLAGS; do
