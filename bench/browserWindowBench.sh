@@ -6,7 +6,9 @@
 # local web server: the time from the double click on row 0 of Pages until
 # the server has received all thirteen search addresses. The two ways take
 # turns in the same run, each round with a fresh profile and a browser
-# started anew; medians of the rounds, and their ratio.
+# started anew; medians of the rounds, and their ratio. A third turn gives
+# the browser the same addresses in one start without Orvanta: what the
+# browser itself takes to open them bounds what one window can gain.
 #
 # Usage: browserWindowBench.sh ORVANTA HELPFILE REQUEST_LOGGER WORK_DIR [ROUNDS]
 set -euo pipefail
@@ -60,6 +62,35 @@ INI
     ELAPSED=$((ended - began))
 }
 
+# time_browser_alone KEYWORD: the ceiling of any launcher, with no Orvanta:
+# the settled browser given the thirteen addresses in one start of its
+# registered command, with the new-window option Orvanta gives its family
+# (Chromium's --new-window; Firefox opens several addresses in a new window
+# by itself); sets ELAPSED to the milliseconds from that start until every
+# address has reached the server.
+time_browser_alone() {
+    local began ended exec_words addresses_now options=()
+    set_up_browser
+    start_real_browser
+    [ "$KIND" = chromium ] && options=(--new-window)
+    mapfile -t addresses_now < <(addresses "$1")
+    exec_words=$(awk '/^Exec=/ { sub(/^Exec=/, ""); print }' \
+        "$XDG_TREE/data/applications/e2e-browser.desktop")
+    began=$(now_ms)
+    (
+        eval "set -- ${exec_words% %[uU]}"
+        exec_in_program_folder "${BROWSER_ENV[@]}" "$@" "${options[@]}" "${addresses_now[@]}" \
+            >/dev/null 2>&1
+    ) &
+    while ! received_all "$1"; do
+        [ $(($(now_ms) - began)) -lt 180000 ] || fail "the addresses of '$1' did not all arrive"
+        sleep 0.05
+    done
+    ended=$(now_ms)
+    close_real_browser
+    ELAPSED=$((ended - began))
+}
+
 median() {
     printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
@@ -70,18 +101,23 @@ for kind in firefox chromium; do
         echo "$kind: $BROWSER_PROGRAM is not installed, skipped"
         continue
     fi
-    each=() one=()
+    each=() one=() alone=()
     for round in $(seq "$ROUNDS"); do
         time_search "each$kind$round" 0
         each+=("$ELAPSED")
         time_search "one$kind$round" 1
         one+=("$ELAPSED")
-        note "$kind round $round: one start per service ${each[-1]} ms, one window ${one[-1]} ms"
+        time_browser_alone "alone$kind$round"
+        alone+=("$ELAPSED")
+        note "$kind round $round: one start per service ${each[-1]} ms, one window ${one[-1]} ms," \
+            "the browser alone ${alone[-1]} ms"
     done
-    each_ms=$(median "${each[@]}") one_ms=$(median "${one[@]}")
+    each_ms=$(median "${each[@]}") one_ms=$(median "${one[@]}") alone_ms=$(median "${alone[@]}")
     printf '%s, median of %d rounds, double click on row 0 of Pages until 13 addresses arrived:\n' \
         "$kind" "$ROUNDS"
     printf '  one start per service: %6d ms\n' "$each_ms"
     printf '  one new window:        %6d ms   %.1fx faster (goal >= 2x)\n' "$one_ms" \
         "$(awk -v a="$each_ms" -v b="$one_ms" 'BEGIN { print a / b }')"
+    printf '  the browser alone:     %6d ms   %.1fx, the most one start can gain (no double click)\n' \
+        "$alone_ms" "$(awk -v a="$each_ms" -v b="$alone_ms" 'BEGIN { print a / b }')"
 done
