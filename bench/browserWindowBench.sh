@@ -31,11 +31,21 @@ start_session_bus
 start_desktop notray
 install_program "$WORK/Orvanta" "$ORVANTA" "$HELP_FILE"
 
+# time_until_all_arrived KEYWORD BEGAN: waits until the server has had every
+# address of KEYWORD; sets ELAPSED to the milliseconds since BEGAN.
+time_until_all_arrived() {
+    while ! received_all "$1"; do
+        [ $(($(now_ms) - $2)) -lt 180000 ] || fail "the addresses of '$1' did not all arrive"
+        sleep 0.05
+    done
+    ELAPSED=$(($(now_ms) - $2))
+}
+
 # time_search KEYWORD ONE_WINDOW: a browser started and settled, the program
 # started with the keyword in use, then the double click; sets ELAPSED to the
 # milliseconds until every address has reached the server.
 time_search() {
-    local began ended
+    local began
     set_up_browser
     cat >"$APP_DIR/orvanta.ini" <<INI
 [Type1]
@@ -51,15 +61,10 @@ INI
     sleep 1
     began=$(now_ms)
     click_in "$MAIN" "$TEXT_X" "$(row_y 0)" --repeat 2 --delay 120 1
-    while ! received_all "$1"; do
-        [ $(($(now_ms) - began)) -lt 180000 ] || fail "the addresses of '$1' did not all arrive"
-        sleep 0.05
-    done
-    ended=$(now_ms)
+    time_until_all_arrived "$1" "$began"
     raise_main
     exit_through_options_menu
     close_real_browser
-    ELAPSED=$((ended - began))
 }
 
 # time_browser_alone KEYWORD: the ceiling of any launcher, with no Orvanta:
@@ -69,26 +74,18 @@ INI
 # by itself); sets ELAPSED to the milliseconds from that start until every
 # address has reached the server.
 time_browser_alone() {
-    local began ended exec_words addresses_now options=()
+    local began addresses_now options=()
     set_up_browser
     start_real_browser
     [ "$KIND" = chromium ] && options=(--new-window)
     mapfile -t addresses_now < <(addresses "$1")
-    exec_words=$(awk '/^Exec=/ { sub(/^Exec=/, ""); print }' \
-        "$XDG_TREE/data/applications/e2e-browser.desktop")
     began=$(now_ms)
     (
-        eval "set -- ${exec_words% %[uU]}"
-        exec_in_program_folder "${BROWSER_ENV[@]}" "$@" "${options[@]}" "${addresses_now[@]}" \
-            >/dev/null 2>&1
+        exec_in_program_folder "${BROWSER_ENV[@]}" "${BROWSER_COMMAND[@]}" "${options[@]}" \
+            "${addresses_now[@]}" >/dev/null 2>&1
     ) &
-    while ! received_all "$1"; do
-        [ $(($(now_ms) - began)) -lt 180000 ] || fail "the addresses of '$1' did not all arrive"
-        sleep 0.05
-    done
-    ended=$(now_ms)
+    time_until_all_arrived "$1" "$began"
     close_real_browser
-    ELAPSED=$((ended - began))
 }
 
 median() {

@@ -133,16 +133,24 @@ has_browser_window() {
     [ "$(browser_windows)" -ge 1 ]
 }
 
-# start_real_browser: the registered entry's command, without its field code,
-# on a blank page, in a process group of its own (noted in BROWSER_PID_FILE,
-# so that it can be closed whole); waits for its window and a moment more.
+# registered_browser_command: sets BROWSER_COMMAND, the registered entry's
+# command as words, without its field code.
+registered_browser_command() {
+    local exec_words
+    exec_words=$(awk '/^Exec=/ { sub(/^Exec=/, ""); print }' \
+        "$XDG_TREE/data/applications/e2e-browser.desktop")
+    eval "BROWSER_COMMAND=(${exec_words% %[uU]})"
+}
+
+# start_real_browser: the registered entry's command on a blank page, in a
+# process group of its own (noted in BROWSER_PID_FILE, so that it can be
+# closed whole); waits for its window and a moment more.
 start_real_browser() {
     BROWSER_PID_FILE=$WORK/browser-pids
+    registered_browser_command
     (
-        exec_words=$(awk '/^Exec=/ { sub(/^Exec=/, ""); print }' \
-            "$XDG_TREE/data/applications/e2e-browser.desktop")
-        eval "set -- ${exec_words% %[uU]} about:blank"
-        exec_in_program_folder "${BROWSER_ENV[@]}" setsid "$@" >"$WORK/browser.log" 2>&1
+        exec_in_program_folder "${BROWSER_ENV[@]}" setsid "${BROWSER_COMMAND[@]}" about:blank \
+            >"$WORK/browser.log" 2>&1
     ) &
     BROWSER_GROUP=$!
     echo "$BROWSER_GROUP" >>"$BROWSER_PID_FILE"
