@@ -49,7 +49,7 @@ void ShowCurrentError()
     }
 }
 
-void SetUpApplication(Application &)
+void SetUpApplication(QApplication &)
 {
     // The pictures are compiled into the widget library, which only links
     // them in when asked to.

@@ -25,7 +25,7 @@ void ShowCurrentError();
 
 // Start-up after the application object: the title, the pictures, the fonts,
 // then the main window, keeping its settings in `settings`.
-void SetUpApplication(Application &application);
+void SetUpApplication(QApplication &application);
 void CreateForms(const SettingsLocation &settings);
 // The program ends when the main window has closed, and saves and ends when
 // asked to from outside (install once).

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 void PrepareTestApplication()
 {
-    SetUpApplication(static_cast<Application &>(*qApp));
+    SetUpApplication(*qApp);
 }
 
 void DoubleClickRow(DrawGrid *grid, int row)
