@@ -33,6 +33,10 @@ ORVANTA_TEST_PACKAGES=(
     weston qt6-wayland reuse
 )
 
+# What compiling the tests needs of those: GIO's headers for the reference,
+# and Python, which checks the translations.
+ORVANTA_TEST_BUILD_PACKAGES=(libglib2.0-dev python3)
+
 # GNOME Shell, which one test runs headless to search with its overview, as
 # a list of its own: it brings about 150 packages.
 ORVANTA_DESKTOP_SHELL_PACKAGES=(gnome-shell)
@@ -46,9 +50,29 @@ ORVANTA_FIXTURE_PACKAGES=(chromium firefox-esr python3)
 # sanitizer runtimes, and llvm-symbolizer for readable stack traces.
 ORVANTA_CHECK_PACKAGES=(clang libclang-rt-14-dev llvm)
 
-# Compiler flags of the sanitizer builds (build-asan, build-fuzz).
+# The sanitizer build (build-asan): clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer, line tables only (all a report's stack trace
+# uses), no benchmarks, and the QtCore library without precompiled headers
+# (a file that includes less than it uses fails there). The fuzz targets are
+# built in it as well: the tests under the sanitizers (scripts/test) and the
+# fuzzing (scripts/fuzz) share one compile of the program.
 ORVANTA_SANITIZER_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 ORVANTA_SANITIZER_LINK_FLAGS="-fsanitize=address,undefined"
+ORVANTA_SANITIZER_BUILD=$ORVANTA_ROOT/build-asan
+SANITIZER_OPTIONS=(-DCMAKE_BUILD_TYPE=Debug -DORVANTA_BENCH=OFF -DORVANTA_FUZZ=ON
+    -DORVANTA_PRECOMPILE_CORE=OFF
+    -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
+    "-DCMAKE_C_FLAGS=$ORVANTA_SANITIZER_FLAGS" "-DCMAKE_CXX_FLAGS=$ORVANTA_SANITIZER_FLAGS"
+    "-DCMAKE_EXE_LINKER_FLAGS=$ORVANTA_SANITIZER_LINK_FLAGS"
+    "-DCMAKE_SHARED_LINKER_FLAGS=$ORVANTA_SANITIZER_LINK_FLAGS"
+    "-DCMAKE_MODULE_LINKER_FLAGS=$ORVANTA_SANITIZER_LINK_FLAGS")
+
+# build_sanitized [targets...]: configures the sanitizer build and builds the
+# targets named, or everything.
+build_sanitized() {
+    CC=clang CXX=clang++ configure "$ORVANTA_SANITIZER_BUILD" "${SANITIZER_OPTIONS[@]}" &&
+        build "$ORVANTA_SANITIZER_BUILD" "$@"
+}
 
 # What scripts/package adds to the build's packages (debian/control's
 # Build-Depends), and what checking the package needs: lintian, and
@@ -112,6 +136,19 @@ release_options() {
         "-DCMAKE_CXX_FLAGS=${flags[CXXFLAGS]} ${flags[CPPFLAGS]}"
         "-DCMAKE_EXE_LINKER_FLAGS=${flags[LDFLAGS]}" "-DCMAKE_SHARED_LINKER_FLAGS=${flags[LDFLAGS]}"
         "-DCMAKE_MODULE_LINKER_FLAGS=${flags[LDFLAGS]}")
+}
+
+# run_tests BUILD_DIR: every test of the build through ctest, one test per
+# processor: the processors are offered as a resource that every test takes
+# one of, but for the one that mostly waits (tests/CMakeLists.txt), which
+# runs beside them as the one test more that ctest may run.
+run_tests() {
+    local dir=$1 processors
+    processors=$(nproc)
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"processors": [{"id": "0", "slots": %d}]}]}\n' \
+        "$processors" >"$dir/processors.json"
+    (cd "$dir" && ctest --output-on-failure --timeout 600 -j $((processors + 1)) \
+        --resource-spec-file processors.json)
 }
 
 # configure BUILD_DIR [cmake options...]: configures when the folder is new or
