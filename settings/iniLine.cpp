@@ -175,9 +175,14 @@ namespace
 
 // One unit of a folded name: folding never takes a unit from outside ASCII
 // into it, and a name folds unit by unit, so names compare and hash without
-// being folded into a string first.
+// being folded into a string first. ASCII, which nearly every name is, folds
+// to its lower case; Unicode's table is asked only for the rest (asking it
+// was a tenth of loading 300 own services).
 char16_t FoldedIniUnit(QChar c)
 {
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
     const QChar f = c.isSurrogate() ? c : c.toCaseFolded();
     return (c.unicode() >= 0x80 && f.unicode() < 0x80 ? c : f).unicode();
 }
