@@ -173,18 +173,22 @@ QByteArray EncodeIniText(QStringView text, IniEncoding encoding)
 namespace
 {
 
+// An ASCII unit folds to its lower case.
+char16_t FoldedAsciiUnit(char16_t u)
+{
+    return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+}
+
 // One unit of a folded name: folding never takes a unit from outside ASCII
 // into it, and a name folds unit by unit, so names compare and hash without
 // being folded into a string first. ASCII, which nearly every name is, folds
-// to its lower case; Unicode's table is asked only for the rest (asking it
-// was a tenth of loading 300 own services).
+// without Unicode's table (asking it was a tenth of loading 300 own services).
 char16_t FoldedIniUnit(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+    if (c.unicode() < 0x80)
+        return FoldedAsciiUnit(c.unicode());
     const QChar f = c.isSurrogate() ? c : c.toCaseFolded();
-    return (c.unicode() >= 0x80 && f.unicode() < 0x80 ? c : f).unicode();
+    return (f.unicode() < 0x80 ? c : f).unicode();
 }
 
 } // namespace
@@ -214,7 +218,7 @@ quint32 IniAsciiNameHash(QByteArrayView name, bool *ascii)
             *ascii = false;
             return 0;
         }
-        hash = hashStep(hash, c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : char16_t(c));
+        hash = hashStep(hash, FoldedAsciiUnit(c));
     }
     *ascii = true;
     return hash;
