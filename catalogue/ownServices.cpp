@@ -116,21 +116,42 @@ const ServiceRow &ServiceRowAt(int c, int n)
     return rowsOf(c).at(n);
 }
 
-QString KeywordPlaceholder(const QString &address)
+QString KeywordPlaceholder(QStringView address)
 {
-    QStringView found;
-    qsizetype at = -1;
-    for (const QStringView placeholder : {u"SEARCH_WORD", u"{searchTerms}", u"%s"}) {
-        const qsizetype i = address.indexOf(placeholder);
-        if (i >= 0 && (at < 0 || i < at)) {
-            at = i;
-            found = placeholder;
+    // One pass, looking at the characters a placeholder can begin with: every
+    // own service's address is asked several times at each start.
+    const qsizetype size = address.size();
+    qsizetype close = -1; // the first "}" at or after where it was last looked for
+    bool closes = true;   // whether any "}" follows
+    for (qsizetype i = 0; i < size; ++i) {
+        switch (address[i].unicode()) {
+        case u'S':
+            if (address.sliced(i).startsWith(u"SEARCH_WORD"))
+                return QStringLiteral("SEARCH_WORD");
+            break;
+        case u'{':
+            if (address.sliced(i).startsWith(u"{searchTerms}"))
+                return QStringLiteral("{searchTerms}");
+            break;
+        case u'%':
+            if (i + 1 < size && address[i + 1] == u's')
+                return QStringLiteral("%s");
+            break;
+        case u'\\':
+            // A web shortcut's reference ("\{", one character or more, "}")
+            // stands for the keyword as a whole.
+            if (!closes || i + 1 >= size || address[i + 1] != u'{')
+                break;
+            if (close < i + 2) {
+                close = address.indexOf(u'}', i + 2);
+                closes = close >= 0;
+            }
+            if (closes && close > i + 2)
+                return address.sliced(i, 2).toString();
+            break;
+        default:
+            break;
         }
     }
-    // A web shortcut's references (\{1}, \{name} ...) stand for the keyword
-    // as a whole.
-    const qsizetype reference = FirstShortcutReference(address);
-    if (reference >= 0 && (at < 0 || reference < at))
-        return address.mid(reference, 2);
-    return found.toString();
+    return QString();
 }

@@ -70,4 +70,4 @@ const ServiceRow &ServiceRowAt(int c, int n);
 // of "SEARCH_WORD", "{searchTerms}", "%s" and a web shortcut's reference
 // (then "\{", the start of the first; see shortcutReferences.h);
 // empty when it has none.
-QString KeywordPlaceholder(const QString &address);
+QString KeywordPlaceholder(QStringView address);

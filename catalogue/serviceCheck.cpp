@@ -29,7 +29,8 @@ bool hasUnsafeCharacter(const QString &text)
 // text in quotes, with blanks) goes into the address encoded.
 QString withoutReferences(const QString &address)
 {
-    if (!address.contains(QLatin1String("\\{")))
+    // Most addresses have no backslash at all, which is quicker to find.
+    if (!address.contains(u'\\') || !address.contains(QLatin1String("\\{")))
         return address;
     static const QRegularExpression reference(QStringLiteral("\\\\\\{[^}]+\\}"));
     QString probe = address;
@@ -46,10 +47,26 @@ QString withoutPlaceholders(const QString &address)
     return probe;
 }
 
-QString schemeOf(const QString &address)
+// "http" or "https" in any case of ASCII letters: no other letter lowers to
+// one of them.
+bool isWebScheme(QStringView scheme)
+{
+    if (scheme.size() != 4 && scheme.size() != 5)
+        return false;
+    for (qsizetype i = 0; i < scheme.size(); ++i) {
+        char16_t c = scheme[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c != u"https"[i])
+            return false;
+    }
+    return true;
+}
+
+QStringView schemeOf(const QString &address)
 {
     const qsizetype colon = address.indexOf(u':');
-    return colon < 0 ? QString() : address.left(colon).trimmed().toLower();
+    return colon < 0 ? QStringView() : QStringView(address).left(colon).trimmed();
 }
 
 // A host name of letters, digits, "-" and "_" in dot-separated labels of 1 to
@@ -62,14 +79,20 @@ bool isPlainHostName(QStringView host)
         host.chop(1);
     if (host.isEmpty() || host.size() > 253)
         return false;
-    for (const QStringView label : host.split(u'.')) {
+    for (qsizetype from = 0; from <= host.size();) {
+        qsizetype to = host.indexOf(u'.', from);
+        if (to < 0)
+            to = host.size();
+        const QStringView label = host.sliced(from, to - from);
         if (label.isEmpty() || label.size() > 63 || label.startsWith(u'-') ||
             label.endsWith(u'-') || label.startsWith(u"xn--", Qt::CaseInsensitive))
             return false;
         for (const QChar c : label)
-            if (!(c.isDigit() && c.unicode() < 0x80) &&
-                !((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) && c != u'-' && c != u'_')
+            if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') ||
+                  (c >= u'A' && c <= u'Z')) &&
+                c != u'-' && c != u'_')
                 return false;
+        from = to + 1;
     }
     return true;
 }
@@ -99,6 +122,7 @@ QString plainSiteRoot(QStringView scheme, QStringView authority)
 enum class AddressVerdict { Web, NotWeb, HostRefused };
 
 AddressVerdict checkAddress(const QString &address);
+AddressVerdict checkSafeAddress(const QString &address);
 
 // Whole sentences for each field, so that every language can word them.
 enum class AddressField { Search, Home };
@@ -106,8 +130,7 @@ enum class AddressField { Search, Home };
 QString addressError(AddressField field, const QString &address)
 {
     const bool search = field == AddressField::Search;
-    const QString scheme = schemeOf(address);
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+    if (!isWebScheme(schemeOf(address)))
         return search
                    ? QCoreApplication::translate(
                          "ServiceCheck", "The search address must begin with http:// or https://.")
@@ -121,7 +144,7 @@ QString addressError(AddressField field, const QString &address)
                    : QCoreApplication::translate("ServiceCheck",
                                                  "The home page may not contain blanks, quotes or "
                                                  "control characters.");
-    switch (checkAddress(address)) {
+    switch (checkSafeAddress(address)) {
     case AddressVerdict::Web:
         return QString();
     case AddressVerdict::HostRefused:
@@ -140,15 +163,19 @@ QString addressError(AddressField field, const QString &address)
 
 AddressVerdict checkAddress(const QString &address)
 {
-    const AddressVerdict NotWeb = AddressVerdict::NotWeb;
     if (hasUnsafeCharacter(withoutReferences(address)))
-        return NotWeb;
+        return AddressVerdict::NotWeb;
+    return checkSafeAddress(address);
+}
+
+// The verdict on an address without blanks, quotes or control characters.
+AddressVerdict checkSafeAddress(const QString &address)
+{
+    const AddressVerdict NotWeb = AddressVerdict::NotWeb;
     const qsizetype hostStart = address.indexOf(QLatin1String("://"));
     if (hostStart < 0)
         return NotWeb;
-    const QStringView scheme = QStringView(address).left(hostStart);
-    if (scheme.compare(u"http", Qt::CaseInsensitive) != 0 &&
-        scheme.compare(u"https", Qt::CaseInsensitive) != 0)
+    if (!isWebScheme(QStringView(address).left(hostStart)))
         return NotWeb;
     // The authority (user, host, port): the host is fixed, so the keyword
     // goes into the path or the query.
@@ -171,7 +198,7 @@ AddressVerdict checkAddress(const QString &address)
     const QStringView authority = QStringView(address).mid(hostStart + 3, at - hostStart - 3);
     QStringView host = QStringView(address).mid(hostBegin, at - hostBegin);
     if (inBrackets || host.isEmpty() || host.startsWith(u':') || host.startsWith(u'.') ||
-        !KeywordPlaceholder(authority.toString()).isEmpty())
+        !KeywordPlaceholder(authority).isEmpty())
         return NotWeb;
     // A port is digits only, up to 65535.
     const qsizetype colon =

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -294,16 +295,62 @@ void IniFile::removeLine(qsizetype index)
         m_changed.insert(index);
 }
 
+// Each key's value from the first line of its name; a key not found keeps the
+// value it has. A line's text is decoded once, for its name and its value.
+void IniFile::readValues(qsizetype headerIndex, std::span<const QString> keys,
+                         std::span<QString> values) const
+{
+    constexpr qsizetype Usual = 8;
+    QVarLengthArray<quint32, Usual> hashes;
+    QVarLengthArray<bool, Usual> found;
+    for (const QString &key : keys) {
+        hashes.append(IniNameHash(key));
+        found.append(false);
+    }
+    qsizetype left = qsizetype(keys.size());
+    forEachSectionLine(headerIndex, [&](qsizetype i) {
+        const Line &line = m_lines[i];
+        if (line.kind != IniLineKind::Key)
+            return true;
+        bool decoded = false;
+        QString t;
+        IniLineShape shape;
+        for (qsizetype j = 0; j < hashes.size(); ++j) {
+            if (found[j] || hashes[j] != line.nameHash)
+                continue;
+            if (!decoded) {
+                decoded = true;
+                t = text(i);
+                shape = ShapeOfIniLine(t);
+            }
+            if (!SameIniName(nameIn(t, shape), keys[j]))
+                continue;
+            found[j] = true;
+            --left;
+            values[j] = UnquotedIniValue(
+                QStringView(t).sliced(shape.valueFrom, shape.valueTo - shape.valueFrom));
+        }
+        return left > 0;
+    });
+}
+
 QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue)
 {
-    const qsizetype k = findSection(section);
-    const qsizetype line = k < 0 ? -1 : findKey(k, key);
-    if (line < 0)
-        return defaultValue;
-    const QString t = text(line);
-    const IniLineShape shape = ShapeOfIniLine(t);
-    return UnquotedIniValue(
-        QStringView(t).sliced(shape.valueFrom, shape.valueTo - shape.valueFrom));
+    QString value = defaultValue;
+    if (const qsizetype k = findSection(section); k >= 0)
+        readValues(k, {&key, 1}, {&value, 1});
+    return value;
+}
+
+QStringList IniFile::ReadStrings(const QString &section, const QStringList &keys,
+                                 const QStringList &defaultValues)
+{
+    Q_ASSERT(keys.size() == defaultValues.size());
+    QStringList values = defaultValues;
+    if (const qsizetype k = findSection(section); k >= 0)
+        readValues(k, {keys.constData(), size_t(keys.size())},
+                   {values.data(), size_t(values.size())});
+    return values;
 }
 
 int IniFile::ReadInteger(const QString &section, const QString &key, int defaultValue)
@@ -360,17 +407,20 @@ void IniFile::WriteInteger(const QString &section, const QString &key, int value
 QStringList IniFile::ReadSections()
 {
     load();
+    indexSections();
+    // A section that one of its name links to comes after that one: the
+    // names of the others are the names of the file.
+    QList<bool> follows(m_headers.size(), false);
+    for (const qsizetype next : std::as_const(m_nextOfName))
+        if (next >= 0)
+            follows[next] = true;
     QStringList names;
-    QSet<QString> seen;
-    for (const qsizetype header : std::as_const(m_headers)) {
-        if (m_lines[header].removed)
+    for (qsizetype k = 0; k < m_headers.size(); ++k) {
+        const qsizetype header = m_headers[k];
+        if (m_lines[header].removed || follows[k])
             continue;
         const QString t = text(header);
-        const QString name = nameIn(t, ShapeOfIniLine(t)).toString();
-        if (!seen.contains(FoldedIniName(name))) {
-            seen.insert(FoldedIniName(name));
-            names.append(name);
-        }
+        names.append(nameIn(t, ShapeOfIniLine(t)).toString());
     }
     return names;
 }

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 // An INI file, edited line by line. Construction only stores the path; the
 // file is read at the first access. Every line keeps its bytes: writing a key
@@ -42,6 +43,11 @@ public:
     const QString &path() const { return m_path; }
 
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue);
+    // Several keys of one section, each read as ReadString reads it, with the
+    // default at the same place: the section is looked up once and its lines
+    // are read once.
+    QStringList ReadStrings(const QString &section, const QStringList &keys,
+                            const QStringList &defaultValues);
     int ReadInteger(const QString &section, const QString &key, int defaultValue);
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);
@@ -98,6 +104,8 @@ private:
     qsizetype sectionEnd(qsizetype headerIndex) const;
     template <typename Visit> void forEachSectionLine(qsizetype headerIndex, Visit visit) const;
     qsizetype findKey(qsizetype headerIndex, const QString &key) const;
+    void readValues(qsizetype headerIndex, std::span<const QString> keys,
+                    std::span<QString> values) const;
     qsizetype addLine(const QString &text, IniLineKind kind, const QString &name);
     void replaceLine(qsizetype line, const QString &text);
     void removeLine(qsizetype line);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/iniLine.h"
 
+#include <algorithm>
+
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -134,6 +136,12 @@ QString DecodeIniLine(QByteArrayView raw, IniEncoding encoding)
 {
     QString text;
     if (encoding == IniEncoding::Bytes) {
+        // Most lines are ASCII without NUL, which every reading gives alike.
+        if (std::all_of(raw.begin(), raw.end(), [](char c) {
+                const auto byte = static_cast<unsigned char>(c);
+                return byte != 0 && byte < 0x80;
+            }))
+            return QString::fromLatin1(raw);
         // A byte-order mark inside the file is a character of its line (a
         // zero-width no-break space pasted with a keyword): keep it.
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |

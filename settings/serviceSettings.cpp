@@ -47,8 +47,43 @@ struct SectionName {
     qint64 number = 0;
 };
 
+bool isPatternBlank(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// The pattern's match for a name of ASCII characters, read by hand: the
+// settings file is asked about each of its sections at every start.
+std::optional<SectionName> asciiServiceSectionName(QStringView name)
+{
+    while (!name.isEmpty() && isPatternBlank(name.front()))
+        name = name.sliced(1);
+    while (!name.isEmpty() && isPatternBlank(name.back()))
+        name.chop(1);
+    const QLatin1String type("Type"), service(" Service ");
+    if (name.size() < type.size() + 1 + service.size() + 1 ||
+        !name.startsWith(type, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QChar category = name[type.size()];
+    if (category < u'1' || category > u'6' ||
+        !name.sliced(type.size() + 1).startsWith(service, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QStringView digits = name.sliced(type.size() + 1 + service.size());
+    if (digits.size() > 9)
+        return std::nullopt;
+    qint64 number = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return SectionName{category.unicode() - u'0', number};
+}
+
 std::optional<SectionName> serviceSectionName(const QString &section)
 {
+    if (std::all_of(section.begin(), section.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return asciiServiceSectionName(section);
     const QRegularExpressionMatch match = serviceSectionPattern().match(section);
     if (!match.hasMatch())
         return std::nullopt;
@@ -58,14 +93,18 @@ std::optional<SectionName> serviceSectionName(const QString &section)
 // The service's keys as the section holds them, not yet completed.
 OwnService serviceIn(IniFile &ini, const QString &section)
 {
+    static const QStringList keys{u"Name"_s, u"HomePage"_s, u"Search"_s, u"Encoding"_s,
+                                  u"Picture"_s};
+    static const QStringList defaults{QString(), QString(), QString(), u"UTF-8"_s, QString()};
+    const QStringList values = ini.ReadStrings(section, keys, defaults);
     OwnService service;
-    service.name = ini.ReadString(section, u"Name"_s, QString());
-    service.homePage = ini.ReadString(section, u"HomePage"_s, QString());
-    service.searchAddress = ini.ReadString(section, u"Search"_s, QString());
-    service.encoding = ini.ReadString(section, u"Encoding"_s, u"UTF-8"_s);
+    service.name = values[0];
+    service.homePage = values[1];
+    service.searchAddress = values[2];
+    service.encoding = values[3];
     if (service.encoding.trimmed().isEmpty())
         service.encoding = u"UTF-8"_s;
-    service.picture = ini.ReadString(section, u"Picture"_s, QString());
+    service.picture = values[4];
     return service;
 }
 

@@ -95,11 +95,12 @@ QString EncodingProblem(const QString &encoding)
 {
     if (isPlainName(encoding) && isUtf8(encoding))
         return QString();
-    const QString unknown =
-        QCoreApplication::translate("TextEncoding", "The encoding \"%1\" is not known.")
+    const auto unknown = [&encoding] {
+        return QCoreApplication::translate("TextEncoding", "The encoding \"%1\" is not known.")
             .arg(encoding);
+    };
     if (!isPlainName(encoding))
-        return unknown;
+        return unknown();
     // Settings with many services name the same few encodings again and
     // again; opening a converter loads its module each time.
     static QSet<QString> known;
@@ -108,7 +109,7 @@ QString EncodingProblem(const QString &encoding)
         return QString();
     Converter converter(encoding);
     if (!converter.valid())
-        return unknown;
+        return unknown();
     // What an address keeps as it is, and what a character the encoding
     // cannot hold is written with ("&#N;"), must come out as the same bytes.
     // The backslash and the tilde are left out: Japanese encodings may give

@@ -108,6 +108,10 @@ private Q_SLOTS:
                                            << "%s";
         QTest::newRow("letter case counts") << "http://a.example/?q=search_word"
                                             << "";
+        QTest::newRow("cut short") << "http://a.example/?q={searchTerms&r=SEARCH_WOR&s=%"
+                                   << "";
+        QTest::newRow("a reference before") << "http://a.example/\\{1}/?q=%s"
+                                            << "\\{";
         QTest::newRow("none") << "http://a.example/"
                               << "";
     }
@@ -143,6 +147,12 @@ private Q_SLOTS:
         QTest::newRow("file refused")
             << Searching(QStringLiteral("S"), QString(), QStringLiteral("file:///etc/passwd"))
             << "The home page must begin with http:// or https://." << false;
+        QTest::newRow("any case of http")
+            << Searching(QStringLiteral("S"), QStringLiteral("HtTpS://s.example/?q=%s")) << ""
+            << false;
+        QTest::newRow("a letter that only folds to s")
+            << Searching(QStringLiteral("S"), QStringLiteral("http\u017F://s.example/?q=%s"))
+            << "The search address must begin with http:// or https://." << false;
         QTest::newRow("data refused")
             << Searching(QStringLiteral("S"), QStringLiteral("data:text/html,%s"))
             << "The search address must begin with http:// or https://." << false;

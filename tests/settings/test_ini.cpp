@@ -353,6 +353,7 @@ private Q_SLOTS:
             << QByteArray("[S]\nK=a\0b\n", 10) << u"ab"_s;
         QTest::newRow("a UTF-8 line beside a Windows-1252 one")
             << QByteArray("[S]\nnote=na\xEFve\nK=caf\xC3\xA9\n") << u"café"_s;
+        QTest::newRow("a Windows-1252 value") << QByteArray("[S]\nK=caf\xE9\n") << u"café"_s;
     }
     void readingFollowsTheProfileFunctions()
     {
@@ -362,6 +363,10 @@ private Q_SLOTS:
         writeBytes(path, bytes);
         IniFile ini(path);
         QCOMPARE(ini.ReadString(u"S"_s, u"K"_s, u"missing"_s), value);
+        // Several keys at once read as each alone, a name asked twice too.
+        QCOMPARE(ini.ReadStrings(u"S"_s, {u"K"_s, u"Absent"_s, u"k"_s},
+                                 {u"missing"_s, u"none"_s, u"missing"_s}),
+                 QStringList({value, u"none"_s, value}));
     }
 
     void sectionsAndKeysAreListedAndRemoved()
@@ -440,6 +445,9 @@ private Q_SLOTS:
             } else {
                 ini.RenameSection(u"S"_s, newName);
                 QCOMPARE(ini.ReadString(u"S"_s, u"K"_s, u"gone"_s), u"gone"_s);
+                const QStringList names = ini.ReadSections();
+                QCOMPARE(names.count(newName), 1);
+                QVERIFY(!names.contains(u"S"_s, Qt::CaseInsensitive));
                 ini.WriteString(newName, u"K"_s, u"2"_s);
             }
             ini.UpdateFile();

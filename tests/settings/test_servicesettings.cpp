@@ -297,6 +297,36 @@ private Q_SLOTS:
                                "Search=https://c.example/?q=%s", "Encoding=UTF-8"}));
     }
 
+    // Which sections hold services: "Type", a category, " Service " and a
+    // number of one to nine digits, in any letter case.
+    void sectionsOfServicesAreKnownByTheirNames_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<int>("category"); // 0: none
+        QTest::newRow("as written") << QByteArray("Type1 Service 1") << 1;
+        QTest::newRow("any letter case") << QByteArray("tYPE6 sERVICE 7") << 6;
+        QTest::newRow("blanks around") << QByteArray(" Type3 Service 4\t") << 3;
+        QTest::newRow("nine digits, zeros first") << QByteArray("Type2 Service 000000009") << 2;
+        QTest::newRow("ten digits") << QByteArray("Type2 Service 1000000000") << 0;
+        QTest::newRow("no number") << QByteArray("Type2 Service") << 0;
+        QTest::newRow("a seventh category") << QByteArray("Type7 Service 1") << 0;
+        QTest::newRow("category 0") << QByteArray("Type0 Service 1") << 0;
+        QTest::newRow("two blanks") << QByteArray("Type1  Service 1") << 0;
+        QTest::newRow("a sign") << QByteArray("Type1 Service +1") << 0;
+        QTest::newRow("more after the number") << QByteArray("Type1 Service 1a") << 0;
+        QTest::newRow("Arabic-Indic digit") << QByteArray("Type1 Service \xD9\xA1") << 0;
+        QTest::newRow("another section") << QByteArray("Type1") << 0;
+    }
+    void sectionsOfServicesAreKnownByTheirNames()
+    {
+        QFETCH(QByteArray, section);
+        QFETCH(int, category);
+        writeBytes(path(), "[" + section + "]\nName=S\nSearch=https://s.example/?q=%s\n");
+        LoadSettingsFrom(path());
+        for (int c = 1; c <= CategoryCount; ++c)
+            QCOMPARE(OwnServices(c).size(), c == category ? 1 : 0);
+    }
+
     // A host the URL parser refuses would give the home page "https:/", and
     // the service would be gone after the next start: such a section is no
     // service, and stays in the file as it is.
