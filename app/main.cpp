@@ -34,9 +34,11 @@ TOVForm::TOVForm(const SettingsLocation &settings, QWidget *parent)
     // Handlers that run while the window is being built find it here.
     OVForm = this;
     // The first font waits for the font reader: the pictures the first paint
-    // shows are decoded before, while it works.
+    // shows are decoded before, while it works, and the settings file is
+    // read then too (LoadSettings shows what it holds).
     const QPixmap coolBarTexture = ReadPicture(u":/pictures/coolbar/texture.png"_s);
     decodeFirstPictures();
+    LoadSettingsIn(m_settings);
     // Set before the children exist, which then inherit it without each
     // being told of a change.
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -157,9 +159,10 @@ void TOVForm::FormCreate()
     LoadSettings();
 }
 
+// The file was read as the window began to be built, before its widgets
+// existed; here they show what it holds.
 void TOVForm::LoadSettings()
 {
-    LoadSettingsIn(m_settings);
     m_ui->ShowBanner->setChecked(BannerOn);
     m_ui->SysPanel->setVisible(BannerOn);
 }
