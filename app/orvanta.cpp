@@ -5,6 +5,7 @@
 #include "app/windowStart.h"
 #include "commandline/commandLine.h"
 #include "commandline/requestMessage.h"
+#include "platform/desktop/fontConfigurationLoad.h"
 #include "platform/desktop/programFile.h"
 #include "platform/desktop/requestChannel.h"
 #include "platform/desktop/translations.h"
@@ -17,6 +18,7 @@
 #include <optional>
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 namespace
 {
@@ -135,7 +137,7 @@ int main(int argc, char **argv)
     // Decided here, once: the socket is keyed by it, and the window keeps its
     // settings there.
     const SettingsLocation settings = ProgramSettingsLocation();
-    WindowStart start{argc, argv, request, settings, -1, RequestChannelPath(settings.path)};
+    WindowStart start{argc, argv, request, settings, -1, RequestChannelPath(settings.path), {}};
     // A plain start opens its own window, as it always has, and only takes
     // the socket when no program has it, so that a later `orvanta --show`
     // finds this window.
@@ -144,5 +146,11 @@ int main(int argc, char **argv)
     if (claim.result == ChannelClaim::Result::HandedOver)
         return 0;
     start.listening = claim.listening;
+    // One heap for every thread. What the font configuration and the font
+    // reader build lives as long as the program, and an arena of its own for
+    // them (and for Qt's threads) would keep a few hundred KiB more resident
+    // than the same data here.
+    mallopt(M_ARENA_MAX, 1);
+    start.fontConfiguration = LoadFontConfigurationEarly();
     return RunWindow(start, language);
 }

@@ -11,16 +11,10 @@
 
 #include <memory>
 
-#include <malloc.h>
-
 // The module's one exported symbol; its name carries WindowStartVersion.
-extern "C" Q_DECL_EXPORT int OrvantaRunWindow2(const WindowStart &start)
+extern "C" Q_DECL_EXPORT int OrvantaRunWindow3(const WindowStart &start)
 {
-    // One heap for every thread. What the font reader builds lives as long as
-    // the program, and an arena of its own for it (and for Qt's threads)
-    // would keep a few hundred KiB more resident than the same data here.
-    mallopt(M_ARENA_MAX, 1);
-    StartReadingFontConfiguration();
+    StartReadingFontConfiguration(start.fontConfiguration);
     // The command line has been read: the application object gets the
     // program's name only, so that a keyword such as "-reverse" is not taken
     // for one of Qt's own options. It keeps a reference to the count.

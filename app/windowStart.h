@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <future>
+
 // The program is two files: `orvanta`, which reads the command line and hands
 // a request to a running program (QtCore only, so that doing so stays light),
 // and the window module beside it, loaded only when this start opens a window.
@@ -23,6 +25,9 @@ struct WindowStart {
     // The socket later starts hand their requests to, -1 for none.
     int listening = -1;
     QString socketPath;
+    // The desktop's font configuration, loading since before the module was
+    // (LoadFontConfigurationEarly); empty when the start did not load it.
+    std::shared_future<void> fontConfiguration;
 };
 
 inline constexpr char WindowModuleName[] = "orvanta-window.so";
@@ -32,7 +37,7 @@ inline constexpr char WindowModuleName[] = "orvanta-window.so";
 // WindowStart changes. A module built against another WindowStart then has no
 // entry of this program's name and is refused before any of its code runs.
 // Version 1 was the entry without a number.
-inline constexpr int WindowStartVersion = 2;
+inline constexpr int WindowStartVersion = 3;
 inline QByteArray WindowEntryName(int version)
 {
     const QByteArray name("OrvantaRunWindow");

@@ -47,8 +47,12 @@ QStringList ListFamilies()
     return families;
 }
 
-void Read(std::stop_token stop, std::promise<QStringList> families)
+void Read(std::stop_token stop, std::promise<QStringList> families,
+          std::shared_future<void> loading)
 {
+    if (loading.valid())
+        loading.wait();
+    // Nothing more once the configuration is loaded.
     FcInit();
     families.set_value(ListFamilies());
     std::unique_lock lock(applicationMutex);
@@ -67,13 +71,13 @@ void Read(std::stop_token stop, std::promise<QStringList> families)
 
 } // namespace
 
-void StartReadingFontConfiguration()
+void StartReadingFontConfiguration(std::shared_future<void> loading)
 {
     if (reader.joinable())
         return;
     std::promise<QStringList> families;
     installedFamilies = families.get_future().share();
-    reader = std::jthread(Read, std::move(families));
+    reader = std::jthread(Read, std::move(families), std::move(loading));
 }
 
 void FillFontListInBackground()

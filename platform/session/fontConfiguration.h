@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <future>
 #include <optional>
 
 // Every window with text needs the desktop's font configuration and Qt's list
@@ -12,7 +13,9 @@
 // reading starts before the application object connects to the display; the
 // listing for Qt follows as soon as the application object exists, while the
 // main thread builds the forms. The first font the forms measure waits for it.
-void StartReadingFontConfiguration();
+// When the start began loading the configuration (`loading` is valid), the
+// reader waits for that instead of loading it a second time.
+void StartReadingFontConfiguration(std::shared_future<void> loading = {});
 // Tells the reader that the application object exists, so that it can go on
 // to fill Qt's font list. Does nothing when the reading was never started.
 void FillFontListInBackground();

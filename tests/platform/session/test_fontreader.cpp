@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The font configuration is read beside the start-up. The forms must get the
-// same answer from the reader's list of families as from Qt's own, and a
-// program that ends before its application object exists must still end.
+// same answer from the reader's list of families as from Qt's own, also when
+// the start loaded the configuration before the reader began, and a program
+// that ends before its application object exists must still end.
 #include "app/application.h"
+#include "platform/desktop/fontConfigurationLoad.h"
 #include "platform/session/fontConfiguration.h"
 #include "platform/session/fonts.h"
 
@@ -18,6 +20,10 @@ namespace
 {
 
 const char ExitEarly[] = "--start-reader-and-exit";
+// The whole test again, with the configuration loaded as the program's start
+// loads it before the window module.
+const char LoadEarly[] = "--load-early";
+bool loadedEarly = false;
 
 // Qt names a family found at several foundries "Family [Foundry]".
 QString WithoutFoundry(QString family)
@@ -66,19 +72,51 @@ private Q_SLOTS:
         QCOMPARE(shown.pixelSize(), 13);
     }
 
+    void programEndingBeforeItsApplicationEnds_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("reader only") << QStringList{QString::fromLatin1(ExitEarly)};
+        QTest::newRow("configuration loaded by the start")
+            << QStringList{QString::fromLatin1(LoadEarly), QString::fromLatin1(ExitEarly)};
+    }
     void programEndingBeforeItsApplicationEnds()
     {
+        QFETCH(QStringList, arguments);
         QProcess early;
-        early.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ExitEarly)});
+        early.start(QCoreApplication::applicationFilePath(), arguments);
         QVERIFY(early.waitForFinished(20000));
         QCOMPARE(early.exitStatus(), QProcess::NormalExit);
         QCOMPARE(early.exitCode(), 0);
+    }
+
+    void sameAnswersWithTheConfigurationLoadedByTheStart()
+    {
+        if (loadedEarly)
+            QSKIP("this is that run");
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(LoadEarly)});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
     }
 };
 
 int main(int argc, char **argv)
 {
-    StartReadingFontConfiguration();
+    loadedEarly = argc > 1 && std::strcmp(argv[1], LoadEarly) == 0;
+    if (loadedEarly) {
+        // Qt Test reads the rest of the arguments as its own.
+        --argc;
+        ++argv;
+    }
+    std::shared_future<void> loading;
+    if (loadedEarly) {
+        loading = LoadFontConfigurationEarly();
+        if (!loading.valid())
+            return 3;
+    }
+    StartReadingFontConfiguration(loading);
     if (argc > 1 && std::strcmp(argv[1], ExitEarly) == 0)
         return 0;
     Application application(argc, argv);
