@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/ownServices.h"
 
-#include "catalogue/shortcutReferences.h"
 #include "catalogue/serviceNames.h"
 
 #include <algorithm>

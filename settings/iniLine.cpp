@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/iniLine.h"
 
-#include <algorithm>
-
 #include <QStringDecoder>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace
 {
