@@ -11,10 +11,12 @@
 //   orvanta --import FILE... [--category NAME|N] [--show]
 //
 // A start with none of it is a plain start: a window of its own, as always.
+// Every member has a default of its own, so that a request names only what it
+// asks for ({.category = 3, .search = true}).
 struct CommandLineRequest {
     // Enters the history of the category, as "&New Keyword" enters it;
     // empty when none was given.
-    QString keyword;
+    QString keyword{};
     // 1..6 (Pages .. Software), switched to as by its button; 0 keeps the
     // category shown.
     int category = 0;
@@ -26,10 +28,10 @@ struct CommandLineRequest {
     // Search-service files (OpenSearch descriptions, web shortcuts) to
     // import into the category given, or the one the user is asked for.
     // The start that reads them makes them absolute before handing over.
-    QStringList importFiles;
+    QStringList importFiles{};
     // With `search`: only the service of this name in the category (as the
     // desktop's search asks for one); empty for every service.
-    QString service;
+    QString service{};
     // Opens the search in a private window of the browser.
     bool privateWindow = false;
 
