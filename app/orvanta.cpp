@@ -73,6 +73,7 @@ int RunWindow(const WindowStart &start, FrontLanguage &language)
     void *const handle = dlopen(module.constData(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         std::fprintf(stderr, "orvanta: %s\n", dlerror());
+        ReleaseFontConfiguration(start.fontConfiguration);
         return 1;
     }
     const auto run = reinterpret_cast<RunWindowFunction>(
@@ -94,6 +95,7 @@ int RunWindow(const WindowStart &start, FrontLanguage &language)
                     "program needs %3); install the program and its window module from "
                     "the same build")
                     .arg(path, QString::number(version), QString::number(WindowStartVersion)));
+        ReleaseFontConfiguration(start.fontConfiguration);
         return 1;
     }
     return run(start);

@@ -12,3 +12,8 @@
 // empty (not valid) when the library or a thread cannot be had, and the
 // window's font reader then loads the configuration itself.
 std::shared_future<void> LoadFontConfigurationEarly();
+
+// Ends an early load that no window will use (the window module could not be
+// run): waits for it and releases the configuration, as the window's font
+// reader does when the program ends before its window.
+void ReleaseFontConfiguration(const std::shared_future<void> &loading);
