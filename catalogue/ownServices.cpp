@@ -120,8 +120,9 @@ QString KeywordPlaceholder(QStringView address)
     // One pass, looking at the characters a placeholder can begin with: every
     // own service's address is asked several times at each start.
     const qsizetype size = address.size();
-    qsizetype close = -1; // the first "}" at or after where it was last looked for
-    bool closes = true;   // whether any "}" follows
+    // The first "}" at or after where it was last looked for; `size` when none
+    // follows there.
+    qsizetype close = -1;
     for (qsizetype i = 0; i < size; ++i) {
         switch (address[i].unicode()) {
         case u'S':
@@ -139,13 +140,14 @@ QString KeywordPlaceholder(QStringView address)
         case u'\\':
             // A web shortcut's reference ("\{", one character or more, "}")
             // stands for the keyword as a whole.
-            if (!closes || i + 1 >= size || address[i + 1] != u'{')
+            if (i + 1 >= size || address[i + 1] != u'{')
                 break;
             if (close < i + 2) {
                 close = address.indexOf(u'}', i + 2);
-                closes = close >= 0;
+                if (close < 0)
+                    close = size;
             }
-            if (closes && close > i + 2)
+            if (close < size && close > i + 2)
                 return address.sliced(i, 2).toString();
             break;
         default:

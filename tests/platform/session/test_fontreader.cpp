@@ -105,13 +105,11 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     loadedEarly = argc > 1 && std::strcmp(argv[1], LoadEarly) == 0;
+    std::shared_future<void> loading;
     if (loadedEarly) {
         // Qt Test reads the rest of the arguments as its own.
         --argc;
         ++argv;
-    }
-    std::shared_future<void> loading;
-    if (loadedEarly) {
         loading = LoadFontConfigurationEarly();
         if (!loading.valid())
             return 3;
