@@ -7,8 +7,8 @@
 #include "ui_TOVForm.h"
 
 #include "catalogue/ownServices.h"
-#include "catalogue/serviceQuestions.h"
-#include "catalogue/servicesForm.h"
+#include "servicefiles/serviceQuestions.h"
+#include "servicefiles/servicesForm.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

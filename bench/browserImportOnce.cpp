@@ -4,7 +4,7 @@
 // `orvanta --import FILE` does once the window has the request: read, check,
 // add. Prints how many were added and how long that took inside the
 // program, in ms (the window does the same work, without a start of its own).
-#include "catalogue/serviceFiles.h"
+#include "servicefiles/serviceFiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

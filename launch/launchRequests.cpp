@@ -3,11 +3,11 @@
 #include "launch/launchRequests.h"
 
 #include "catalogue/ownServices.h"
-#include "catalogue/shortcutReferences.h"
 #include "keywords/keywordHistory.h"
 #include "launch/browser.h"
 #include "launch/browserChoice.h"
 #include "launch/keywordEncoding.h"
+#include "servicefiles/shortcutReferences.h"
 
 namespace
 {

@@ -41,7 +41,7 @@ ORVANTA_TEST_BUILD_PACKAGES=(libglib2.0-dev python3)
 # a list of its own: it brings about 150 packages.
 ORVANTA_DESKTOP_SHELL_PACKAGES=(gnome-shell)
 
-# What tests/catalogue/fixtures/makeBrowserFixtures.sh needs to write the
+# What tests/servicefiles/fixtures/makeBrowserFixtures.sh needs to write the
 # browser fixtures again with the real browsers (the tests read the committed
 # files and need neither).
 ORVANTA_FIXTURE_PACKAGES=(chromium firefox-esr python3)

@@ -13,11 +13,11 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/ownServices.h"
 #include "catalogue/serviceNames.h"
-#include "catalogue/servicesForm.h"
 #include "keywords/keywordHistory.h"
 #include "launch/browser.h"
 #include "platform/widgets/accessibleRoles.h"
 #include "platform/widgets/menuToolBar.h"
+#include "servicefiles/servicesForm.h"
 #include "tests/support/ownServiceBuilder.h"
 
 #include <QAccessible>

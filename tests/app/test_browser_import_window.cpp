@@ -11,10 +11,10 @@
 #include "ui_TOVForm.h"
 #include "ui_TServicesForm.h"
 
-#include "catalogue/browserImportForm.h"
 #include "catalogue/ownServices.h"
-#include "catalogue/servicesForm.h"
 #include "keywords/keywordHistory.h"
+#include "servicefiles/browserImportForm.h"
+#include "servicefiles/servicesForm.h"
 #include "tests/support/testFiles.h"
 
 #include <QDateTime>

@@ -12,11 +12,11 @@
 
 #include "app/application.h"
 #include "catalogue/ownServices.h"
-#include "catalogue/serviceFiles.h"
-#include "catalogue/serviceQuestions.h"
-#include "catalogue/servicesForm.h"
 #include "keywords/keywordHistory.h"
 #include "platform/widgets/monogram.h"
+#include "servicefiles/serviceFiles.h"
+#include "servicefiles/serviceQuestions.h"
+#include "servicefiles/servicesForm.h"
 #include "tests/support/testFiles.h"
 
 #include <QDir>

@@ -11,13 +11,13 @@
 #include "app/application.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/ownServices.h"
-#include "catalogue/serviceQuestions.h"
-#include "catalogue/servicesForm.h"
 #include "commandline/commandLine.h"
 #include "commandline/requestMessage.h"
 #include "keywords/keywordHistory.h"
 #include "keywords/newKeyword.h"
 #include "platform/desktop/requestChannel.h"
+#include "servicefiles/serviceQuestions.h"
+#include "servicefiles/servicesForm.h"
 #include "settings/settings.h"
 
 #include <QApplication>

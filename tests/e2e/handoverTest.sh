@@ -106,7 +106,7 @@ wait_for 30 "the News searches again, with the imported service" has_lines "$REC
 screenshot imported
 
 note "a browser's Web Data (written by headless Chromium) imported, then searched"
-WEB_DATA=$(cd "$(dirname "$0")/../catalogue/fixtures" && pwd)/chromium-web-data.sqlite
+WEB_DATA=$(cd "$(dirname "$0")/../servicefiles/fixtures" && pwd)/chromium-web-data.sqlite
 cp "$WEB_DATA" "$WORK/Web Data"
 web_data_before=$(stat -c '%Y %s' "$WORK/Web Data"; md5sum <"$WORK/Web Data")
 second_start --category software --import "$WORK/Web Data"

@@ -8,7 +8,7 @@
 #include "fuzzSupport.h"
 
 #include "catalogue/serviceCheck.h"
-#include "catalogue/serviceFiles.h"
+#include "servicefiles/serviceFiles.h"
 
 #include <QUrl>
 

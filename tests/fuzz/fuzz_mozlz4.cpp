@@ -6,7 +6,7 @@
 // could have typed, or says why it is not.
 #include "serviceFileChecks.h"
 
-#include "catalogue/browserEngines.h"
+#include "servicefiles/browserEngines.h"
 
 #include <cstddef>
 #include <cstdint>

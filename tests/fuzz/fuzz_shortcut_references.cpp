@@ -9,8 +9,8 @@
 
 #include "catalogue/ownServices.h"
 #include "catalogue/serviceCheck.h"
-#include "catalogue/shortcutReferences.h"
 #include "launch/launchRequests.h"
+#include "servicefiles/shortcutReferences.h"
 
 #include <QUrl>
 

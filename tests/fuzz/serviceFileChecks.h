@@ -5,9 +5,9 @@
 #include "fuzzSupport.h"
 
 #include "catalogue/serviceCheck.h"
-#include "catalogue/serviceFiles.h"
-#include "catalogue/shortcutReferences.h"
 #include "platform/desktop/textEncoding.h"
+#include "servicefiles/serviceFiles.h"
+#include "servicefiles/shortcutReferences.h"
 
 #include <QUrl>
 

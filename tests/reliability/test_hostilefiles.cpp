@@ -6,8 +6,8 @@
 #include "iniText.h"
 #include "settingsState.h"
 
-#include "catalogue/serviceFiles.h"
 #include "platform/error.h"
+#include "servicefiles/serviceFiles.h"
 #include "settings/settings.h"
 #include "tests/support/lateFifo.h"
 

@@ -13,12 +13,12 @@
 #include "app/application.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/ownServices.h"
-#include "catalogue/serviceQuestions.h"
-#include "catalogue/servicesForm.h"
 #include "commandline/commandLine.h"
 #include "keywords/keywordHistory.h"
 #include "keywords/newKeyword.h"
 #include "platform/desktop/programStarter.h"
+#include "servicefiles/serviceQuestions.h"
+#include "servicefiles/servicesForm.h"
 #include "tests/support/lateFifo.h"
 
 #include <QClipboard>

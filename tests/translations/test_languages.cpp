@@ -9,13 +9,13 @@
 
 #include "about/abouForm.h"
 #include "app/application.h"
-#include "catalogue/serviceQuestions.h"
-#include "catalogue/servicesForm.h"
 #include "commandline/commandLine.h"
 #include "desktopsearch/desktopQuery.h"
 #include "keywords/newKeyword.h"
 #include "platform/desktop/textEncoding.h"
 #include "platform/desktop/translations.h"
+#include "servicefiles/serviceQuestions.h"
+#include "servicefiles/servicesForm.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

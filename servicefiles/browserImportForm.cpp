@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/browserImportForm.h"
+#include "servicefiles/browserImportForm.h"
 
 #include "ui_TBrowserImportForm.h"
 
 #include "catalogue/categories.h"
-#include "catalogue/serviceFiles.h"
-#include "catalogue/serviceQuestions.h"
 #include "platform/session/errorBox.h"
+#include "servicefiles/serviceFiles.h"
+#include "servicefiles/serviceQuestions.h"
 
 #include <QCoreApplication>
 #include <QListWidget>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/serviceFormats.h"
+#include "servicefiles/serviceFormats.h"
 
 #include "catalogue/serviceCheck.h"
-#include "catalogue/shortcutReferences.h"
 #include "platform/desktop/encodingLabels.h"
 #include "platform/desktop/keyFile.h"
 #include "platform/desktop/textEncoding.h"
 #include "platform/safeFileRead.h"
+#include "servicefiles/shortcutReferences.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 // Values show as [text] in a query and <text> elsewhere, so that each row
 // states what was taken and where it went.
 #include "catalogue/ownServices.h"
-#include "catalogue/shortcutReferences.h"
+#include "servicefiles/shortcutReferences.h"
 
 #include <QTest>
 

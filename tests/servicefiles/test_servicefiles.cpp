@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Own services read from OpenSearch descriptions and web-shortcut files, and
 // written out again as OpenSearch descriptions.
-#include "catalogue/serviceFiles.h"
+#include "servicefiles/serviceFiles.h"
 #include "tests/support/testFiles.h"
 #include "tests/support/ownServiceBuilder.h"
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/serviceFiles.h"
+#include "servicefiles/serviceFiles.h"
 
-#include "catalogue/browserEngines.h"
 #include "catalogue/serviceCheck.h"
-#include "catalogue/shortcutReferences.h"
 #include "platform/desktop/textEncoding.h"
 #include "platform/safeFileRead.h"
+#include "servicefiles/browserEngines.h"
+#include "servicefiles/shortcutReferences.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // Where the engines the user already has are found: a home folder laid out
 // as the browsers and KDE lay theirs out, with the fixtures the real browsers
 // wrote; and importing them from the command line's files.
-#include "catalogue/engineSources.h"
-#include "catalogue/serviceFiles.h"
+#include "servicefiles/engineSources.h"
+#include "servicefiles/serviceFiles.h"
 #include "tests/support/testFiles.h"
 
 #include <QDir>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/browserEngines.h"
+#include "servicefiles/browserEngines.h"
 
 #include "catalogue/serviceCheck.h"
-#include "catalogue/serviceFormats.h"
-#include "catalogue/sqliteLibrary.h"
 #include "platform/desktop/encodingLabels.h"
 #include "platform/desktop/keyFile.h"
 #include "platform/safeFileRead.h"
+#include "servicefiles/serviceFormats.h"
+#include "servicefiles/sqliteLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/serviceQuestions.h"
+#include "servicefiles/serviceQuestions.h"
 
 #include "catalogue/categories.h"
-#include "catalogue/serviceFiles.h"
 #include "platform/session/errorBox.h"
+#include "servicefiles/serviceFiles.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>

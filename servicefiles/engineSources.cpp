@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/engineSources.h"
+#include "servicefiles/engineSources.h"
 
-#include "catalogue/serviceFiles.h"
 #include "platform/desktop/keyFile.h"
+#include "servicefiles/serviceFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

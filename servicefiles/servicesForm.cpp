@@ -1,21 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/servicesForm.h"
+#include "servicefiles/servicesForm.h"
 
 #include "ui_TServiceForm.h"
 #include "ui_TServicesForm.h"
 
-#include "catalogue/browserImportForm.h"
 #include "catalogue/categories.h"
 #include "catalogue/logoLists.h"
 #include "catalogue/serviceCheck.h"
-#include "catalogue/serviceFiles.h"
 #include "catalogue/serviceNames.h"
-#include "catalogue/serviceQuestions.h"
 #include "platform/session/errorBox.h"
 #include "platform/widgets/accessibleRoles.h"
 #include "platform/widgets/imageList.h"
 #include "platform/widgets/monogram.h"
+#include "servicefiles/browserImportForm.h"
+#include "servicefiles/serviceFiles.h"
+#include "servicefiles/serviceQuestions.h"
 
 #include <QApplication>
 #include <QDir>

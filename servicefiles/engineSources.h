@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "catalogue/browserEngines.h"
 #include "platform/desktop/xdgDirectories.h"
+#include "servicefiles/browserEngines.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/shortcutReferences.h"
+#include "servicefiles/shortcutReferences.h"
 
 #include <QHash>
 #include <QRegularExpression>

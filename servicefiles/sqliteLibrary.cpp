@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/sqliteLibrary.h"
+#include "servicefiles/sqliteLibrary.h"
 
 #include <optional>
 

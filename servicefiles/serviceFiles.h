@@ -3,7 +3,7 @@
 #pragma once
 
 #include "catalogue/ownServices.h"
-#include "catalogue/serviceFormats.h"
+#include "servicefiles/serviceFormats.h"
 
 #include <QList>
 #include <QString>

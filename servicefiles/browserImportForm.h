@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "catalogue/engineSources.h"
 #include "platform/scopedOverride.h"
+#include "servicefiles/engineSources.h"
 
 #include <QDialog>
 

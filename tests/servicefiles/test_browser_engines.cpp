@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Search engines read from the files browsers write: Chromium's "Web Data"
 // (a fixture written by headless Chromium) and Firefox's search.json.mozlz4
-// (written by Firefox ESR; tests/catalogue/fixtures/makeBrowserFixtures.sh
+// (written by Firefox ESR; tests/servicefiles/fixtures/makeBrowserFixtures.sh
 // regenerates both), and from hostile copies of them. The files read stay
 // as they were, byte for byte and in their modification time.
-#include "catalogue/browserEngines.h"
+#include "servicefiles/browserEngines.h"
 #include "tests/support/testFiles.h"
 
 #include <QDateTime>
