@@ -48,7 +48,11 @@ const Option Options[] = {
      u"name|n"_s,
      QT_TRANSLATE_NOOP("CommandLine", "Switch to a category: %1 (any letter case) or 1 to %2."),
      [](const QStringList &values, CommandLineRequest &request) {
-         // The last one given counts, as with most programs.
+         // Two categories ask for two things at once: which one was meant is
+         // not for the program to guess.
+         if (values.size() > 1)
+             return QCoreApplication::translate("CommandLine",
+                                                "--category is given more than once");
          request.category = CategoryNamed(values.last());
          if (request.category == 0)
              // One multi-argument call: a "%" in the value given stays as typed.

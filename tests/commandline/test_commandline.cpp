@@ -75,9 +75,6 @@ void TestCommandLine::understood_data()
         << QStringList{u"--category=6"_s} << Request(QString(), 6, false, false);
     QTest::newRow("MP3 by name") << QStringList{u"--category"_s, u"mp3"_s}
                                  << Request(QString(), 5, false, false);
-    QTest::newRow("the last category given counts")
-        << QStringList{u"--category"_s, u"pages"_s, u"--category"_s, u"images"_s}
-        << Request(QString(), 2, false, false);
     QTest::newRow("search without a keyword uses the keyword in use")
         << QStringList{u"--search"_s} << Request(QString(), 0, true, false);
     QTest::newRow("show alone") << QStringList{u"--show"_s} << Request(QString(), 0, false, true);
@@ -158,6 +155,12 @@ void TestCommandLine::refused_data()
     QTest::newRow("a service's name with a line break")
         << QStringList{u"--search"_s, u"--service"_s, u"B\nBC"_s}
         << u"orvanta: no service can be named 'B\\nBC'"_s;
+    QTest::newRow("a category given twice")
+        << QStringList{u"--category"_s, u"pages"_s, u"--category=images"_s}
+        << u"orvanta: --category is given more than once"_s;
+    QTest::newRow("the same category given twice")
+        << QStringList{u"--category"_s, u"news"_s, u"--search"_s, u"--category"_s, u"news"_s}
+        << u"orvanta: --category is given more than once"_s;
     QTest::newRow("category without its value")
         << QStringList{u"--category"_s}
         << u"orvanta: Missing value after '--category'. See orvanta --help."_s;
