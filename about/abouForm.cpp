@@ -99,7 +99,10 @@ void TAboutForm::Label4Click(QObject *)
 
 void TAboutForm::Label6Click(QObject *)
 {
-    LaunchInBrowser(MakerDownloadPage());
+    if (m_browserChoice)
+        LaunchInBrowser(MakerDownloadPage(), *m_browserChoice);
+    else
+        LaunchInBrowser(MakerDownloadPage());
 }
 
 bool TAboutForm::eventFilter(QObject *watched, QEvent *event)

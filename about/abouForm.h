@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+struct BrowserChoice;
+
 namespace Ui
 {
 class TAboutForm;
@@ -26,6 +28,9 @@ public:
     void BtnOkClick(QObject *Sender);
     void Label4Click(QObject *Sender);
     void Label6Click(QObject *Sender);
+    // The download link opens as this choice says (kept by the main window,
+    // which outlives the box); with none, in the registered browser.
+    void OpenLinksAs(BrowserChoice &choice) { m_browserChoice = &choice; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,6 +48,7 @@ private:
     bool m_laidOut = false;
     // While the first showing lasts: centred anew when its frame changes.
     bool m_centring = false;
+    BrowserChoice *m_browserChoice = nullptr;
 };
 
 extern TAboutForm *AboutForm;

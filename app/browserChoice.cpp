@@ -3,14 +3,14 @@
 // How searches open: the Browser dialog of the Options menu.
 #include "app/main.h"
 
-#include "launch/browserChoice.h"
+#include "launch/installedBrowsers.h"
 #include "launch/browserForm.h"
 #include "platform/desktop/xdgDirectories.h"
 
 void TOVForm::Browser1Click(QObject *)
 {
-    TBrowserForm form(InstalledBrowsers(XdgDirectoriesFromEnvironment()), ChosenBrowser, this);
+    TBrowserForm form(InstalledBrowsers(XdgDirectoriesFromEnvironment()), m_browserChoice, this);
     // Kept when the window closes, with the other settings.
     if (form.exec() == QDialog::Accepted)
-        ChosenBrowser = form.choice();
+        m_browserChoice = form.choice();
 }

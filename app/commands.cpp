@@ -79,12 +79,12 @@ void TOVForm::Exit1Click(QObject *)
 
 void TOVForm::HomePage2Click(QObject *)
 {
-    LaunchInBrowser(MakerHomePage());
+    LaunchInBrowser(MakerHomePage(), m_browserChoice);
 }
 
 void TOVForm::OtherProducts2Click(QObject *)
 {
-    LaunchInBrowser(MakerProductsPage());
+    LaunchInBrowser(MakerProductsPage(), m_browserChoice);
 }
 
 void TOVForm::WriteLetter2Click(QObject *)

@@ -3,12 +3,14 @@
 #include "app/dialogs.h"
 
 #include "about/abouForm.h"
+#include "app/main.h"
 #include "keywords/newKeyword.h"
 
-void CreateDialogs(QWidget *owner)
+void CreateDialogs(TOVForm *owner)
 {
     if (NewKeywordForm)
         return;
     NewKeywordForm = new TNewKeywordForm(owner);
     AboutForm = new TAboutForm(owner);
+    AboutForm->OpenLinksAs(owner->browserChoice());
 }

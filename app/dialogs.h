@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QWidget;
+class TOVForm;
 
-// The two dialogs, in their order, owned by the main window `owner`. Nothing
+// The two dialogs, in their order, owned by the main window `owner`; the
+// About box's link opens as the window's browser choice says. Nothing
 // on the first paint needs them: the main window makes them right after it,
 // or earlier when one is asked for first. Once.
-void CreateDialogs(QWidget *owner);
+void CreateDialogs(TOVForm *owner);

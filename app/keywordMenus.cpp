@@ -69,7 +69,8 @@ void TOVForm::sn9Click(QObject *sender)
 {
     DefaultKeyword[CurrentType] = sender->property("tag").toInt();
     RefreshKeywordMenus(CurrentType);
-    RunSearch(CurrentType, m_ui->WWWDrawGrid->selectionTop(), m_ui->WWWDrawGrid->selectionBottom());
+    RunSearch(CurrentType, m_ui->WWWDrawGrid->selectionTop(), m_ui->WWWDrawGrid->selectionBottom(),
+              m_browserChoice);
 }
 
 void TOVForm::NewKeyword2Click(QObject *)
@@ -79,13 +80,14 @@ void TOVForm::NewKeyword2Click(QObject *)
         return;
     PushKeyword(CurrentType, keyword);
     RefreshKeywordMenus(CurrentType);
-    RunSearch(CurrentType, m_ui->WWWDrawGrid->selectionTop(), m_ui->WWWDrawGrid->selectionBottom());
+    RunSearch(CurrentType, m_ui->WWWDrawGrid->selectionTop(), m_ui->WWWDrawGrid->selectionBottom(),
+              m_browserChoice);
 }
 
 void TOVForm::OpenURL1Click(QObject *)
 {
     OpenHomePages(CurrentType, m_ui->WWWDrawGrid->selectionTop(),
-                  m_ui->WWWDrawGrid->selectionBottom());
+                  m_ui->WWWDrawGrid->selectionBottom(), m_browserChoice);
 }
 
 void TOVForm::WWWDrawGridDblClick(QObject *)
@@ -103,7 +105,7 @@ void TOVForm::SearchRows(int top, int bottom, bool privateRequest)
     // A keyword in use outside the nine slots (a hand-edited settings file)
     // counts as none.
     if (KeywordSlotInUse(CurrentType) != 0)
-        RunSearch(CurrentType, top, bottom, privateRequest);
+        RunSearch(CurrentType, top, bottom, m_browserChoice, privateRequest);
     else
-        OpenHomePages(CurrentType, top, bottom, privateRequest);
+        OpenHomePages(CurrentType, top, bottom, m_browserChoice, privateRequest);
 }

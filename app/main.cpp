@@ -38,7 +38,7 @@ TOVForm::TOVForm(const SettingsLocation &settings, QWidget *parent)
     // read then too (LoadSettings shows what it holds).
     const QPixmap coolBarTexture = ReadPicture(u":/pictures/coolbar/texture.png"_s);
     decodeFirstPictures();
-    LoadSettingsIn(m_settings);
+    LoadSettingsIn(m_settings, &m_browserChoice);
     // Set before the children exist, which then inherit it without each
     // being told of a change.
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -169,7 +169,7 @@ void TOVForm::LoadSettings()
 
 void TOVForm::SaveSettings()
 {
-    SaveSettingsIn(m_settings);
+    SaveSettingsIn(m_settings, &m_browserChoice);
 }
 
 void TOVForm::FormShow()

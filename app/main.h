@@ -30,6 +30,7 @@
 #include "settings/settingsLocation.h"
 
 #include "commandline/commandLine.h"
+#include "launch/browserChoice.h"
 
 #include <QList>
 #include <QRect>
@@ -141,6 +142,9 @@ public:
 
     Ui::TOVForm *ui() const { return m_ui.get(); }
     const SettingsLocation &settingsLocation() const { return m_settings; }
+    // How searches open (Options, Browser...), kept from the settings' load
+    // to their save.
+    BrowserChoice &browserChoice() { return m_browserChoice; }
     QSystemTrayIcon *TrayIcon1() const { return m_trayIcon; }
 
 Q_SIGNALS:
@@ -204,6 +208,7 @@ private:
 
     std::unique_ptr<Ui::TOVForm> m_ui;
     const SettingsLocation m_settings;
+    BrowserChoice m_browserChoice;
     // Category c's logos, read when its cells are first drawn.
     ImageList m_logoLists[7];
     // The category buttons' pictures, and those under the pointer.

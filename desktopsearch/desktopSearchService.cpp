@@ -4,7 +4,7 @@
 
 #include "catalogue/ownServices.h"
 #include "desktopsearch/activation.h"
-#include "settings/settings.h"
+#include "settings/serviceSettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -36,9 +36,9 @@ void DesktopSearchService::refreshServices()
         return;
     ClearOwnServices();
     try {
-        // Reading only: nothing is written until a result is activated, and
-        // then by the window.
-        LoadSettingsFrom(m_paths.settings, m_paths.startingFile);
+        // Reading only, and only what a query needs: nothing is written
+        // until a result is activated, and then by the window.
+        LoadOwnServicesFrom(m_paths.settings, m_paths.startingFile);
     } catch (...) {
         // An unreadable file gives the built-in services, as the window's
         // first start would.

@@ -12,7 +12,7 @@
 #include "platform/desktop/requestChannel.h"
 #include "platform/desktop/translations.h"
 #include "platform/desktop/xdgDirectories.h"
-#include "settings/settings.h"
+#include "settings/settingsLocation.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

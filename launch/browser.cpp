@@ -3,10 +3,15 @@
 #include "launch/browser.h"
 
 #include "launch/browserChoice.h"
+#include "launch/installedBrowsers.h"
 #include "platform/desktop/programStarter.h"
 #include "platform/desktop/registry.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 QString BrowserPath;
 QString BrowserArgs;
@@ -14,8 +19,28 @@ QString BrowserArgs;
 namespace
 {
 
-const QChar Quote = QLatin1Char('"');
-const QChar Blank = QLatin1Char(' ');
+const QChar Quote = u'"';
+const QChar Blank = u' ';
+
+BrowserNotice &noticeBox()
+{
+    static BrowserNotice instance;
+    return instance;
+}
+
+BrowserNotice &noticeRecorder()
+{
+    static BrowserNotice instance;
+    return instance;
+}
+
+void Tell(const QString &text)
+{
+    if (noticeRecorder())
+        noticeRecorder()(text);
+    else if (noticeBox())
+        noticeBox()(text);
+}
 
 } // namespace
 
@@ -47,12 +72,12 @@ BrowserCommand SplitBrowserCommand(const QString &command)
 void DiscoverBrowser()
 {
     auto registry = CreateRegistry();
-    registry->OpenKey(QStringLiteral(".htm"));
+    registry->OpenKey(u".htm"_s);
     const QString className = registry->ReadString(QString());
     registry->CloseKey();
     // An empty class name leaves a name beginning with a backslash: the
     // command key directly under the root.
-    registry->OpenKey(className + QLatin1String("\\shell\\open\\command"));
+    registry->OpenKey(className + u"\\shell\\open\\command"_s);
     const QString command = registry->ReadString(QString());
     registry.reset();
     // Stored only now, so that an error above leaves both as they were.
@@ -61,16 +86,85 @@ void DiscoverBrowser()
     BrowserArgs = split.args;
 }
 
-void LaunchInBrowser(const QString &address)
+namespace
 {
-    if (!ChosenBrowser.isDefault()) {
-        OpenInChosenBrowser({address});
-        return;
-    }
-    StartBrowser(BrowserArgs + Blank + address);
+
+// The chosen browser, or the registered one when none is chosen or the
+// chosen one is gone (said once; the choice then is the default).
+BrowserToStart ChosenBrowserToStart(BrowserChoice &choice)
+{
+    if (choice.application.isEmpty())
+        return DefaultBrowserToStart();
+    if (const std::optional<InstalledBrowser> browser =
+            InstalledBrowserWithId(choice.application, XdgDirectoriesFromEnvironment()))
+        return BrowserToStartOf(*browser);
+    const QString gone = choice.application;
+    choice.application.clear();
+    Tell(QCoreApplication::translate("BrowserChoice",
+                                     "The browser chosen in Options, Browser (%1) is no longer "
+                                     "installed. Searches open in the desktop's default browser.")
+             .arg(gone));
+    return DefaultBrowserToStart();
 }
 
-void StartBrowser(const QString &parameters)
+void OpenAsChosen(const QStringList &addresses, bool privateRequest, BrowserChoice &choice)
 {
-    StartProgram(BrowserPath, parameters);
+    const BrowserToStart browser = ChosenBrowserToStart(choice);
+    const WindowRequest request{choice.oneWindow, choice.privateWindow || privateRequest};
+    if (request.privateWindow && !(browser.family && browser.family->takesPrivateWindow())) {
+        Tell(QCoreApplication::translate(
+            "BrowserChoice", "Orvanta knows no private window of this browser, so nothing "
+                             "was opened: a normal window would keep the searches in "
+                             "the browser's history."));
+        return;
+    }
+    if (browser.program.isEmpty())
+        return;
+    for (const QStringList &arguments :
+         BrowserStarts(browser.family, browser.arguments, addresses, request))
+        StartProgramWithArguments(browser.program, arguments);
+}
+
+} // namespace
+
+bool OpensInRegisteredBrowser(const BrowserChoice &choice, bool privateRequest)
+{
+    return choice.isDefault() && !privateRequest;
+}
+
+void OpenInBrowser(const QStringList &addresses, bool privateRequest, BrowserChoice &choice,
+                   const std::optional<QStringList> &registeredParameters)
+{
+    if (!OpensInRegisteredBrowser(choice, privateRequest)) {
+        OpenAsChosen(addresses, privateRequest, choice);
+        return;
+    }
+    if (registeredParameters) {
+        for (const QString &parameters : *registeredParameters)
+            StartProgram(BrowserPath, parameters);
+        return;
+    }
+    for (const QString &address : addresses)
+        StartProgram(BrowserPath, BrowserArgs + Blank + address);
+}
+
+void LaunchInBrowser(const QString &address, BrowserChoice &choice)
+{
+    OpenInBrowser({address}, false, choice);
+}
+
+void LaunchInBrowser(const QString &address)
+{
+    BrowserChoice none;
+    LaunchInBrowser(address, none);
+}
+
+void SetBrowserNoticeBox(BrowserNotice show)
+{
+    noticeBox() = std::move(show);
+}
+
+ScopedOverride<BrowserNotice> RecordBrowserNotices(BrowserNotice recorder)
+{
+    return {noticeRecorder(), std::move(recorder)};
 }

@@ -2,7 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/scopedOverride.h"
+
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+struct BrowserChoice;
 
 // The registered browser's executable (in double quotes when its command held
 // a quote) and its own arguments, as found by DiscoverBrowser. Both empty
@@ -25,10 +33,32 @@ BrowserCommand SplitBrowserCommand(const QString &command);
 // the wrong type raises AppError and leaves both as they were.
 void DiscoverBrowser();
 
-// Starts the browser with BrowserArgs, a blank and the address; or, when the
-// user has chosen how searches open, opens it as chosen.
+// Whether a request opens in the registered browser: nothing chosen and no
+// private window asked for. OpenInBrowser decides by it; a search asks it
+// only to build the one list of starts that will be used.
+bool OpensInRegisteredBrowser(const BrowserChoice &choice, bool privateRequest);
+
+// Opens the addresses of one request; the one place that decides which
+// browser gets them. With nothing chosen and no private window asked for,
+// the registered browser: one start of BrowserPath per address, with
+// BrowserArgs, a blank and the address (or, where `registeredParameters` is
+// given, its text of the same place: a search fills its placeholder in that
+// whole text). Otherwise the chosen browser, as the choice asks (one window,
+// private), or privately for this request alone. A chosen browser that is no
+// longer installed gives way to the registered one; the user is told once
+// and the choice falls back to the desktop's default.
+void OpenInBrowser(const QStringList &addresses, bool privateRequest, BrowserChoice &choice,
+                   const std::optional<QStringList> &registeredParameters = std::nullopt);
+
+// Opens one address: in the registered browser, with BrowserArgs, a blank and
+// the address; or, when the user has chosen how searches open, as chosen.
+void LaunchInBrowser(const QString &address, BrowserChoice &choice);
+// The same with nothing chosen.
 void LaunchInBrowser(const QString &address);
 
-// Starts BrowserPath with the given parameter text; the one start that every
-// browser launch goes through.
-void StartBrowser(const QString &parameters);
+// Where what the user is told about the browser choice goes: the window's
+// message box, set once at start-up; while a recorder's guard lives (tests),
+// the recorder instead.
+using BrowserNotice = std::function<void(const QString &text)>;
+void SetBrowserNoticeBox(BrowserNotice show);
+ScopedOverride<BrowserNotice> RecordBrowserNotices(BrowserNotice recorder);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "launch/browserChoice.h"
+#include "launch/installedBrowsers.h"
 
 #include <QDialog>
 

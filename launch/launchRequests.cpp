@@ -9,10 +9,12 @@
 #include "launch/keywordEncoding.h"
 #include "servicefiles/shortcutReferences.h"
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
-const QLatin1String Placeholder("SEARCH_WORD");
+const QString Placeholder = u"SEARCH_WORD"_s;
 // Characters kept after the placeholder.
 constexpr qsizetype TailLimit = 1000;
 
@@ -70,13 +72,6 @@ QString BuildSearchAddress(const QString &address, const QString &keyword,
 namespace
 {
 
-// Whether the launch goes the way it always has: nothing chosen, nothing
-// asked of this request.
-bool AsRegistered(bool privateRequest)
-{
-    return ChosenBrowser.isDefault() && !privateRequest;
-}
-
 QString KeywordInUse(int c)
 {
     // A slot number from outside 1..9 counts as no keyword: no other slot is read.
@@ -104,30 +99,34 @@ QStringList SearchAddresses(int c, int t, int b)
         const QString address =
             row.builtInRow < 0
                 ? BuildSearchAddress(row.searchTemplate, keyword, row.placeholder, row.encoding)
-                : BuildSearchParameters(QLatin1Char(' ') + row.searchTemplate, keyword).mid(1);
+                : BuildSearchParameters(u' ' + row.searchTemplate, keyword).mid(1);
         if (!address.isEmpty())
             addresses << address;
     }
     return addresses;
 }
 
-void OpenHomePages(int c, int t, int b, bool privateRequest)
+void OpenHomePages(int c, int t, int b, BrowserChoice &choice, bool privateRequest)
 {
-    if (!AsRegistered(privateRequest)) {
-        OpenInChosenBrowser(HomePageAddresses(c, t, b), privateRequest);
-        return;
-    }
-    for (const int n : VisitedRows(c, t, b))
-        LaunchInBrowser(ServiceRowAt(c, n).homePage);
+    OpenInBrowser(HomePageAddresses(c, t, b), privateRequest, choice);
 }
 
-void RunSearch(int c, int t, int b, bool privateRequest)
+void OpenHomePages(int c, int t, int b)
 {
-    if (!AsRegistered(privateRequest)) {
-        OpenInChosenBrowser(SearchAddresses(c, t, b), privateRequest);
-        return;
-    }
+    BrowserChoice none;
+    OpenHomePages(c, t, b, none);
+}
+
+namespace
+{
+
+// The parameter text of each start of the registered browser: BrowserArgs, a
+// blank and the address, where a built-in service's placeholder is the first
+// one of that whole text.
+QStringList RegisteredSearchParameters(int c, int t, int b)
+{
     const QString keyword = KeywordInUse(c);
+    QStringList starts;
     for (const int n : VisitedRows(c, t, b)) {
         const ServiceRow &row = ServiceRowAt(c, n);
         if (row.builtInRow < 0) {
@@ -135,14 +134,31 @@ void RunSearch(int c, int t, int b, bool privateRequest)
             const QString address =
                 BuildSearchAddress(row.searchTemplate, keyword, row.placeholder, row.encoding);
             if (!address.isEmpty())
-                StartBrowser(BrowserArgs + QLatin1Char(' ') + address);
+                starts << BrowserArgs + u' ' + address;
             continue;
         }
-        const QString parameters = BrowserArgs + QLatin1Char(' ') + row.searchTemplate;
         // The parameters begin with a blank at least, so a request with a
         // placeholder is never empty.
-        const QString request = BuildSearchParameters(parameters, keyword);
+        const QString request =
+            BuildSearchParameters(BrowserArgs + u' ' + row.searchTemplate, keyword);
         if (!request.isEmpty())
-            StartBrowser(request);
+            starts << request;
     }
+    return starts;
+}
+
+} // namespace
+
+void RunSearch(int c, int t, int b, BrowserChoice &choice, bool privateRequest)
+{
+    if (OpensInRegisteredBrowser(choice, privateRequest))
+        OpenInBrowser({}, privateRequest, choice, RegisteredSearchParameters(c, t, b));
+    else
+        OpenInBrowser(SearchAddresses(c, t, b), privateRequest, choice);
+}
+
+void RunSearch(int c, int t, int b)
+{
+    BrowserChoice none;
+    RunSearch(c, t, b, none);
 }

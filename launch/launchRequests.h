@@ -23,13 +23,18 @@ QString BuildSearchParameters(const QString &parameters, const QString &keyword)
 QString BuildSearchAddress(const QString &address, const QString &keyword,
                            const QString &placeholder, const QString &encoding);
 
+struct BrowserChoice;
+
 // One browser start per visited row, on its home page. With a browser choice
 // made (or a private window asked for this request), the addresses open as
-// the choice says instead.
-void OpenHomePages(int c, int t, int b, bool privateRequest = false);
+// the choice says instead (OpenInBrowser).
+void OpenHomePages(int c, int t, int b, BrowserChoice &choice, bool privateRequest = false);
 // One browser start per visited row, on its search address with the keyword
 // in use of category c; with a choice made, as for OpenHomePages.
-void RunSearch(int c, int t, int b, bool privateRequest = false);
+void RunSearch(int c, int t, int b, BrowserChoice &choice, bool privateRequest = false);
+// The two with nothing chosen: the registered browser, one start per row.
+void OpenHomePages(int c, int t, int b);
+void RunSearch(int c, int t, int b);
 
 // The addresses those two open, in row order: home pages, and the search
 // addresses with the keyword (rows without a placeholder give none).

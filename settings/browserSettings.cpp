@@ -17,18 +17,20 @@ const QString PrivateWindowKey = u"PrivateWindow"_s;
 
 } // namespace
 
-void LoadBrowserChoice(IniFile &ini)
+BrowserChoice LoadBrowserChoice(IniFile &ini)
 {
-    ChosenBrowser.application = ini.ReadString(Section, ApplicationKey, QString()).trimmed();
-    ChosenBrowser.oneWindow = ini.ReadInteger(Section, OneWindowKey, 0) != 0;
-    ChosenBrowser.privateWindow = ini.ReadInteger(Section, PrivateWindowKey, 0) != 0;
+    BrowserChoice choice;
+    choice.application = ini.ReadString(Section, ApplicationKey, QString()).trimmed();
+    choice.oneWindow = ini.ReadInteger(Section, OneWindowKey, 0) != 0;
+    choice.privateWindow = ini.ReadInteger(Section, PrivateWindowKey, 0) != 0;
+    return choice;
 }
 
-void SaveBrowserChoice(IniFile &ini)
+void SaveBrowserChoice(IniFile &ini, const BrowserChoice &choice)
 {
-    if (ChosenBrowser.isDefault() && ini.ReadSection(Section).isEmpty())
+    if (choice.isDefault() && ini.ReadSection(Section).isEmpty())
         return;
-    ini.WriteString(Section, ApplicationKey, ChosenBrowser.application);
-    ini.WriteInteger(Section, OneWindowKey, ChosenBrowser.oneWindow ? 1 : 0);
-    ini.WriteInteger(Section, PrivateWindowKey, ChosenBrowser.privateWindow ? 1 : 0);
+    ini.WriteString(Section, ApplicationKey, choice.application);
+    ini.WriteInteger(Section, OneWindowKey, choice.oneWindow ? 1 : 0);
+    ini.WriteInteger(Section, PrivateWindowKey, choice.privateWindow ? 1 : 0);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 class IniFile;
+struct BrowserChoice;
 
 // The browser choice (Options, Browser...) in a section of its own:
 //
@@ -14,7 +15,7 @@ class IniFile;
 // Application is the chosen browser's desktop-file id, empty for the
 // desktop's default. A file without the section means nothing chosen.
 
-void LoadBrowserChoice(IniFile &ini);
+BrowserChoice LoadBrowserChoice(IniFile &ini);
 // Writes the choice back; with nothing chosen and no such section in the
 // file, the file stays as it was.
-void SaveBrowserChoice(IniFile &ini);
+void SaveBrowserChoice(IniFile &ini, const BrowserChoice &choice);

@@ -166,16 +166,6 @@ QString IniFile::text(qsizetype line) const
     return DecodeIniLine(rawText(m_lines[line]), m_encoding);
 }
 
-namespace
-{
-
-QStringView nameIn(const QString &text, const IniLineShape &shape)
-{
-    return QStringView(text).sliced(shape.nameFrom, shape.nameTo - shape.nameFrom);
-}
-
-} // namespace
-
 void IniFile::linkSection(qsizetype headerIndex, const QString &folded)
 {
     m_nextOfName.resize(m_headers.size(), -1);
@@ -195,7 +185,7 @@ void IniFile::indexSections()
     m_sectionsByName.reserve(m_headers.size());
     for (qsizetype k = 0; k < m_headers.size(); ++k) {
         const QString t = text(m_headers[k]);
-        linkSection(k, FoldedIniName(nameIn(t, ShapeOfIniLine(t))));
+        linkSection(k, FoldedIniName(IniLineName(t, ShapeOfIniLine(t))));
     }
 }
 
@@ -217,18 +207,6 @@ qsizetype IniFile::sectionEnd(qsizetype headerIndex) const
     return next < m_headers.size() && m_headers[next] < m_fileLines ? m_headers[next] : m_fileLines;
 }
 
-template <typename Visit> void IniFile::forEachSectionLine(qsizetype headerIndex, Visit visit) const
-{
-    const qsizetype header = m_headers[headerIndex];
-    for (qsizetype i = header + 1, end = sectionEnd(headerIndex); i < end; ++i)
-        if (!m_lines[i].removed && !visit(i))
-            return;
-    if (const auto additions = m_additions.constFind(header); additions != m_additions.cend())
-        for (const qsizetype i : additions->lines)
-            if (!m_lines[i].removed && !visit(i))
-                return;
-}
-
 qsizetype IniFile::findKey(qsizetype headerIndex, const QString &key) const
 {
     const quint32 hash = IniNameHash(key);
@@ -238,61 +216,12 @@ qsizetype IniFile::findKey(qsizetype headerIndex, const QString &key) const
         if (line.kind != IniLineKind::Key || line.nameHash != hash)
             return true;
         const QString t = text(i);
-        if (!SameIniName(nameIn(t, ShapeOfIniLine(t)), key))
+        if (!SameIniName(IniLineName(t, ShapeOfIniLine(t)), key))
             return true;
         found = i;
         return false;
     });
     return found;
-}
-
-QByteArray IniFile::endBytes(End end) const
-{
-    switch (end) {
-    case End::None:
-        return {};
-    case End::LF:
-        return EncodeIniText(u"\n", m_encoding);
-    case End::CR:
-        return EncodeIniText(u"\r", m_encoding);
-    case End::CRLF:
-        return EncodeIniText(u"\r\n", m_encoding);
-    }
-    return {};
-}
-
-qsizetype IniFile::addLine(const QString &text, IniLineKind kind, const QString &name)
-{
-    const QByteArray raw = EncodeIniText(text, m_encoding);
-    Line line;
-    line.start = m_added.size();
-    line.size = raw.size();
-    line.end = m_lineEnd;
-    line.kind = kind;
-    line.ownText = true;
-    line.nameHash = IniNameHash(name);
-    m_added += raw;
-    m_lines.append(line);
-    return m_lines.size() - 1;
-}
-
-void IniFile::replaceLine(qsizetype index, const QString &text)
-{
-    const QByteArray raw = EncodeIniText(text, m_encoding);
-    Line &line = m_lines[index];
-    line.start = m_added.size();
-    line.size = raw.size();
-    line.ownText = true;
-    m_added += raw;
-    if (index < m_fileLines)
-        m_changed.insert(index);
-}
-
-void IniFile::removeLine(qsizetype index)
-{
-    m_lines[index].removed = true;
-    if (index < m_fileLines)
-        m_changed.insert(index);
 }
 
 // Each key's value from the first line of its name; a key not found keeps the
@@ -323,7 +252,7 @@ void IniFile::readValues(qsizetype headerIndex, std::span<const QString> keys,
                 t = text(i);
                 shape = ShapeOfIniLine(t);
             }
-            if (!SameIniName(nameIn(t, shape), keys[j]))
+            if (!SameIniName(IniLineName(t, shape), keys[j]))
                 continue;
             found[j] = true;
             --left;
@@ -359,51 +288,6 @@ int IniFile::ReadInteger(const QString &section, const QString &key, int default
     return IniTextToInteger(text, defaultValue);
 }
 
-void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
-{
-    const QString quoted = QuotedIniValue(value);
-    qsizetype k = findSection(section);
-    if (k >= 0) {
-        if (const qsizetype line = findKey(k, key); line >= 0) {
-            // A value that reads the same already keeps its line's bytes: its
-            // encoding, its blanks, its quotes.
-            if (ReadString(section, key, QString()) == UnquotedIniValue(quoted))
-                return;
-            const QString t = text(line);
-            replaceLine(line, t.left(ShapeOfIniLine(t).equals + 1) + quoted);
-            return;
-        }
-    } else {
-        m_headers.append(addLine(u'[' + section + u']', IniLineKind::Section, section));
-        k = m_headers.size() - 1;
-        linkSection(k, FoldedIniName(section));
-    }
-    const qsizetype header = m_headers[k];
-    Additions &additions = m_additions[header];
-    if (additions.after < 0 && header < m_fileLines) {
-        additions.after = header;
-        for (qsizetype i = header + 1, end = sectionEnd(k); i < end; ++i) {
-            const Line &line = m_lines[i];
-            if (!line.removed && line.kind != IniLineKind::Blank &&
-                line.kind != IniLineKind::Comment)
-                additions.after = i;
-        }
-        m_anchors[additions.after] = header;
-    }
-    const qsizetype added = addLine(key + u'=' + quoted, IniLineKind::Key, key);
-    // New lines after a line of the file end as it does: in a file of mixed
-    // line ends, a CR of ours followed by the LF of a blank line would read
-    // as one line end, and the blank line would be gone.
-    if (additions.after >= 0 && m_lines[additions.after].end != End::None)
-        m_lines[added].end = m_lines[additions.after].end;
-    additions.lines.append(added);
-}
-
-void IniFile::WriteInteger(const QString &section, const QString &key, int value)
-{
-    WriteString(section, key, QString::number(value));
-}
-
 QStringList IniFile::ReadSections()
 {
     load();
@@ -420,7 +304,7 @@ QStringList IniFile::ReadSections()
         if (m_lines[header].removed || follows[k])
             continue;
         const QString t = text(header);
-        names.append(nameIn(t, ShapeOfIniLine(t)).toString());
+        names.append(IniLineName(t, ShapeOfIniLine(t)).toString());
     }
     return names;
 }
@@ -436,7 +320,7 @@ QStringList IniFile::ReadSection(const QString &section)
         if (m_lines[i].kind != IniLineKind::Key)
             return true;
         const QString t = text(i);
-        const QString name = nameIn(t, ShapeOfIniLine(t)).toString();
+        const QString name = IniLineName(t, ShapeOfIniLine(t)).toString();
         if (!seen.contains(FoldedIniName(name))) {
             seen.insert(FoldedIniName(name));
             names.append(name);
@@ -444,159 +328,6 @@ QStringList IniFile::ReadSection(const QString &section)
         return true;
     });
     return names;
-}
-
-void IniFile::EraseSection(const QString &section)
-{
-    if (findSection(section) < 0)
-        return;
-    const QString folded = FoldedIniName(section);
-    for (qsizetype k = m_sectionsByName.value(folded).first; k >= 0; k = m_nextOfName[k]) {
-        const qsizetype header = m_headers[k];
-        const qsizetype end = sectionEnd(k);
-        qsizetype ownEnd = header + 1;
-        // A key deleted before still counts: the comments above it were its
-        // section's.
-        for (qsizetype i = header + 1; i < end; ++i) {
-            const Line &line = m_lines[i];
-            if (line.removed ||
-                (line.kind != IniLineKind::Blank && line.kind != IniLineKind::Comment))
-                ownEnd = i + 1;
-        }
-        while (ownEnd < end &&
-               (m_lines[ownEnd].removed || m_lines[ownEnd].kind == IniLineKind::Blank))
-            ++ownEnd;
-        for (qsizetype i = header; i < ownEnd; ++i)
-            if (!m_lines[i].removed)
-                removeLine(i);
-        if (const auto additions = m_additions.constFind(header); additions != m_additions.cend())
-            for (const qsizetype i : additions->lines)
-                removeLine(i);
-    }
-    m_sectionsByName.remove(folded);
-}
-
-void IniFile::relinkSections(const QString &folded, QList<qsizetype> headerIndexes)
-{
-    // The first of a name is the first in the file: the chain follows the
-    // order of the section lines.
-    std::sort(headerIndexes.begin(), headerIndexes.end());
-    m_nextOfName.resize(m_headers.size(), -1);
-    for (qsizetype i = 0; i < headerIndexes.size(); ++i)
-        m_nextOfName[headerIndexes[i]] = i + 1 < headerIndexes.size() ? headerIndexes[i + 1] : -1;
-    m_sectionsByName[folded] = {headerIndexes.first(), headerIndexes.last()};
-}
-
-void IniFile::RenameSection(const QString &section, const QString &newName)
-{
-    if (findSection(section) < 0)
-        return;
-    const QString from = FoldedIniName(section);
-    const QString to = FoldedIniName(newName);
-    QList<qsizetype> renamed;
-    for (qsizetype k = m_sectionsByName.value(from).first; k >= 0; k = m_nextOfName[k]) {
-        const qsizetype header = m_headers[k];
-        const QString t = text(header);
-        const IniLineShape shape = ShapeOfIniLine(t);
-        replaceLine(header, t.left(shape.nameFrom) + newName + t.mid(shape.nameTo));
-        m_lines[header].nameHash = IniNameHash(newName);
-        renamed.append(k);
-    }
-    if (from == to)
-        return;
-    m_sectionsByName.remove(from);
-    if (const auto others = m_sectionsByName.constFind(to); others != m_sectionsByName.cend())
-        for (qsizetype k = others->first; k >= 0; k = m_nextOfName[k])
-            renamed.append(k);
-    relinkSections(to, renamed);
-}
-
-void IniFile::DeleteKey(const QString &section, const QString &key)
-{
-    const qsizetype k = findSection(section);
-    if (k < 0)
-        return;
-    const quint32 hash = IniNameHash(key);
-    forEachSectionLine(k, [&](qsizetype i) {
-        if (m_lines[i].kind == IniLineKind::Key && m_lines[i].nameHash == hash) {
-            const QString t = text(i);
-            if (SameIniName(nameIn(t, ShapeOfIniLine(t)), key))
-                removeLine(i);
-        }
-        return true;
-    });
-}
-
-void IniFile::writeLine(FileReplacement &out, qsizetype index, bool &needsEnd) const
-{
-    const Line &line = m_lines[index];
-    if (line.removed)
-        return;
-    if (needsEnd)
-        out.write(endBytes(m_lineEnd));
-    out.write(rawText(line));
-    out.write(endBytes(line.end));
-    needsEnd = line.end == End::None;
-}
-
-void IniFile::UpdateFile()
-{
-    load();
-    if (m_unusable)
-        throw AppError(
-            QCoreApplication::translate("Settings", "Unable to write to %1").arg(m_path));
-
-    FileReplacement out(m_path);
-    out.write(QByteArrayView(m_text).first(m_markSize));
-    bool needsEnd = false;
-    qsizetype next = 0; // the first file line not written yet
-    // Lines nobody changed are written as one run of the file's own bytes.
-    const auto writeRunTo = [&](qsizetype to) {
-        if (next >= to)
-            return;
-        const Line &last = m_lines[to - 1];
-        const qint64 from = m_lines[next].start;
-        const qint64 till = last.start + last.size + endBytes(last.end).size();
-        out.write(QByteArrayView(m_text).sliced(from, till - from));
-        needsEnd = last.end == End::None;
-        next = to;
-    };
-    const auto writeAdditions = [&](qsizetype header) {
-        if (const auto additions = m_additions.constFind(header); additions != m_additions.cend())
-            for (const qsizetype i : additions->lines)
-                writeLine(out, i, needsEnd);
-    };
-
-    auto changed = m_changed.cbegin();
-    auto anchor = m_anchors.cbegin();
-    for (;;) {
-        qsizetype line = m_fileLines;
-        if (changed != m_changed.cend())
-            line = std::min(line, *changed);
-        if (anchor != m_anchors.cend())
-            line = std::min(line, anchor->first);
-        if (line >= m_fileLines)
-            break;
-        writeRunTo(line);
-        writeLine(out, line, needsEnd);
-        next = line + 1;
-        if (changed != m_changed.cend() && *changed == line)
-            ++changed;
-        if (anchor != m_anchors.cend() && anchor->first == line) {
-            writeAdditions(anchor->second);
-            ++anchor;
-        }
-    }
-    writeRunTo(m_fileLines);
-    for (const qsizetype header : std::as_const(m_headers)) {
-        if (header < m_fileLines)
-            continue;
-        writeLine(out, header, needsEnd);
-        writeAdditions(header);
-    }
-    if (m_oddByte)
-        out.write(QByteArrayView(m_text).last(1));
-    out.commit();
 }
 
 int IniTextToInteger(const QString &text, int defaultValue)

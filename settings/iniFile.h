@@ -144,6 +144,21 @@ private:
     bool m_indexed = false;
 };
 
+// Visits the lines of a section that are not removed, the file's and then
+// those added, while `visit` returns true.
+template <typename Visit>
+void IniFile::forEachSectionLine(qsizetype headerIndex, Visit visit) const
+{
+    const qsizetype header = m_headers[headerIndex];
+    for (qsizetype i = header + 1, end = sectionEnd(headerIndex); i < end; ++i)
+        if (!m_lines[i].removed && !visit(i))
+            return;
+    if (const auto additions = m_additions.constFind(header); additions != m_additions.cend())
+        for (const qsizetype i : additions->lines)
+            if (!m_lines[i].removed && !visit(i))
+                return;
+}
+
 // The integer conversion of ReadInteger: "0x"/"0X" and hexadecimal digits when
 // the text is longer than two characters; otherwise decimal with an optional
 // sign, or hexadecimal after "$", "x" or "X". Anything else, an empty text or a

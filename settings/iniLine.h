@@ -28,6 +28,11 @@ struct IniLineShape {
 
 IniLineShape ShapeOfIniLine(QByteArrayView line);
 IniLineShape ShapeOfIniLine(QStringView line);
+// The name of a section or key line of that shape.
+inline QStringView IniLineName(QStringView line, const IniLineShape &shape)
+{
+    return line.sliced(shape.nameFrom, shape.nameTo - shape.nameFrom);
+}
 
 // How a file's lines are stored: bytes (each line UTF-8 when it is valid
 // UTF-8, else Windows-1252) or UTF-16 of either byte order, as the file's

@@ -2,28 +2,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "settings/serviceSettings.h"
 #include "settings/settingsLocation.h"
 
 #include <QString>
 
+struct BrowserChoice;
+
 // Whether the banner panel is shown; set at program start.
 extern bool BannerOn;
 
-// The own-service sections the last load left alone, which the next save
-// keeps as they are; none before the first load.
-extern ServiceSections LoadedServiceSections;
-
-// Reads the keyword tables and BannerOn from the file; missing values take
+// Reads the keyword tables, BannerOn and the own services from the file, and
+// the browser choice into `browser` when one is given; missing values take
 // their defaults. `startingFile` is read when `path` does not exist.
-void LoadSettingsFrom(const QString &path, const QString &startingFile = QString());
+void LoadSettingsFrom(const QString &path, const QString &startingFile = QString(),
+                      BrowserChoice *browser = nullptr);
 
-// Writes every key from the keyword tables and BannerOn, then saves the file
-// atomically. Raises AppError "Unable to write to <path>" when it cannot; the
-// old file is then left as it was. `startingFile` as for LoadSettingsFrom.
-void SaveSettingsTo(const QString &path, const QString &startingFile = QString());
+// In settings/settingsSave.cpp, which a program that only reads links not:
+// writes every key from the keyword tables and BannerOn, the own services,
+// and the browser choice when one is given (without, the file's is left as it
+// is), then saves the file atomically. Raises AppError "Unable to write to
+// <path>" when it cannot; the old file is then left as it was. `startingFile`
+// as for LoadSettingsFrom.
+void SaveSettingsTo(const QString &path, const QString &startingFile = QString(),
+                    const BrowserChoice *browser = nullptr);
 
 // The two above on a settings location; saving in the user's configuration
 // folder creates the folder.
-void LoadSettingsIn(const SettingsLocation &location);
-void SaveSettingsIn(const SettingsLocation &location);
+void LoadSettingsIn(const SettingsLocation &location, BrowserChoice *browser = nullptr);
+void SaveSettingsIn(const SettingsLocation &location, const BrowserChoice *browser = nullptr);

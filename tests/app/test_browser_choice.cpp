@@ -105,11 +105,7 @@ private Q_SLOTS:
                    "[MIME Cache]\nx-scheme-handler/http=test-web.desktop;test-chromium.desktop;\n");
     }
 
-    void cleanup()
-    {
-        m_desktop.reset();
-        ChosenBrowser = {};
-    }
+    void cleanup() { m_desktop.reset(); }
 
     // The addresses of one double click go in one start; nothing else about
     // them changes.
@@ -134,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.starts[0].arguments, options + SearchAddresses(1));
 
         // Without the choice, the same addresses in a start each, as always.
-        ChosenBrowser = {};
+        fixture.window().browserChoice() = {};
         fixture.starts.clear();
         DoubleClickRow(fixture.ui().WWWDrawGrid, 0);
         QCOMPARE(fixture.starts.size(), CategoryRowCount[1] - 1);
@@ -250,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(seen.size(), 2);
         QVERIFY(seen[0].oneWindow && seen[0].privateWindow && !seen[0].reasonShown);
         QVERIFY(!seen[1].oneWindow && !seen[1].privateWindow && seen[1].reasonShown);
-        QCOMPARE(ChosenBrowser, (BrowserChoice{u"test-web.desktop"_s, false, false}));
+        QCOMPARE(fixture.window().browserChoice(), (BrowserChoice{u"test-web.desktop"_s, false, false}));
     }
 
     void goneBrowserGivesWayToTheDefaultSayingSoOnce()
@@ -285,8 +281,8 @@ private Q_SLOTS:
         const QByteArray mine = "[Browser]\r\n; my choice\r\nApplication = test-web.desktop\r\n"
                                 "Colour=blue\r\n";
         WindowFixture fixture(Quoted(Firefox), mine);
-        QCOMPARE(ChosenBrowser.application, u"test-web.desktop"_s);
-        ChosenBrowser.privateWindow = true;
+        QCOMPARE(fixture.window().browserChoice().application, u"test-web.desktop"_s);
+        fixture.window().browserChoice().privateWindow = true;
         fixture.ui().Exit1->trigger();
         const QByteArray saved = readBytes(TestSettingsLocation().path);
         QVERIFY(saved.startsWith("[Browser]\r\n; my choice\r\nApplication = test-web.desktop\r\n"

@@ -11,7 +11,7 @@
 #include "catalogue/catalogue.h"
 #include "keywords/keywordHistory.h"
 #include "keywords/newKeyword.h"
-#include "settings/fileAccess.h"
+#include "settings/fileReplacement.h"
 
 #include <QDir>
 #include <QFile>

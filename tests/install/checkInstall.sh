@@ -93,6 +93,20 @@ ldd "$prefix/lib/orvanta/orvanta-search-provider" | grep -q libQt6DBus \
     || fail "the search service does not link QtDBus"
 ! ldd "$prefix/lib/orvanta/orvanta-search-provider" | grep -Eq 'libQt6(Gui|Widgets)' \
     || fail "the search service links Qt's graphical libraries"
+# Each program links only what it runs: neither the front nor the desktop's
+# search service holds the settings writer, a save or a program start (the
+# search service reads the settings; the window alone writes them and starts
+# browsers). Read from their symbol tables, which must be there to be read.
+writers='IniFile::UpdateFile|IniFile::Write|FileReplacement::|SaveSettings|SaveOwnServices|SaveBrowserChoice|StartProgram|OpenInBrowser|LaunchInBrowser|DiscoverBrowser|RunSearch|OpenHomePages'
+for binary in orvanta orvanta-search-provider; do
+    symbols=$(nm -C --defined-only "$prefix/lib/orvanta/$binary" 2>/dev/null)
+    echo "$symbols" | grep -qw main || { fail "$binary has no symbol table to check"; continue; }
+    found=$(echo "$symbols" | grep -E "$writers")
+    [ -z "$found" ] || fail "$binary links what it never runs:
+$found"
+done
+nm -C --defined-only "$prefix/lib/orvanta/orvanta-search-provider" | grep -q 'LoadOwnServicesFrom' \
+    || fail "the search service does not read the own services"
 # The bus starts the desktop's search service by its full path, quoted where
 # the path has a blank, as the bus splits Exec.
 grep -qx "Exec=\"$prefix/lib/orvanta/orvanta-search-provider\"" \

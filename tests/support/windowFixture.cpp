@@ -98,7 +98,6 @@ WindowFixture::~WindowFixture()
     AboutForm = nullptr;
     QFile::remove(TestSettingsLocation().path);
     ClearKeywordHistory();
-    ChosenBrowser = {};
 }
 
 void WindowFixture::answerNextKeywordDialog(const QString &text, bool accept)

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "launch/browserChoice.h"
+#include "launch/installedBrowsers.h"
 
 #include "launch/browser.h"
 #include "platform/desktop/desktopEntry.h"
 #include "platform/desktop/desktopRegistry.h"
 #include "platform/desktop/keyFile.h"
 #include "platform/desktop/mimeApps.h"
-#include "platform/desktop/programStarter.h"
 #include "platform/desktop/windowsCommandLine.h"
 
 #include <QCoreApplication>
@@ -18,32 +17,10 @@
 
 using namespace Qt::StringLiterals;
 
-BrowserChoice ChosenBrowser;
-
 namespace
 {
 
 const QString WebAddresses = u"x-scheme-handler/http"_s;
-
-BrowserNotice &noticeBox()
-{
-    static BrowserNotice instance;
-    return instance;
-}
-
-BrowserNotice &noticeRecorder()
-{
-    static BrowserNotice instance;
-    return instance;
-}
-
-void Tell(const QString &text)
-{
-    if (noticeRecorder())
-        noticeRecorder()(text);
-    else if (noticeBox())
-        noticeBox()(text);
-}
 
 // A localised key of a desktop entry ("Name[de]"), else the plain one.
 QString LocalisedValue(const KeyFileGroup &entry, const QString &key)
@@ -124,58 +101,6 @@ BrowserToStart DefaultBrowserToStart()
 BrowserToStart BrowserToStartOf(const InstalledBrowser &browser)
 {
     return {browser.program, browser.arguments, FamilyOfBrowserProgram(browser.program)};
-}
-
-namespace
-{
-
-// The chosen browser, or the registered one when none is chosen or the
-// chosen one is gone (said once; the choice then is the default).
-BrowserToStart ChosenBrowserToStart()
-{
-    if (ChosenBrowser.application.isEmpty())
-        return DefaultBrowserToStart();
-    if (const std::optional<InstalledBrowser> browser =
-            InstalledBrowserWithId(ChosenBrowser.application, XdgDirectoriesFromEnvironment()))
-        return BrowserToStartOf(*browser);
-    const QString gone = ChosenBrowser.application;
-    ChosenBrowser.application.clear();
-    Tell(QCoreApplication::translate("BrowserChoice",
-                                     "The browser chosen in Options, Browser (%1) is no longer "
-                                     "installed. Searches open in the desktop's default browser.")
-             .arg(gone));
-    return DefaultBrowserToStart();
-}
-
-} // namespace
-
-void OpenInChosenBrowser(const QStringList &addresses, bool privateRequest)
-{
-    const BrowserToStart browser = ChosenBrowserToStart();
-    const WindowRequest request{ChosenBrowser.oneWindow,
-                                ChosenBrowser.privateWindow || privateRequest};
-    if (request.privateWindow && !(browser.family && browser.family->takesPrivateWindow())) {
-        Tell(QCoreApplication::translate(
-            "BrowserChoice", "Orvanta knows no private window of this browser, so nothing "
-                             "was opened: a normal window would keep the searches in "
-                             "the browser's history."));
-        return;
-    }
-    if (browser.program.isEmpty())
-        return;
-    for (const QStringList &arguments :
-         BrowserStarts(browser.family, browser.arguments, addresses, request))
-        StartProgramWithArguments(browser.program, arguments);
-}
-
-void SetBrowserNoticeBox(BrowserNotice show)
-{
-    noticeBox() = std::move(show);
-}
-
-ScopedOverride<BrowserNotice> RecordBrowserNotices(BrowserNotice recorder)
-{
-    return {noticeRecorder(), std::move(recorder)};
 }
 
 OfferedOptions OptionsOfferedFor(const BrowserFamily *family)

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "launch/browserFamily.h"
+#include "platform/desktop/xdgDirectories.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// An installed program that registers itself for web addresses.
+struct InstalledBrowser {
+    QString id;   // desktop-file id, "firefox-esr.desktop"
+    QString name; // as its menu entry shows it
+    QString icon; // an icon name of the theme, or a file
+    QString program;
+    QStringList arguments; // its own, field codes left out
+};
+
+// The browsers installed, as the desktop finds handlers of web addresses
+// (mimeapps.list, the entries' MIME types), the desktop's default first,
+// each once; entries that cannot run or hide from menus are left out.
+QList<InstalledBrowser> InstalledBrowsers(const XdgDirectories &dirs);
+std::optional<InstalledBrowser> InstalledBrowserWithId(const QString &id,
+                                                       const XdgDirectories &dirs);
+
+// The browser a launch starts: the program, its own arguments and what its
+// family offers (nullptr: nothing known).
+struct BrowserToStart {
+    QString program;
+    QStringList arguments;
+    const BrowserFamily *family = nullptr;
+};
+
+// The registered browser as DiscoverBrowser found it (BrowserPath, BrowserArgs).
+BrowserToStart DefaultBrowserToStart();
+// An installed browser's start.
+BrowserToStart BrowserToStartOf(const InstalledBrowser &browser);
+// The family of a program: by its name, else by the name of the file a link
+// there leads to (x-www-browser, a packaged browser's link in /usr/bin).
+const BrowserFamily *FamilyOfBrowserProgram(const QString &program);
+
+// What the Browser dialog offers for a browser of this family, and why not
+// where it cannot: empty reasons where it can.
+struct OfferedOptions {
+    QString oneWindowReason;
+    QString privateReason;
+    bool oneWindow() const { return oneWindowReason.isEmpty(); }
+    bool privateWindow() const { return privateReason.isEmpty(); }
+};
+OfferedOptions OptionsOfferedFor(const BrowserFamily *family);
