@@ -226,8 +226,7 @@ ServiceSections LoadOwnServices(IniFile &ini)
         OwnService service;
     };
     QList<Found> found;
-    QSet<QString> names[CategoryCount + 1];
-    QSet<QString> addresses[CategoryCount + 1];
+    DuplicateFinder duplicates[CategoryCount + 1];
     for (const QString &section : ini.ReadSections()) {
         const std::optional<SectionName> sectionName = serviceSectionName(section);
         if (!sectionName)
@@ -240,15 +239,11 @@ ServiceSections LoadOwnServices(IniFile &ini)
         }
         service = CompletedService(service);
         // A second service of one name or address is not a service of its own.
-        const QString name = service.name.toCaseFolded();
-        const QString address =
-            service.searchAddress.isEmpty() ? u"home "_s + service.homePage : service.searchAddress;
-        if (names[c].contains(name) || addresses[c].contains(address)) {
+        if (duplicates[c].duplicateOf(service) >= 0) {
             sections.kept << section;
             continue;
         }
-        names[c].insert(name);
-        addresses[c].insert(address);
+        duplicates[c].append(service);
         service.section = section;
         found.append({c, sectionName->number, service});
     }
