@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/ownServices.h"
+#include "servicefiles/serviceItem.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,15 +22,10 @@
 
 // One engine found, with the own service it imports as, or why it cannot be
 // imported.
-struct FoundEngine {
-    QString name;
-    QString keyword; // the browser's keyword or the shortcut's keys, for showing
-    std::optional<OwnService> service;
-    QString note; // when there is no service: why
-};
+using FoundEngine = ServiceItem;
 
 struct EngineList {
-    QList<FoundEngine> engines;
+    QList<ServiceItem> engines;
     QString error; // the whole file could not be read; no engines then
 };
 
@@ -71,7 +67,7 @@ EngineList ReadBrowserEngineFile(const QString &path);
 
 // The engine of one KDE web-shortcut file's bytes; nothing for a hidden one
 // (Hidden=true) or a file that is no desktop entry.
-std::optional<FoundEngine> ReadWebShortcutEngine(const QByteArray &bytes);
+std::optional<ServiceItem> ReadWebShortcutEngine(const QByteArray &bytes);
 
 // A file's bytes through the program's one file reader (safeFileRead.h):
 // regular files only, at most `limit` bytes; nothing with `error` set
