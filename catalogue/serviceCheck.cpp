@@ -264,6 +264,11 @@ ServiceCheck CheckService(const OwnService &service)
         check.error = QCoreApplication::translate("ServiceCheck", "The service needs a name.");
         return check;
     }
+    if (name.contains(u'"')) {
+        check.error = QCoreApplication::translate("ServiceCheck",
+                                                  "The name may not contain double quotes (\").");
+        return check;
+    }
     if (hasUnsafeCharacter(QString(name).replace(u' ', u'_'))) {
         check.error = QCoreApplication::translate(
             "ServiceCheck", "The name may not contain line breaks or control characters.");

@@ -49,6 +49,31 @@ QString noKeywordPlaceText()
                                        "The search address has no place for the keyword.");
 }
 
+// Why an engine's name, keyword or search address cannot be taken for its
+// length; empty when it can. Checked before the address is expanded.
+QString lengthProblem(const QString &name, const QString &keyword, qsizetype addressLength)
+{
+    if (name.size() > MaxEngineNameLength)
+        return QCoreApplication::translate("BrowserEngines",
+                                           "The name is longer than %1 characters.")
+            .arg(MaxEngineNameLength);
+    if (keyword.size() > MaxEngineNameLength)
+        return QCoreApplication::translate("BrowserEngines",
+                                           "The keyword is longer than %1 characters.")
+            .arg(MaxEngineNameLength);
+    if (addressLength > MaxEngineAddressLength)
+        return QCoreApplication::translate("BrowserEngines",
+                                           "The search address is longer than %1 characters.")
+            .arg(MaxEngineAddressLength);
+    return QString();
+}
+
+// A name or keyword as listed: one over the cap shows its start.
+QString shownText(const QString &text)
+{
+    return text.size() > MaxEngineNameLength ? text.left(MaxEngineNameLength) + u'\u2026' : text;
+}
+
 // The engine's own service, or why there is none.
 ServiceItem engine(const QString &name, const QString &keyword, const OwnService &service)
 {
@@ -69,8 +94,9 @@ ServiceItem engine(const QString &name, const QString &keyword, const OwnService
 
 ServiceItem refusedEngine(const QString &name, const QString &keyword, const QString &note)
 {
-    return {name.trimmed().isEmpty() ? keyword.trimmed() : name.trimmed(), keyword.trimmed(),
-            std::nullopt, note};
+    const QString shownName = shownText(name.trimmed());
+    const QString shownKeyword = shownText(keyword.trimmed());
+    return {shownName.isEmpty() ? shownKeyword : shownName, shownKeyword, std::nullopt, note};
 }
 
 // --- Chromium ---
@@ -120,6 +146,8 @@ bool isBrowserPage(const QString &url)
 // Steps of SQLite's machine before a query is given up: a crafted file could
 // make `keywords` a view that never ends.
 constexpr int ProgressSteps = 10000;
+// The longest value SQLite may make while the engines are read.
+constexpr int MaxValueBytes = 1024 * 1024;
 constexpr int MaxProgressCalls = 5000;
 
 int stopWhenLong(void *calls)
@@ -158,6 +186,17 @@ QString firefoxAddress(const QJsonObject &url, const QString &charset)
         query << paramName + u'=' + *ExpandTemplate(param.value(u"value"_s).toString(), rules);
     }
     return WithQuery(*ExpandTemplate(url.value(u"template"_s).toString(), rules), query);
+}
+
+// The length of the address's template and params as stored, before their
+// parameters are filled in.
+qsizetype firefoxAddressLength(const QJsonObject &url)
+{
+    qsizetype length = url.value(u"template"_s).toString().size();
+    for (const QJsonValue &p : url.value(u"params"_s).toArray())
+        length += p.toObject().value(u"name"_s).toString().size() +
+                  p.toObject().value(u"value"_s).toString().size() + 2;
+    return length;
 }
 
 QStringList jsonStrings(const QJsonValue &value)
@@ -207,8 +246,12 @@ ServiceItem firefoxEngine(const QJsonObject &e)
             post ? postOnlyText()
                  : QCoreApplication::translate("BrowserEngines",
                                                "No search address for web pages is stored."));
+    const QJsonObject url = urls.at(chosen).toObject();
+    if (const QString problem = lengthProblem(name, keyword, firefoxAddressLength(url));
+        !problem.isEmpty())
+        return refusedEngine(name, keyword, problem);
     OwnService service;
-    service.searchAddress = firefoxAddress(urls.at(chosen).toObject(), *charset);
+    service.searchAddress = firefoxAddress(url, *charset);
     service.encoding = *charset;
     const QString form = e.value(u"__searchForm"_s).toString();
     service.homePage = IsWebAddress(form) ? form : SiteRoot(service.searchAddress);
@@ -264,7 +307,25 @@ bool openCopy(Database &database, QByteArray &copy, int *calls, QString *error)
         return false;
     }
     sqlite.exec(db, "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
+    // No value the engines' query makes may grow past this, whatever the
+    // file says.
+    sqlite.limit(db, SQLITE_LIMIT_LENGTH, MaxValueBytes);
     return true;
+}
+
+// Whether the engines' table computes a column the query reads (a generated
+// column): a browser's table stores them, and a computed one could be made
+// to grow without end.
+bool computesColumns(const SqliteLibrary &sqlite, sqlite3 *db)
+{
+    Statement check(sqlite);
+    if (sqlite.prepare_v2(db,
+                          "SELECT count(*) FROM pragma_table_xinfo('keywords') WHERE hidden IN "
+                          "(2, 3) AND name IN ('short_name', 'keyword', 'url', 'input_encodings', "
+                          "'search_url_post_params')",
+                          -1, &check.m_statement, nullptr) != SQLITE_OK)
+        return false;
+    return sqlite.step(check.m_statement) == SQLITE_ROW && columnText(check, 0) != u"0"_s;
 }
 
 // The query of the engines; false with `error` set when the database has
@@ -272,11 +333,23 @@ bool openCopy(Database &database, QByteArray &copy, int *calls, QString *error)
 bool prepareEngines(Statement &query, sqlite3 *db, QString *error)
 {
     const SqliteLibrary &sqlite = query.m_sqlite;
-    // Older profiles have no column of POST parameters.
+    if (computesColumns(sqlite, db)) {
+        *error = QCoreApplication::translate(
+            "BrowserEngines",
+            "The database computes its search engines rather than storing them: it is not a "
+            "browser's Web Data.");
+        return false;
+    }
+    // Older profiles have no column of POST parameters. Each value is read
+    // only as far as its cap and one character more, so that one over the
+    // cap is known without being read whole.
+    static_assert(MaxEngineNameLength == 256 && MaxEngineAddressLength == 8192);
     const char *const queries[] = {
-        "SELECT short_name, keyword, url, input_encodings, search_url_post_params "
+        "SELECT substr(short_name, 1, 257), substr(keyword, 1, 257), substr(url, 1, 8193), "
+        "substr(input_encodings, 1, 257), substr(search_url_post_params, 1, 1) "
         "FROM keywords ORDER BY id",
-        "SELECT short_name, keyword, url, input_encodings, '' FROM keywords ORDER BY id"};
+        "SELECT substr(short_name, 1, 257), substr(keyword, 1, 257), substr(url, 1, 8193), "
+        "substr(input_encodings, 1, 257), '' FROM keywords ORDER BY id"};
     for (const char *text : queries)
         if (sqlite.prepare_v2(db, text, -1, &query.m_statement, nullptr) == SQLITE_OK)
             return true;
@@ -295,6 +368,8 @@ std::optional<ServiceItem> chromiumEngine(const Statement &query)
     const QString name = columnText(query, 0);
     const QString keyword = columnText(query, 1);
     const QString url = columnText(query, 2).trimmed();
+    if (const QString problem = lengthProblem(name, keyword, url.size()); !problem.isEmpty())
+        return refusedEngine(name, keyword, problem);
     // The browser's own pages (@bookmarks, @history, @tabs ...) search
     // the browser, not the web: they are no engines to import.
     if (isBrowserPage(url))
@@ -352,12 +427,16 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
         !prepareEngines(query, database.m_db, &list.error))
         return list;
     int step;
+    qsizetype leftOut = 0;
     while ((step = Sqlite()->step(query.m_statement)) == SQLITE_ROW) {
+        // Past the cap the rows are only counted.
         if (list.engines.size() >= MaxEngines)
-            break;
-        if (std::optional<ServiceItem> found = chromiumEngine(query))
+            ++leftOut;
+        else if (std::optional<ServiceItem> found = chromiumEngine(query))
             list.engines << *found;
     }
+    if (leftOut > 0)
+        list.notice = LeftOutText(leftOut, MaxEngines);
     if (step != SQLITE_DONE && step != SQLITE_ROW) {
         list.engines.clear();
         list.error = calls > MaxProgressCalls
@@ -411,15 +490,27 @@ EngineList ReadFirefoxSearchJson(const QByteArray &json)
             QCoreApplication::translate("BrowserEngines", "The search settings list no engines.");
         return list;
     }
+    qsizetype leftOut = 0;
     for (const QJsonValue &value : engines.toArray()) {
-        if (list.engines.size() >= MaxEngines)
-            break;
         const QJsonObject e = value.toObject();
         if (e.isEmpty() || e.value(u"_metaData"_s).toObject().value(u"hidden"_s).toBool())
             continue; // removed by the user
-        list.engines << firefoxEngine(e);
+        if (list.engines.size() >= MaxEngines)
+            ++leftOut;
+        else
+            list.engines << firefoxEngine(e);
     }
+    if (leftOut > 0)
+        list.notice = LeftOutText(leftOut, MaxEngines);
     return list;
+}
+
+QString LeftOutText(qsizetype count, qsizetype cap)
+{
+    return QCoreApplication::translate("BrowserEngines",
+                                       "%1 more engines were left out: at most %2 are read.")
+        .arg(count)
+        .arg(cap);
 }
 
 bool IsBrowserEngineFile(const QByteArray &head)
@@ -433,6 +524,10 @@ EngineList ReadBrowserEngineFile(const QString &path)
     const std::optional<QByteArray> bytes = ReadSourceFile(path, MaxWebDataSize, &list.error);
     if (!bytes)
         return list;
+    if (bytes->isEmpty()) {
+        list.error = QCoreApplication::translate("BrowserEngines", "The file is empty.");
+        return list;
+    }
     if (bytes->startsWith(SqliteMagic))
         return ReadChromiumWebData(*bytes);
     if (bytes->size() > MaxSearchJsonSize) {

@@ -27,7 +27,18 @@ using FoundEngine = ServiceItem;
 struct EngineList {
     QList<ServiceItem> engines;
     QString error; // the whole file could not be read; no engines then
+    // Read, but not whole: how many engines were left out past the cap.
+    QString notice;
 };
+
+// The notice of `count` engines left out, past the first `cap` of a file or
+// folder.
+QString LeftOutText(qsizetype count, qsizetype cap);
+
+// An engine's name or keyword, and its search address, longer than these
+// are refused; a browser's file is read only so far.
+inline constexpr qsizetype MaxEngineNameLength = 256;
+inline constexpr qsizetype MaxEngineAddressLength = 8192;
 
 // Files larger than these are refused unread.
 inline constexpr qsizetype MaxWebDataSize = 128 * 1024 * 1024;

@@ -96,7 +96,7 @@ void TBrowserImportForm::showSource(int index)
         }
         list->addItem(item);
     }
-    m_ui->MessageLabel->setText(m_engines.error);
+    m_ui->MessageLabel->setText(m_engines.error.isEmpty() ? m_engines.notice : m_engines.error);
     updateButtons();
 }
 

@@ -194,6 +194,8 @@ EngineList ReadWebShortcutFolders(const QStringList &folders)
     for (const QString &folder : folders) {
         const QStringList files =
             QDir(folder).entryList({u"*.desktop"_s}, QDir::Files | QDir::System, QDir::Name);
+        if (files.size() > MaxEntries)
+            list.notice = LeftOutText(files.size() - MaxEntries, MaxEntries);
         for (const QString &file : files.mid(0, MaxEntries)) {
             if (taken.contains(file))
                 continue; // a file of this name earlier in the list wins

@@ -54,6 +54,8 @@ QList<ServiceItem> ReadServiceFiles(const QStringList &files)
                 engine.name = path + u", "_s + engine.name;
                 items.append(std::move(engine));
             }
+            if (!list.notice.isEmpty())
+                items.append({path, QString(), std::nullopt, list.notice});
             continue;
         }
         const ServiceRead read = ReadServiceFile(path);
