@@ -264,6 +264,11 @@ ServiceCheck CheckService(const OwnService &service)
         check.error = QCoreApplication::translate("ServiceCheck", "The service needs a name.");
         return check;
     }
+    if (name.contains(u'"')) {
+        check.error = QCoreApplication::translate("ServiceCheck",
+                                                  "The name may not contain double quotes (\").");
+        return check;
+    }
     if (hasUnsafeCharacter(QString(name).replace(u' ', u'_'))) {
         check.error = QCoreApplication::translate(
             "ServiceCheck", "The name may not contain line breaks or control characters.");
@@ -308,19 +313,14 @@ OwnService CompletedService(const OwnService &service)
 
 int DuplicateIndex(const QList<OwnService> &services, const OwnService &service, int except)
 {
+    DuplicateFinder finder;
     for (int i = 0; i < services.size(); ++i) {
         if (i == except)
-            continue;
-        const OwnService &other = services[i];
-        if (other.name.compare(service.name, Qt::CaseInsensitive) == 0)
-            return i;
-        if (!service.searchAddress.isEmpty() && other.searchAddress == service.searchAddress)
-            return i;
-        if (service.searchAddress.isEmpty() && other.searchAddress.isEmpty() &&
-            other.homePage == service.homePage)
-            return i;
+            finder.skip();
+        else
+            finder.append(services[i]);
     }
-    return -1;
+    return finder.duplicateOf(service);
 }
 
 namespace
@@ -377,5 +377,10 @@ void DuplicateFinder::append(const OwnService &service)
         keepFirst(m_homesOnly, service.homePage, m_count);
     else
         keepFirst(m_searches, service.searchAddress, m_count);
+    ++m_count;
+}
+
+void DuplicateFinder::skip()
+{
     ++m_count;
 }

@@ -33,22 +33,23 @@ QString SiteRoot(const QString &address);
 // nothing in it that would split it into two arguments for the browser.
 bool IsWebAddress(const QString &address);
 
-// The index among `services` of one that the service would duplicate (the
-// same name, or the same search address, or, for home pages only, the same
-// home page), not counting index `except`; -1 for none.
-int DuplicateIndex(const QList<OwnService> &services, const OwnService &service, int except = -1);
-
-// DuplicateIndex for many services in a row (an import of hundreds): the
-// names and addresses are kept in tables, so that each question costs the
-// same however many services there are.
+// The one rule of duplicate services, for loading, the Services dialog and
+// every import: a service duplicates the first one of a list with the same
+// name (letter case ignored), or the same search address, or, for home pages
+// only, the same home page. The names and addresses are kept in tables, so
+// that each question costs the same however many services there are.
 class DuplicateFinder
 {
 public:
+    DuplicateFinder() = default;
     explicit DuplicateFinder(const QList<OwnService> &services);
-    // What DuplicateIndex(services, service) gives for the services so far.
+    // The index of the service the given one would duplicate among those
+    // so far; -1 for none.
     int duplicateOf(const OwnService &service) const;
     // The service becomes the next one of the list.
     void append(const OwnService &service);
+    // The next place of the list holds nothing that counts.
+    void skip();
 
 private:
     QHash<QString, int> m_names;     // folded as letter case is ignored
@@ -56,3 +57,7 @@ private:
     QHash<QString, int> m_homesOnly; // home pages of those without one
     int m_count = 0;
 };
+
+// The index among `services` of one that the service would duplicate, not
+// counting index `except`; -1 for none (DuplicateFinder's rule).
+int DuplicateIndex(const QList<OwnService> &services, const OwnService &service, int except = -1);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/safeFileRead.h"
 
+#include "platform/fileDescriptor.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -57,27 +59,8 @@ FileRead notAFile(mode_t mode)
 
 FileRead tooLarge(qint64 maxBytes)
 {
-    return refused(FileRead::Result::TooLarge,
-                   QCoreApplication::translate("SafeFileRead", "The file is larger than %1.")
-                       .arg(FileSizeText(maxBytes)));
+    return refused(FileRead::Result::TooLarge, FileTooLargeText(maxBytes));
 }
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 } // namespace
 
@@ -89,6 +72,12 @@ QString FileSizeText(qint64 bytes)
     if (bytes >= 1024 && bytes % 1024 == 0)
         return QCoreApplication::translate("SafeFileRead", "%1 KiB").arg(bytes / 1024);
     return QCoreApplication::translate("SafeFileRead", "%1 bytes").arg(bytes);
+}
+
+QString FileTooLargeText(qint64 maxBytes)
+{
+    return QCoreApplication::translate("SafeFileRead", "The file is larger than %1.")
+        .arg(FileSizeText(maxBytes));
 }
 
 namespace

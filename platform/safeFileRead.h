@@ -45,3 +45,6 @@ FileRead ReadFileStart(const QString &path, qint64 count);
 
 // A size limit as the messages say it: "256 KiB", "8 MiB".
 QString FileSizeText(qint64 bytes);
+// The one message of a file refused for its size: "The file is larger than
+// 256 KiB."
+QString FileTooLargeText(qint64 maxBytes);

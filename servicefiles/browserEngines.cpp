@@ -6,6 +6,7 @@
 #include "platform/desktop/encodingLabels.h"
 #include "platform/desktop/keyFile.h"
 #include "platform/safeFileRead.h"
+#include "servicefiles/searchTemplate.h"
 #include "servicefiles/serviceFormats.h"
 #include "servicefiles/sqliteLibrary.h"
 
@@ -14,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -35,22 +35,49 @@ const QByteArray MozLz4Magic("mozLz40\0", 8);
 // Engines past this many in one file are not read.
 constexpr int MaxEngines = 10000;
 
-QString language()
+// The messages more than one reader gives, each written here once.
+QString postOnlyText()
 {
-    const QString name = QLocale().bcp47Name();
-    return name.isEmpty() || name == QLatin1String("C") ? u"en-US"_s : name;
+    return QCoreApplication::translate("BrowserEngines",
+                                       "The engine searches only by POST, which cannot be "
+                                       "handed to a browser as an address.");
 }
 
-// An unknown placeholder goes to the site as a browser sends it.
-QString asSent(const QString &text)
+QString noKeywordPlaceText()
 {
-    return QString(text).replace(u'{', QLatin1String("%7B")).replace(u'}', QLatin1String("%7D"));
+    return QCoreApplication::translate("BrowserEngines",
+                                       "The search address has no place for the keyword.");
+}
+
+// Why an engine's name, keyword or search address cannot be taken for its
+// length; empty when it can. Checked before the address is expanded.
+QString lengthProblem(const QString &name, const QString &keyword, qsizetype addressLength)
+{
+    if (name.size() > MaxEngineNameLength)
+        return QCoreApplication::translate("BrowserEngines",
+                                           "The name is longer than %1 characters.")
+            .arg(MaxEngineNameLength);
+    if (keyword.size() > MaxEngineNameLength)
+        return QCoreApplication::translate("BrowserEngines",
+                                           "The keyword is longer than %1 characters.")
+            .arg(MaxEngineNameLength);
+    if (addressLength > MaxEngineAddressLength)
+        return QCoreApplication::translate("BrowserEngines",
+                                           "The search address is longer than %1 characters.")
+            .arg(MaxEngineAddressLength);
+    return QString();
+}
+
+// A name or keyword as listed: one over the cap shows its start.
+QString shownText(const QString &text)
+{
+    return text.size() > MaxEngineNameLength ? text.left(MaxEngineNameLength) + u'\u2026' : text;
 }
 
 // The engine's own service, or why there is none.
-FoundEngine engine(const QString &name, const QString &keyword, const OwnService &service)
+ServiceItem engine(const QString &name, const QString &keyword, const OwnService &service)
 {
-    FoundEngine found{name.trimmed(), keyword.trimmed(), std::nullopt, QString()};
+    ServiceItem found{name.trimmed(), keyword.trimmed(), std::nullopt, QString()};
     if (found.name.isEmpty())
         found.name = keyword.trimmed();
     OwnService s = service;
@@ -59,17 +86,17 @@ FoundEngine engine(const QString &name, const QString &keyword, const OwnService
     if (!check.ok())
         found.note = check.error;
     else if (KeywordPlaceholder(s.searchAddress).isEmpty())
-        found.note = QCoreApplication::translate(
-            "BrowserEngines", "The search address has no place for the keyword.");
+        found.note = noKeywordPlaceText();
     else
         found.service = CompletedService(s);
     return found;
 }
 
-FoundEngine refusedEngine(const QString &name, const QString &keyword, const QString &note)
+ServiceItem refusedEngine(const QString &name, const QString &keyword, const QString &note)
 {
-    return {name.trimmed().isEmpty() ? keyword.trimmed() : name.trimmed(), keyword.trimmed(),
-            std::nullopt, note};
+    const QString shownName = shownText(name.trimmed());
+    const QString shownKeyword = shownText(keyword.trimmed());
+    return {shownName.isEmpty() ? shownKeyword : shownName, shownKeyword, std::nullopt, note};
 }
 
 // --- Chromium ---
@@ -108,9 +135,10 @@ QString columnText(const Statement &statement, int column)
 bool isBrowserPage(const QString &url)
 {
     const QString scheme = url.section(u':', 0, 0).toLower();
-    for (const char *page : {"chrome", "chrome-extension", "chrome-untrusted", "about", "edge",
-                             "brave", "vivaldi", "opera", "file", "javascript", "data"})
-        if (scheme == QLatin1String(page))
+    for (const QString &page :
+         {u"chrome"_s, u"chrome-extension"_s, u"chrome-untrusted"_s, u"about"_s, u"edge"_s,
+          u"brave"_s, u"vivaldi"_s, u"opera"_s, u"file"_s, u"javascript"_s, u"data"_s})
+        if (scheme == page)
             return url.contains(u':');
     return false;
 }
@@ -118,6 +146,8 @@ bool isBrowserPage(const QString &url)
 // Steps of SQLite's machine before a query is given up: a crafted file could
 // make `keywords` a view that never ends.
 constexpr int ProgressSteps = 10000;
+// The longest value SQLite may make while the engines are read.
+constexpr int MaxValueBytes = 1024 * 1024;
 constexpr int MaxProgressCalls = 5000;
 
 int stopWhenLong(void *calls)
@@ -127,70 +157,72 @@ int stopWhenLong(void *calls)
 
 // --- Firefox ---
 
-// Firefox's parameters in a template or a parameter's value, as its
-// ParamSubstitution reads them.
-QString firefoxExpanded(const QString &text, const QString &charset)
+QString firefoxKeyword(const QJsonObject &e)
 {
-    QString out;
-    qsizetype at = 0;
-    while (at < text.size()) {
-        const qsizetype open = text.indexOf(u'{', at);
-        const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open + 1);
-        if (close < 0) {
-            out += text.mid(at);
-            break;
-        }
-        out += text.mid(at, open - at);
-        QString name = text.mid(open + 1, close - open - 1);
-        const bool optional = name.endsWith(u'?');
-        if (optional)
-            name.chop(1);
-        if (name == QLatin1String("searchTerms"))
-            out += QLatin1String("{searchTerms}");
-        else if (name == QLatin1String("inputEncoding"))
-            out += charset;
-        else if (name == QLatin1String("language"))
-            out += language();
-        else if (name == QLatin1String("outputEncoding"))
-            out += QLatin1String("UTF-8");
-        else if (optional)
-            ;
-        else if (name == QLatin1String("count"))
-            out += QLatin1String("20");
-        else if (name == QLatin1String("startIndex") || name == QLatin1String("startPage"))
-            out += QLatin1String("1");
-        else
-            out += asSent(text.mid(open, close - open + 1));
-        at = close + 1;
-    }
-    return out;
+    const QString alias = e.value(u"_metaData"_s).toObject().value(u"alias"_s).toString();
+    return alias.isEmpty() ? e.value(u"_definedAliases"_s).toArray().at(0).toString() : alias;
 }
 
-FoundEngine firefoxEngine(const QJsonObject &e)
+// Engines that ship with Firefox, or come from an add-on or a policy.
+bool isFirefoxBuiltIn(const QJsonObject &e)
 {
-    const QString name = e.value(QLatin1String("_name")).toString();
-    const QJsonObject meta = e.value(QLatin1String("_metaData")).toObject();
-    QString keyword = meta.value(QLatin1String("alias")).toString();
-    if (keyword.isEmpty())
-        keyword = e.value(QLatin1String("_definedAliases")).toArray().at(0).toString();
-    const QString loadPath = e.value(QLatin1String("_loadPath")).toString();
-    const bool builtIn = e.value(QLatin1String("_isAppProvided")).toBool() ||
-                         e.value(QLatin1String("_isConfigEngine")).toBool() ||
-                         loadPath.startsWith(QLatin1String("[app]")) ||
-                         loadPath.startsWith(QLatin1String("[addon]")) ||
-                         loadPath.startsWith(QLatin1String("[policy]"));
-    const QJsonArray urls = e.value(QLatin1String("_urls")).toArray();
+    const QString loadPath = e.value(u"_loadPath"_s).toString();
+    return e.value(u"_isAppProvided"_s).toBool() || e.value(u"_isConfigEngine"_s).toBool() ||
+           loadPath.startsWith(u"[app]"_s) || loadPath.startsWith(u"[addon]"_s) ||
+           loadPath.startsWith(u"[policy]"_s);
+}
+
+// The address of one of the engine's `_urls`: its template and its params,
+// with Firefox's parameters filled in.
+QString firefoxAddress(const QJsonObject &url, const QString &charset)
+{
+    const TemplateRules rules = FirefoxRules(charset);
+    QStringList query;
+    for (const QJsonValue &p : url.value(u"params"_s).toArray()) {
+        const QJsonObject param = p.toObject();
+        const QString paramName = param.value(u"name"_s).toString();
+        if (paramName.isEmpty() || query.size() >= 100)
+            continue;
+        query << paramName + u'=' + *ExpandTemplate(param.value(u"value"_s).toString(), rules);
+    }
+    return WithQuery(*ExpandTemplate(url.value(u"template"_s).toString(), rules), query);
+}
+
+// The length of the address's template and params as stored, before their
+// parameters are filled in.
+qsizetype firefoxAddressLength(const QJsonObject &url)
+{
+    qsizetype length = url.value(u"template"_s).toString().size();
+    for (const QJsonValue &p : url.value(u"params"_s).toArray())
+        length += p.toObject().value(u"name"_s).toString().size() +
+                  p.toObject().value(u"value"_s).toString().size() + 2;
+    return length;
+}
+
+QStringList jsonStrings(const QJsonValue &value)
+{
+    QStringList strings;
+    for (const QJsonValue &item : value.toArray())
+        strings << item.toString();
+    return strings;
+}
+
+ServiceItem firefoxEngine(const QJsonObject &e)
+{
+    const QString name = e.value(u"_name"_s).toString();
+    const QString keyword = firefoxKeyword(e);
+    const QJsonArray urls = e.value(u"_urls"_s).toArray();
     if (urls.isEmpty())
         return refusedEngine(
             name, keyword,
-            builtIn
+            isFirefoxBuiltIn(e)
                 ? QCoreApplication::translate("BrowserEngines",
                                               "Built into Firefox, no address stored.")
                 : QCoreApplication::translate("BrowserEngines", "No search address is stored."));
 
-    QString label = e.value(QLatin1String("queryCharset")).toString();
+    QString label = e.value(u"queryCharset"_s).toString();
     if (label.isEmpty())
-        label = e.value(QLatin1String("_queryCharset")).toString();
+        label = e.value(u"_queryCharset"_s).toString();
     const std::optional<QString> charset =
         label.isEmpty() ? u"UTF-8"_s : EncodingForLabel(label, LabelRules::Web);
     if (!charset)
@@ -199,98 +231,171 @@ FoundEngine firefoxEngine(const QJsonObject &e)
             QCoreApplication::translate("BrowserEngines", "The character set \"%1\" is not known.")
                 .arg(label));
 
-    bool post = false;
+    QList<SearchUrl> choices;
     for (const QJsonValue &value : urls) {
         const QJsonObject url = value.toObject();
-        const QString type = url.value(QLatin1String("type")).toString();
-        if (!type.isEmpty() &&
-            type.section(u';', 0, 0)
-                    .trimmed()
-                    .compare(QLatin1String("text/html"), Qt::CaseInsensitive) != 0)
-            continue;
-        const QString method = url.value(QLatin1String("method")).toString();
-        if (!method.isEmpty() && method.compare(QLatin1String("GET"), Qt::CaseInsensitive) != 0) {
-            post = true;
-            continue;
-        }
-        QString address =
-            firefoxExpanded(url.value(QLatin1String("template")).toString(), *charset);
-        QStringList query;
-        for (const QJsonValue &p : url.value(QLatin1String("params")).toArray()) {
-            const QJsonObject param = p.toObject();
-            const QString paramName = param.value(QLatin1String("name")).toString();
-            if (paramName.isEmpty() || query.size() >= 100)
-                continue;
-            query << paramName + u'=' +
-                         firefoxExpanded(param.value(QLatin1String("value")).toString(), *charset);
-        }
-        if (!query.isEmpty())
-            address += (address.contains(u'?') ? u'&' : u'?') + query.join(u'&');
-        OwnService service;
-        service.searchAddress = address;
-        service.encoding = *charset;
-        const QString form = e.value(QLatin1String("__searchForm")).toString();
-        service.homePage = IsWebAddress(form) ? form : SiteRoot(address);
-        return engine(name, keyword, service);
+        choices.append({url.value(u"type"_s).toString(), url.value(u"method"_s).toString(),
+                        jsonStrings(url.value(u"rels"_s))});
     }
-    return refusedEngine(
-        name, keyword,
-        post ? QCoreApplication::translate("BrowserEngines",
-                                           "The engine searches only by POST, which cannot be "
-                                           "handed to a browser as an address.")
-             : QCoreApplication::translate("BrowserEngines",
-                                           "No search address for web pages is stored."));
+    bool post = false;
+    // Firefox takes a Url without a type for one of web pages.
+    const qsizetype chosen = ChooseSearchUrl(choices, u"text/html"_s, &post);
+    if (chosen < 0)
+        return refusedEngine(
+            name, keyword,
+            post ? postOnlyText()
+                 : QCoreApplication::translate("BrowserEngines",
+                                               "No search address for web pages is stored."));
+    const QJsonObject url = urls.at(chosen).toObject();
+    if (const QString problem = lengthProblem(name, keyword, firefoxAddressLength(url));
+        !problem.isEmpty())
+        return refusedEngine(name, keyword, problem);
+    OwnService service;
+    service.searchAddress = firefoxAddress(url, *charset);
+    service.encoding = *charset;
+    const QString form = e.value(u"__searchForm"_s).toString();
+    service.homePage = IsWebAddress(form) ? form : SiteRoot(service.searchAddress);
+    return engine(name, keyword, service);
 }
 
 } // namespace
 
 QString ReadChromiumTemplate(const QString &url, const QString &encoding, QString *error)
 {
-    QString out;
-    qsizetype at = 0;
-    while (at < url.size()) {
-        const qsizetype open = url.indexOf(u'{', at);
-        const qsizetype close = open < 0 ? -1 : url.indexOf(u'}', open + 1);
-        if (close < 0) {
-            out += url.mid(at);
-            break;
-        }
-        out += url.mid(at, open - at);
-        QString name = url.mid(open + 1, close - open - 1);
-        const bool optional = name.endsWith(u'?');
-        if (optional)
-            name.chop(1);
-        if (name == QLatin1String("searchTerms") ||
-            name == QLatin1String("google:unescapedSearchTerms"))
-            out += QLatin1String("{searchTerms}");
-        else if (name == QLatin1String("inputEncoding"))
-            out += encoding;
-        else if (name == QLatin1String("google:baseURL"))
-            out += QLatin1String("https://www.google.com/");
-        else if (name == QLatin1String("google:baseSuggestURL"))
-            out += QLatin1String("https://www.google.com/complete/");
-        else if (name.startsWith(QLatin1String("google:")) || optional)
-            ;
-        else if (name == QLatin1String("count"))
-            out += QLatin1String("10");
-        else if (name == QLatin1String("startIndex") || name == QLatin1String("startPage"))
-            out += QLatin1String("1");
-        else if (name == QLatin1String("language"))
-            out += language();
-        else if (name == QLatin1String("outputEncoding"))
-            out += QLatin1String("UTF-8");
-        else
-            out += asSent(url.mid(open, close - open + 1));
-        at = close + 1;
-    }
-    if (!out.contains(QLatin1String("{searchTerms}"))) {
+    const QString out = *ExpandTemplate(url, ChromiumRules(encoding));
+    if (!out.contains(u"{searchTerms}")) {
         if (error)
-            *error = QCoreApplication::translate(
-                "BrowserEngines", "The search address has no place for the keyword.");
+            *error = noKeywordPlaceText();
         return QString();
     }
     return out;
 }
+
+namespace
+{
+
+QString cannotOpenText()
+{
+    return QCoreApplication::translate("BrowserEngines", "The database cannot be opened.");
+}
+
+QString cannotReadText(sqlite3 *db)
+{
+    return QCoreApplication::translate("BrowserEngines", "The database cannot be read: %1.")
+        .arg(QString::fromUtf8(Sqlite()->errmsg(db)));
+}
+
+// An in-memory database over the copy, read-only, that runs no code of the
+// file's (triggers, views) and gives up a query that runs too long. Empty
+// with `error` set when it cannot be opened.
+bool openCopy(Database &database, QByteArray &copy, int *calls, QString *error)
+{
+    const SqliteLibrary &sqlite = database.m_sqlite;
+    if (sqlite.open_v2(":memory:", &database.m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        *error = cannotOpenText();
+        return false;
+    }
+    sqlite3 *db = database.m_db;
+    sqlite.db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite.db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite.db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite.db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite.progress_handler(db, ProgressSteps, stopWhenLong, calls);
+    if (sqlite.deserialize(db, "main", reinterpret_cast<unsigned char *>(copy.data()), copy.size(),
+                           copy.size(), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+        *error = cannotReadText(db);
+        return false;
+    }
+    sqlite.exec(db, "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
+    // No value the engines' query makes may grow past this, whatever the
+    // file says.
+    sqlite.limit(db, SQLITE_LIMIT_LENGTH, MaxValueBytes);
+    return true;
+}
+
+// Whether the engines' table computes a column the query reads (a generated
+// column): a browser's table stores them, and a computed one could be made
+// to grow without end.
+bool computesColumns(const SqliteLibrary &sqlite, sqlite3 *db)
+{
+    Statement check(sqlite);
+    if (sqlite.prepare_v2(db,
+                          "SELECT count(*) FROM pragma_table_xinfo('keywords') WHERE hidden IN "
+                          "(2, 3) AND name IN ('short_name', 'keyword', 'url', 'input_encodings', "
+                          "'search_url_post_params')",
+                          -1, &check.m_statement, nullptr) != SQLITE_OK)
+        return false;
+    return sqlite.step(check.m_statement) == SQLITE_ROW && columnText(check, 0) != u"0"_s;
+}
+
+// The query of the engines; false with `error` set when the database has
+// no such table.
+bool prepareEngines(Statement &query, sqlite3 *db, QString *error)
+{
+    const SqliteLibrary &sqlite = query.m_sqlite;
+    if (computesColumns(sqlite, db)) {
+        *error = QCoreApplication::translate(
+            "BrowserEngines",
+            "The database computes its search engines rather than storing them: it is not a "
+            "browser's Web Data.");
+        return false;
+    }
+    // Older profiles have no column of POST parameters. Each value is read
+    // only as far as its cap and one character more, so that one over the
+    // cap is known without being read whole.
+    static_assert(MaxEngineNameLength == 256 && MaxEngineAddressLength == 8192);
+    const char *const queries[] = {
+        "SELECT substr(short_name, 1, 257), substr(keyword, 1, 257), substr(url, 1, 8193), "
+        "substr(input_encodings, 1, 257), substr(search_url_post_params, 1, 1) "
+        "FROM keywords ORDER BY id",
+        "SELECT substr(short_name, 1, 257), substr(keyword, 1, 257), substr(url, 1, 8193), "
+        "substr(input_encodings, 1, 257), '' FROM keywords ORDER BY id"};
+    for (const char *text : queries)
+        if (sqlite.prepare_v2(db, text, -1, &query.m_statement, nullptr) == SQLITE_OK)
+            return true;
+    const QString message = QString::fromUtf8(sqlite.errmsg(db));
+    *error = message.contains(u"no such table"_s)
+                 ? QCoreApplication::translate("BrowserEngines",
+                                               "The database holds no search engines (no keywords "
+                                               "table): it is not a browser's Web Data.")
+                 : cannotReadText(db);
+    return false;
+}
+
+// The engine of the query's current row; nothing for a browser's own page.
+std::optional<ServiceItem> chromiumEngine(const Statement &query)
+{
+    const QString name = columnText(query, 0);
+    const QString keyword = columnText(query, 1);
+    const QString url = columnText(query, 2).trimmed();
+    if (const QString problem = lengthProblem(name, keyword, url.size()); !problem.isEmpty())
+        return refusedEngine(name, keyword, problem);
+    // The browser's own pages (@bookmarks, @history, @tabs ...) search
+    // the browser, not the web: they are no engines to import.
+    if (isBrowserPage(url))
+        return std::nullopt;
+    // Chromium sends the keyword in the first of the engine's encodings it
+    // knows, else in UTF-8.
+    QString encoding = u"UTF-8"_s;
+    for (const QString &label : columnText(query, 3).split(u';')) {
+        if (const std::optional<QString> known = EncodingForLabel(label, LabelRules::Icu)) {
+            encoding = *known;
+            break;
+        }
+    }
+    if (!columnText(query, 4).isEmpty())
+        return refusedEngine(name, keyword, postOnlyText());
+    QString error;
+    const QString address = ReadChromiumTemplate(url, encoding, &error);
+    if (address.isEmpty())
+        return refusedEngine(name, keyword, error);
+    OwnService service;
+    service.searchAddress = address;
+    service.encoding = encoding;
+    return engine(name, keyword, service);
+}
+
+} // namespace
 
 EngineList ReadChromiumWebData(const QByteArray &bytes)
 {
@@ -301,9 +406,7 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
         return list;
     }
     if (bytes.size() > MaxWebDataSize) {
-        list.error =
-            QCoreApplication::translate("BrowserEngines", "The file is larger than %1 MiB.")
-                .arg(MaxWebDataSize >> 20);
+        list.error = FileTooLargeText(MaxWebDataSize);
         return list;
     }
     // The copy is the database: a write-ahead-log database reads as an
@@ -314,99 +417,32 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
         copy[19] = 1;
     }
     if (!Sqlite()) {
-        list.error =
-            QCoreApplication::translate("BrowserEngines", "The database cannot be opened.");
+        list.error = cannotOpenText();
         return list;
     }
-    const SqliteLibrary &sqlite = *Sqlite();
-    Database database(sqlite);
-    if (sqlite.open_v2(":memory:", &database.m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        list.error =
-            QCoreApplication::translate("BrowserEngines", "The database cannot be opened.");
-        return list;
-    }
-    sqlite3 *db = database.m_db;
-    sqlite.db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite.db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite.db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite.db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    Database database(*Sqlite());
     int calls = 0;
-    sqlite.progress_handler(db, ProgressSteps, stopWhenLong, &calls);
-    if (sqlite.deserialize(db, "main", reinterpret_cast<unsigned char *>(copy.data()), copy.size(),
-                           copy.size(), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
-        list.error =
-            QCoreApplication::translate("BrowserEngines", "The database cannot be read: %1.")
-                .arg(QString::fromUtf8(sqlite.errmsg(db)));
+    Statement query(*Sqlite());
+    if (!openCopy(database, copy, &calls, &list.error) ||
+        !prepareEngines(query, database.m_db, &list.error))
         return list;
-    }
-    sqlite.exec(db, "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
-    Statement query(sqlite);
-    // Older profiles have no column of POST parameters.
-    const char *const queries[] = {
-        "SELECT short_name, keyword, url, input_encodings, search_url_post_params "
-        "FROM keywords ORDER BY id",
-        "SELECT short_name, keyword, url, input_encodings, '' FROM keywords ORDER BY id"};
-    for (const char *text : queries)
-        if (sqlite.prepare_v2(db, text, -1, &query.m_statement, nullptr) == SQLITE_OK)
-            break;
-    if (!query.m_statement) {
-        const QString message = QString::fromUtf8(sqlite.errmsg(db));
-        list.error =
-            message.contains(QLatin1String("no such table"))
-                ? QCoreApplication::translate("BrowserEngines",
-                                              "The database holds no search engines (no keywords "
-                                              "table): it is not a browser's Web Data.")
-                : QCoreApplication::translate("BrowserEngines", "The database cannot be read: %1.")
-                      .arg(message);
-        return list;
-    }
     int step;
-    while ((step = sqlite.step(query.m_statement)) == SQLITE_ROW) {
+    qsizetype leftOut = 0;
+    while ((step = Sqlite()->step(query.m_statement)) == SQLITE_ROW) {
+        // Past the cap the rows are only counted.
         if (list.engines.size() >= MaxEngines)
-            break;
-        const QString name = columnText(query, 0);
-        const QString keyword = columnText(query, 1);
-        const QString url = columnText(query, 2).trimmed();
-        // The browser's own pages (@bookmarks, @history, @tabs ...) search
-        // the browser, not the web: they are no engines to import.
-        if (isBrowserPage(url))
-            continue;
-        // Chromium sends the keyword in the first of the engine's encodings
-        // it knows, else in UTF-8.
-        QString encoding = u"UTF-8"_s;
-        for (const QString &label : columnText(query, 3).split(u';')) {
-            if (const std::optional<QString> known = EncodingForLabel(label, LabelRules::Icu)) {
-                encoding = *known;
-                break;
-            }
-        }
-        if (!columnText(query, 4).isEmpty()) {
-            list.engines << refusedEngine(
-                name, keyword,
-                QCoreApplication::translate("BrowserEngines",
-                                            "The engine searches only by POST, which cannot be "
-                                            "handed to a browser as an address."));
-            continue;
-        }
-        QString error;
-        const QString address = ReadChromiumTemplate(url, encoding, &error);
-        if (address.isEmpty()) {
-            list.engines << refusedEngine(name, keyword, error);
-            continue;
-        }
-        OwnService service;
-        service.searchAddress = address;
-        service.encoding = encoding;
-        list.engines << engine(name, keyword, service);
+            ++leftOut;
+        else if (std::optional<ServiceItem> found = chromiumEngine(query))
+            list.engines << *found;
     }
+    if (leftOut > 0)
+        list.notice = LeftOutText(leftOut, MaxEngines);
     if (step != SQLITE_DONE && step != SQLITE_ROW) {
         list.engines.clear();
-        list.error =
-            calls > MaxProgressCalls
-                ? QCoreApplication::translate("BrowserEngines",
-                                              "The database takes too long to read.")
-                : QCoreApplication::translate("BrowserEngines", "The database cannot be read: %1.")
-                      .arg(QString::fromUtf8(sqlite.errmsg(db)));
+        list.error = calls > MaxProgressCalls
+                         ? QCoreApplication::translate("BrowserEngines",
+                                                       "The database takes too long to read.")
+                         : cannotReadText(database.m_db);
     }
     return list;
 }
@@ -448,22 +484,33 @@ EngineList ReadFirefoxSearchJson(const QByteArray &json)
                          .arg(parse.errorString());
         return list;
     }
-    const QJsonValue engines = document.object().value(QLatin1String("engines"));
+    const QJsonValue engines = document.object().value(u"engines"_s);
     if (!document.isObject() || !engines.isArray()) {
         list.error =
             QCoreApplication::translate("BrowserEngines", "The search settings list no engines.");
         return list;
     }
+    qsizetype leftOut = 0;
     for (const QJsonValue &value : engines.toArray()) {
-        if (list.engines.size() >= MaxEngines)
-            break;
         const QJsonObject e = value.toObject();
-        if (e.isEmpty() ||
-            e.value(QLatin1String("_metaData")).toObject().value(QLatin1String("hidden")).toBool())
+        if (e.isEmpty() || e.value(u"_metaData"_s).toObject().value(u"hidden"_s).toBool())
             continue; // removed by the user
-        list.engines << firefoxEngine(e);
+        if (list.engines.size() >= MaxEngines)
+            ++leftOut;
+        else
+            list.engines << firefoxEngine(e);
     }
+    if (leftOut > 0)
+        list.notice = LeftOutText(leftOut, MaxEngines);
     return list;
+}
+
+QString LeftOutText(qsizetype count, qsizetype cap)
+{
+    return QCoreApplication::translate("BrowserEngines",
+                                       "%1 more engines were left out: at most %2 are read.")
+        .arg(count)
+        .arg(cap);
 }
 
 bool IsBrowserEngineFile(const QByteArray &head)
@@ -477,12 +524,14 @@ EngineList ReadBrowserEngineFile(const QString &path)
     const std::optional<QByteArray> bytes = ReadSourceFile(path, MaxWebDataSize, &list.error);
     if (!bytes)
         return list;
+    if (bytes->isEmpty()) {
+        list.error = QCoreApplication::translate("BrowserEngines", "The file is empty.");
+        return list;
+    }
     if (bytes->startsWith(SqliteMagic))
         return ReadChromiumWebData(*bytes);
     if (bytes->size() > MaxSearchJsonSize) {
-        list.error =
-            QCoreApplication::translate("BrowserEngines", "The file is larger than %1 MiB.")
-                .arg(MaxSearchJsonSize >> 20);
+        list.error = FileTooLargeText(MaxSearchJsonSize);
         return list;
     }
     const std::optional<QByteArray> json = ReadMozLz4(*bytes, &list.error);
@@ -491,21 +540,20 @@ EngineList ReadBrowserEngineFile(const QString &path)
     return ReadFirefoxSearchJson(*json);
 }
 
-std::optional<FoundEngine> ReadWebShortcutEngine(const QByteArray &bytes)
+std::optional<ServiceItem> ReadWebShortcutEngine(const QByteArray &bytes)
 {
     const KeyFile file = ParseKeyFile(bytes.left(MaxServiceFileSize));
     const auto entry = file.constFind(u"Desktop Entry"_s);
     if (entry == file.cend())
         return std::nullopt;
-    if (entry->value(u"Hidden"_s).trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) ==
-        0)
+    if (entry->value(u"Hidden"_s).trimmed().compare(u"true"_s, Qt::CaseInsensitive) == 0)
         return std::nullopt;
     const QString name = UnescapeKeyFileString(entry->value(u"Name"_s));
     const QString keys = UnescapeKeyFileString(entry->value(u"Keys"_s));
     const ServiceRead read = ReadWebShortcut(bytes);
     if (!read.service)
         return refusedEngine(name, keys, read.error);
-    return FoundEngine{read.service->name, keys.trimmed(), read.service, QString()};
+    return ServiceItem{read.service->name, keys.trimmed(), read.service, QString()};
 }
 
 bool IsBrowserEngineFilePath(const QString &path)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/ownServices.h"
+#include "servicefiles/serviceItem.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,17 +22,23 @@
 
 // One engine found, with the own service it imports as, or why it cannot be
 // imported.
-struct FoundEngine {
-    QString name;
-    QString keyword; // the browser's keyword or the shortcut's keys, for showing
-    std::optional<OwnService> service;
-    QString note; // when there is no service: why
-};
+using FoundEngine = ServiceItem;
 
 struct EngineList {
-    QList<FoundEngine> engines;
+    QList<ServiceItem> engines;
     QString error; // the whole file could not be read; no engines then
+    // Read, but not whole: how many engines were left out past the cap.
+    QString notice;
 };
+
+// The notice of `count` engines left out, past the first `cap` of a file or
+// folder.
+QString LeftOutText(qsizetype count, qsizetype cap);
+
+// An engine's name or keyword, and its search address, longer than these
+// are refused; a browser's file is read only so far.
+inline constexpr qsizetype MaxEngineNameLength = 256;
+inline constexpr qsizetype MaxEngineAddressLength = 8192;
 
 // Files larger than these are refused unread.
 inline constexpr qsizetype MaxWebDataSize = 128 * 1024 * 1024;
@@ -71,7 +78,7 @@ EngineList ReadBrowserEngineFile(const QString &path);
 
 // The engine of one KDE web-shortcut file's bytes; nothing for a hidden one
 // (Hidden=true) or a file that is no desktop entry.
-std::optional<FoundEngine> ReadWebShortcutEngine(const QByteArray &bytes);
+std::optional<ServiceItem> ReadWebShortcutEngine(const QByteArray &bytes);
 
 // A file's bytes through the program's one file reader (safeFileRead.h):
 // regular files only, at most `limit` bytes; nothing with `error` set

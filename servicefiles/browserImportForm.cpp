@@ -83,9 +83,9 @@ void TBrowserImportForm::showSource(int index)
     m_engines =
         index >= 0 && index < m_sources.size() ? ReadEngineSource(m_sources[index]) : EngineList();
     for (int i = 0; i < m_engines.engines.size(); ++i) {
-        const FoundEngine &engine = m_engines.engines[i];
+        const ServiceItem &engine = m_engines.engines[i];
         auto *item =
-            new QListWidgetItem(engine.name + QLatin1String(" - ") +
+            new QListWidgetItem(engine.name + u" - "_s +
                                 (engine.service ? engine.service->searchAddress : engine.note));
         item->setData(EngineRole, i);
         if (engine.service) {
@@ -96,7 +96,7 @@ void TBrowserImportForm::showSource(int index)
         }
         list->addItem(item);
     }
-    m_ui->MessageLabel->setText(m_engines.error);
+    m_ui->MessageLabel->setText(m_engines.error.isEmpty() ? m_engines.notice : m_engines.error);
     updateButtons();
 }
 
@@ -118,12 +118,11 @@ int ImportFromBrowserAsking(QWidget *parent, int current)
         return 0;
     const int c = form.category();
     const QString source = form.ui()->SourceBox->currentText();
-    QList<std::pair<QString, ServiceRead>> reads;
+    QList<ServiceItem> items;
     for (const OwnService &service : form.checkedServices())
-        reads.append(
-            {source + QLatin1String(", ") + service.name, ServiceRead{service, QString()}});
+        items.append({source + u", "_s + service.name, QString(), service, QString()});
     const ImportReport report =
-        ImportServiceReads(reads, c, [parent](const OwnService &existing, const OwnService &) {
+        ImportServiceItems(items, c, [parent](const OwnService &existing, const OwnService &) {
             return AskServiceQuestion(
                 parent,
                 QCoreApplication::translate("TServicesForm", "\"%1\" is already there. Replace it?")

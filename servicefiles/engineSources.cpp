@@ -20,25 +20,25 @@ namespace
 {
 
 struct ChromiumBrowser {
-    const char *name;
-    const char *folder;  // under the configuration folder
-    const char *flatpak; // the Flatpak's id, if it has one
+    QStringView name;
+    QStringView folder;  // under the configuration folder
+    QStringView flatpak; // the Flatpak's id, if it has one
 };
 
 const ChromiumBrowser ChromiumBrowsers[] = {
-    {"Chromium", "chromium", "org.chromium.Chromium"},
-    {"Google Chrome", "google-chrome", "com.google.Chrome"},
-    {"Google Chrome Beta", "google-chrome-beta", nullptr},
-    {"Google Chrome Dev", "google-chrome-unstable", nullptr},
-    {"Brave", "BraveSoftware/Brave-Browser", "com.brave.Browser"},
-    {"Vivaldi", "vivaldi", "com.vivaldi.Vivaldi"},
-    {"Vivaldi Snapshot", "vivaldi-snapshot", nullptr},
-    {"Microsoft Edge", "microsoft-edge", "com.microsoft.Edge"},
-    {"Microsoft Edge Beta", "microsoft-edge-beta", nullptr},
-    {"Microsoft Edge Dev", "microsoft-edge-dev", nullptr},
-    {"Opera", "opera", "com.opera.Opera"},
-    {"Opera Beta", "opera-beta", nullptr},
-    {"Opera Developer", "opera-developer", nullptr},
+    {u"Chromium", u"chromium", u"org.chromium.Chromium"},
+    {u"Google Chrome", u"google-chrome", u"com.google.Chrome"},
+    {u"Google Chrome Beta", u"google-chrome-beta", {}},
+    {u"Google Chrome Dev", u"google-chrome-unstable", {}},
+    {u"Brave", u"BraveSoftware/Brave-Browser", u"com.brave.Browser"},
+    {u"Vivaldi", u"vivaldi", u"com.vivaldi.Vivaldi"},
+    {u"Vivaldi Snapshot", u"vivaldi-snapshot", {}},
+    {u"Microsoft Edge", u"microsoft-edge", u"com.microsoft.Edge"},
+    {u"Microsoft Edge Beta", u"microsoft-edge-beta", {}},
+    {u"Microsoft Edge Dev", u"microsoft-edge-dev", {}},
+    {u"Opera", u"opera", u"com.opera.Opera"},
+    {u"Opera Beta", u"opera-beta", {}},
+    {u"Opera Developer", u"opera-developer", {}},
 };
 
 // Folders and files here are other programs': only looked at, and at most
@@ -62,12 +62,12 @@ QHash<QString, QString> chromiumProfileNames(const QString &folder)
         return names;
     const QJsonObject cache = QJsonDocument::fromJson(*bytes)
                                   .object()
-                                  .value(QLatin1String("profile"))
+                                  .value(u"profile"_s)
                                   .toObject()
-                                  .value(QLatin1String("info_cache"))
+                                  .value(u"info_cache"_s)
                                   .toObject();
     for (auto it = cache.begin(); it != cache.end(); ++it) {
-        const QString name = it.value().toObject().value(QLatin1String("name")).toString();
+        const QString name = it.value().toObject().value(u"name"_s).toString();
         if (!name.trimmed().isEmpty())
             names.insert(it.key(), name.trimmed());
     }
@@ -83,7 +83,7 @@ void addChromium(QList<EngineSource> &sources, const QString &browser, const QSt
         EngineSource source;
         source.kind = EngineSource::Kind::Chromium;
         const QString shown = names.value(profile, profile);
-        source.title = shown.isEmpty() ? browser : browser + QLatin1String(", ") + shown;
+        source.title = shown.isEmpty() ? browser : browser + u", "_s + shown;
         source.path = path;
         sources << source;
     };
@@ -113,7 +113,7 @@ void addFirefox(QList<EngineSource> &sources, const QString &browser, const QStr
     const KeyFile ini = ReadKeyFile(folder + u"/profiles.ini"_s, MaxListFileSize);
     QStringList groups;
     for (auto it = ini.begin(); it != ini.end(); ++it)
-        if (it.key().startsWith(QLatin1String("Profile")))
+        if (it.key().startsWith(u"Profile"_s))
             groups << it.key();
     std::sort(groups.begin(), groups.end(), [](const QString &a, const QString &b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
@@ -131,7 +131,7 @@ void addFirefox(QList<EngineSource> &sources, const QString &browser, const QStr
         EngineSource source;
         source.kind = EngineSource::Kind::Firefox;
         const QString name = profile.value(u"Name"_s).trimmed();
-        source.title = browser + QLatin1String(", ") + (name.isEmpty() ? path : name);
+        source.title = browser + u", "_s + (name.isEmpty() ? path : name);
         source.path = file;
         sources << source;
     }
@@ -143,16 +143,15 @@ QList<EngineSource> FindEngineSources(const QString &home, const XdgDirectories 
 {
     QList<EngineSource> sources;
     for (const ChromiumBrowser &browser : ChromiumBrowsers) {
-        const QString name = QLatin1String(browser.name);
-        const QString folder = QLatin1String(browser.folder);
+        const QString name = browser.name.toString();
+        const QString folder = browser.folder.toString();
         addChromium(sources, name, xdg.configHome + u'/' + folder);
-        if (browser.flatpak)
-            addChromium(sources, name + QLatin1String(" (Flatpak)"),
-                        home + u"/.var/app/"_s + QLatin1String(browser.flatpak) + u"/config/"_s +
+        if (!browser.flatpak.isEmpty())
+            addChromium(sources, name + u" (Flatpak)"_s,
+                        home + u"/.var/app/"_s + browser.flatpak.toString() + u"/config/"_s +
                             folder);
-        if (folder == QLatin1String("chromium"))
-            addChromium(sources, name + QLatin1String(" (Snap)"),
-                        home + u"/snap/chromium/common/chromium"_s);
+        if (folder == u"chromium"_s)
+            addChromium(sources, name + u" (Snap)"_s, home + u"/snap/chromium/common/chromium"_s);
     }
     QSet<QString> seen;
     addFirefox(sources, u"Firefox"_s, home + u"/.mozilla/firefox"_s, seen);
@@ -167,11 +166,10 @@ QList<EngineSource> FindEngineSources(const QString &home, const XdgDirectories 
     shortcuts.kind = EngineSource::Kind::WebShortcuts;
     shortcuts.title = QCoreApplication::translate("EngineSources", "Web shortcuts");
     const QStringList bases = QStringList{xdg.dataHome} + xdg.dataDirs;
-    for (const char *sub : {"/kf6/searchproviders", "/kservices5/searchproviders"})
+    for (const QString &sub : {u"/kf6/searchproviders"_s, u"/kservices5/searchproviders"_s})
         for (const QString &base : bases)
-            if (QFileInfo(base + QLatin1String(sub)).isDir() &&
-                !shortcuts.folders.contains(base + QLatin1String(sub)))
-                shortcuts.folders << base + QLatin1String(sub);
+            if (QFileInfo(base + sub).isDir() && !shortcuts.folders.contains(base + sub))
+                shortcuts.folders << base + sub;
     if (!shortcuts.folders.isEmpty())
         sources << shortcuts;
     return sources;
@@ -196,6 +194,8 @@ EngineList ReadWebShortcutFolders(const QStringList &folders)
     for (const QString &folder : folders) {
         const QStringList files =
             QDir(folder).entryList({u"*.desktop"_s}, QDir::Files | QDir::System, QDir::Name);
+        if (files.size() > MaxEntries)
+            list.notice = LeftOutText(files.size() - MaxEntries, MaxEntries);
         for (const QString &file : files.mid(0, MaxEntries)) {
             if (taken.contains(file))
                 continue; // a file of this name earlier in the list wins
@@ -204,15 +204,15 @@ EngineList ReadWebShortcutFolders(const QStringList &folders)
             const std::optional<QByteArray> bytes =
                 ReadSourceFile(folder + u'/' + file, MaxServiceFileSize, &error);
             if (!bytes) {
-                list.engines << FoundEngine{file.chopped(8), QString(), std::nullopt, error};
+                list.engines << ServiceItem{file.chopped(8), QString(), std::nullopt, error};
                 continue;
             }
-            if (std::optional<FoundEngine> engine = ReadWebShortcutEngine(*bytes))
+            if (std::optional<ServiceItem> engine = ReadWebShortcutEngine(*bytes))
                 list.engines << *engine;
         }
     }
     std::stable_sort(list.engines.begin(), list.engines.end(),
-                     [](const FoundEngine &a, const FoundEngine &b) {
+                     [](const ServiceItem &a, const ServiceItem &b) {
                          return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
                      });
     return list;

@@ -31,35 +31,40 @@ QString safeFileName(const QString &name)
 
 } // namespace
 
-ServiceFilesRead ReadServiceFiles(const QStringList &files)
+QStringList RefusalMessages(const QList<ServiceItem> &items)
 {
-    ServiceFilesRead result;
+    QStringList messages;
+    for (const ServiceItem &item : items)
+        if (!item.service)
+            messages << QDir::toNativeSeparators(item.name) + u": "_s + item.note;
+    return messages;
+}
+
+QList<ServiceItem> ReadServiceFiles(const QStringList &files)
+{
+    QList<ServiceItem> items;
     for (const QString &path : files) {
         // A browser's file ("Web Data", search.json.mozlz4) holds many
         // services, each shown with the file.
         if (IsBrowserEngineFilePath(path)) {
             const EngineList list = ReadBrowserEngineFile(path);
             if (!list.error.isEmpty())
-                result.messages << QDir::toNativeSeparators(path) + u": "_s + list.error;
-            for (const FoundEngine &engine : list.engines) {
-                const QString shown = path + u", "_s + engine.name;
-                if (engine.service)
-                    result.found.append({shown, *engine.service});
-                else
-                    result.messages << QDir::toNativeSeparators(shown) + u": "_s + engine.note;
+                items.append({path, QString(), std::nullopt, list.error});
+            for (ServiceItem engine : list.engines) {
+                engine.name = path + u", "_s + engine.name;
+                items.append(std::move(engine));
             }
+            if (!list.notice.isEmpty())
+                items.append({path, QString(), std::nullopt, list.notice});
             continue;
         }
         const ServiceRead read = ReadServiceFile(path);
-        if (read.service)
-            result.found.append({path, *read.service});
-        else
-            result.messages << QDir::toNativeSeparators(path) + u": "_s + read.error;
+        items.append({path, QString(), read.service, read.error});
     }
-    return result;
+    return items;
 }
 
-ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
+ImportReport AddServicesRead(const QList<ServiceItem> &items, int category,
                              const ReplaceQuestion &replace)
 {
     ImportReport report;
@@ -67,8 +72,10 @@ ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
         return report;
     QList<OwnService> services = OwnServices(category);
     DuplicateFinder duplicates(services);
-    for (const ServiceFilesRead::Found &found : read.found) {
-        const OwnService &service = found.service;
+    for (const ServiceItem &item : items) {
+        if (!item.service)
+            continue;
+        const OwnService &service = *item.service;
         const int duplicate = duplicates.duplicateOf(service);
         if (duplicate < 0) {
             services.append(service);
@@ -85,7 +92,7 @@ ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
         } else {
             report.messages << QCoreApplication::translate(
                                    "ServiceFiles", "%1: \"%2\" is already there; left as it was.")
-                                   .arg(QDir::toNativeSeparators(found.file),
+                                   .arg(QDir::toNativeSeparators(item.name),
                                         services[duplicate].name);
             continue;
         }
@@ -95,20 +102,13 @@ ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
     return report;
 }
 
-ImportReport ImportServiceReads(const QList<std::pair<QString, ServiceRead>> &reads, int category,
+ImportReport ImportServiceItems(const QList<ServiceItem> &items, int category,
                                 const ReplaceQuestion &replace)
 {
     if (category < 1 || category > CategoryCount)
         return ImportReport();
-    ServiceFilesRead read;
-    for (const auto &[shown, one] : reads) {
-        if (one.service)
-            read.found.append({shown, *one.service});
-        else
-            read.messages << shown + u": "_s + one.error;
-    }
-    ImportReport report = AddServicesRead(read, category, replace);
-    report.messages = read.messages + report.messages;
+    ImportReport report = AddServicesRead(items, category, replace);
+    report.messages = RefusalMessages(items) + report.messages;
     return report;
 }
 
@@ -117,10 +117,7 @@ ImportReport ImportServiceFiles(const QStringList &files, int category,
 {
     if (category < 1 || category > CategoryCount)
         return ImportReport();
-    const ServiceFilesRead read = ReadServiceFiles(files);
-    ImportReport report = AddServicesRead(read, category, replace);
-    report.messages = read.messages + report.messages;
-    return report;
+    return ImportServiceItems(ReadServiceFiles(files), category, replace);
 }
 
 QString OpenSearchTemplate(const QString &address)

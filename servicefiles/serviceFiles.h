@@ -4,6 +4,7 @@
 
 #include "catalogue/ownServices.h"
 #include "servicefiles/serviceFormats.h"
+#include "servicefiles/serviceItem.h"
 
 #include <QList>
 #include <QString>
@@ -24,37 +25,25 @@ struct ImportReport {
     QStringList messages;    // one line per file that added nothing
 };
 
-// The services of files read for an import, each with its file, and one
-// message per file that gave none.
-struct ServiceFilesRead {
-    struct Found {
-        QString file;
-        OwnService service;
-    };
-    QList<Found> found;
-    QStringList messages;
-};
-
 // Reads service files, or a browser's "Web Data" or search.json.mozlz4 (by
-// content), whose engines are each found with "<file>, <engine>".
-ServiceFilesRead ReadServiceFiles(const QStringList &files);
+// content), whose engines are each found as "<file>, <engine>"; a file that
+// cannot be read is an item without a service, named by its path.
+QList<ServiceItem> ReadServiceFiles(const QStringList &files);
 
 // Adds the services read to the own services of category c (1..6) after
 // those it has. A duplicate replaces the one there, in its place, only when
 // `replace` says so; without a question it is left out. The report's
 // messages are those of the duplicates left out.
-ImportReport AddServicesRead(const ServiceFilesRead &read, int category,
+ImportReport AddServicesRead(const QList<ServiceItem> &items, int category,
                              const ReplaceQuestion &replace = nullptr);
 
-// Both: reads the files and adds their services; the report's messages are
-// those of the files that could not be read, then those of the duplicates.
-ImportReport ImportServiceFiles(const QStringList &files, int category,
+// Adds the services of the items; the report's messages are those of the
+// items that cannot be imported, then those of the duplicates.
+ImportReport ImportServiceItems(const QList<ServiceItem> &items, int category,
                                 const ReplaceQuestion &replace = nullptr);
 
-// The same for services already read, each with the name its message shows
-// (a file, or a browser's file and engine) and why it was not read if it
-// was not.
-ImportReport ImportServiceReads(const QList<std::pair<QString, ServiceRead>> &reads, int category,
+// Both: reads the files and imports what they hold, as ImportServiceItems.
+ImportReport ImportServiceFiles(const QStringList &files, int category,
                                 const ReplaceQuestion &replace = nullptr);
 
 // A search address as an OpenSearch template: every place for the keyword

@@ -7,10 +7,10 @@
 #include "platform/desktop/keyFile.h"
 #include "platform/desktop/textEncoding.h"
 #include "platform/safeFileRead.h"
+#include "servicefiles/searchTemplate.h"
 #include "servicefiles/shortcutReferences.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -39,9 +39,7 @@ ServiceRead checked(const OwnService &service)
 ServiceRead withinSize(const QByteArray &bytes, ServiceRead (*read)(const QByteArray &))
 {
     if (bytes.size() > MaxServiceFileSize)
-        return refused(
-            QCoreApplication::translate("ServiceFiles", "The file is larger than %1 KiB.")
-                .arg(MaxServiceFileSize / 1024));
+        return refused(FileTooLargeText(MaxServiceFileSize));
     return read(bytes);
 }
 
@@ -54,66 +52,6 @@ struct UrlElement {
     QString pageOffset;
     QList<std::pair<QString, QString>> params;
 };
-
-bool isHtml(const QString &type)
-{
-    return type.section(u';', 0, 0).trimmed().compare(u"text/html"_s, Qt::CaseInsensitive) == 0;
-}
-
-bool isResults(const UrlElement &url)
-{
-    return url.rel.isEmpty() || url.rel.contains(u"results"_s, Qt::CaseInsensitive);
-}
-
-bool isGet(const UrlElement &url)
-{
-    return url.method.isEmpty() || url.method.compare(u"get"_s, Qt::CaseInsensitive) == 0;
-}
-
-// Replaces the template's parameters: the keyword's place stays as
-// "{searchTerms}", the others take their defaults, optional unknown ones
-// are left empty. Empty with an error for a required parameter not known.
-QString expandTemplate(const QString &text, const UrlElement &url, const QString &encoding,
-                       QString *error)
-{
-    static const QRegularExpression parameter(u"\\{([^{}]*)\\}"_s);
-    QString result;
-    qsizetype last = 0;
-    for (auto it = parameter.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        result += text.mid(last, match.capturedStart() - last);
-        last = match.capturedEnd();
-        QString name = match.captured(1);
-        const bool optional = name.endsWith(u'?');
-        if (optional)
-            name.chop(1);
-        QString value;
-        if (name == u"searchTerms"_s)
-            value = u"{searchTerms}"_s;
-        else if (name == u"count"_s)
-            value = u"20"_s; // no default is given; an ordinary page
-        else if (name == u"startIndex"_s)
-            value = url.indexOffset.isEmpty() ? u"1"_s : url.indexOffset;
-        else if (name == u"startPage"_s)
-            value = url.pageOffset.isEmpty() ? u"1"_s : url.pageOffset;
-        else if (name == u"language"_s)
-            value = u"*"_s;
-        else if (name == u"inputEncoding"_s)
-            value = encoding;
-        else if (name == u"outputEncoding"_s)
-            value = u"UTF-8"_s;
-        else if (!optional) {
-            *error =
-                QCoreApplication::translate(
-                    "ServiceFiles", "The search address asks for \"{%1}\", which is not known.")
-                    .arg(name);
-            return QString();
-        }
-        result += value;
-    }
-    result += text.mid(last);
-    return result;
-}
 
 QString attribute(const QXmlStreamAttributes &attributes, const QString &name)
 {
@@ -221,18 +159,18 @@ Description readDescription(const QByteArray &bytes)
     return description;
 }
 
-// The first Url a browser can be sent to for result pages: HTML, and GET.
-// Null when there is none, with the reason in `error`.
+// The first Url a browser can be sent to for result pages. Null when there
+// is none, with the reason in `error`.
 const UrlElement *chooseUrl(const QList<UrlElement> &urls, QString *error)
 {
+    QList<SearchUrl> choices;
+    for (const UrlElement &url : urls)
+        choices.append({url.type, url.method, url.rel});
     bool post = false;
-    for (const UrlElement &url : urls) {
-        if (!isHtml(url.type) || !isResults(url))
-            continue;
-        if (isGet(url))
-            return &url;
-        post = true;
-    }
+    // OpenSearch 1.1 requires the type: a Url without one is none for pages.
+    const qsizetype chosen = ChooseSearchUrl(choices, QString(), &post);
+    if (chosen >= 0)
+        return &urls[chosen];
     *error = post ? QCoreApplication::translate(
                         "ServiceFiles",
                         "The description searches only by POST, which cannot be handed to a "
@@ -244,33 +182,45 @@ const UrlElement *chooseUrl(const QList<UrlElement> &urls, QString *error)
     return nullptr;
 }
 
+// A template or a Param's value with the parameters filled in; empty with
+// the reason in `error` when it asks for an unknown parameter.
+QString expanded(const QString &text, const TemplateRules &rules, QString *error)
+{
+    QString unknown;
+    const std::optional<QString> result = ExpandTemplate(text, rules, &unknown);
+    if (!result)
+        *error = QCoreApplication::translate(
+                     "ServiceFiles", "The search address asks for \"{%1}\", which is not known.")
+                     .arg(unknown);
+    return result.value_or(QString());
+}
+
 // The Url's search address: its template with the parameters filled in and
 // its Param elements appended as the query. Empty with the reason in `error`
 // when it has no place for the keyword or asks for an unknown parameter.
 QString searchAddress(const UrlElement &url, const QString &encoding, QString *error)
 {
-    QString address = expandTemplate(url.templateText, url, encoding, error);
+    const TemplateRules rules = OpenSearchRules(encoding, url.indexOffset, url.pageOffset);
+    const QString address = expanded(url.templateText, rules, error);
     if (!error->isEmpty())
         return QString();
-    if (!url.params.isEmpty()) {
-        QStringList query;
-        for (const auto &[name, value] : url.params) {
-            const QString expanded = expandTemplate(value, url, encoding, error);
-            if (!error->isEmpty())
-                return QString();
-            query << QString::fromLatin1(QUrl::toPercentEncoding(name)) + u'=' +
-                         (expanded == u"{searchTerms}"
-                              ? expanded
-                              : QString::fromLatin1(QUrl::toPercentEncoding(expanded)));
-        }
-        address += (address.contains(u'?') ? u'&' : u'?') + query.join(u'&');
+    QStringList query;
+    for (const auto &[name, value] : url.params) {
+        const QString filled = expanded(value, rules, error);
+        if (!error->isEmpty())
+            return QString();
+        query << QString::fromLatin1(QUrl::toPercentEncoding(name)) + u'=' +
+                     (filled == u"{searchTerms}"
+                          ? filled
+                          : QString::fromLatin1(QUrl::toPercentEncoding(filled)));
     }
-    if (!address.contains(u"{searchTerms}")) {
+    const QString withQuery = WithQuery(address, query);
+    if (!withQuery.contains(u"{searchTerms}")) {
         *error = QCoreApplication::translate(
             "ServiceFiles", "The search address has no place for the keyword ({searchTerms}).");
         return QString();
     }
-    return address;
+    return withQuery;
 }
 
 ServiceRead openSearchService(const QByteArray &bytes)
@@ -304,17 +254,17 @@ ServiceRead webShortcutService(const QByteArray &bytes)
             "ServiceFiles", "The file is neither an OpenSearch description nor a web "
                             "shortcut (a desktop entry with a Query)."));
     OwnService service;
-    service.name = UnescapeKeyFileString(entry->value(QStringLiteral("Name"))).trimmed();
-    const QString query = UnescapeKeyFileString(entry->value(QStringLiteral("Query"))).trimmed();
+    service.name = UnescapeKeyFileString(entry->value(u"Name"_s)).trimmed();
+    const QString query = UnescapeKeyFileString(entry->value(u"Query"_s)).trimmed();
     const QString address = WebShortcutAddress(query);
-    if (!address.contains(QLatin1String("{searchTerms}")) && FirstShortcutReference(address) < 0)
+    if (!address.contains(u"{searchTerms}") && FirstShortcutReference(address) < 0)
         return refused(QCoreApplication::translate(
             "ServiceFiles", "The shortcut's Query has no place for the keyword (\\{@})."));
     // KDE reads the label through Qt's converters, where blanks and letter
     // case do not count ("cp 1251").
-    const QString charset = entry->value(QStringLiteral("Charset")).trimmed();
+    const QString charset = entry->value(u"Charset"_s).trimmed();
     const std::optional<QString> encoding =
-        charset.isEmpty() ? QStringLiteral("UTF-8") : EncodingForLabel(charset, LabelRules::Icu);
+        charset.isEmpty() ? u"UTF-8"_s : EncodingForLabel(charset, LabelRules::Icu);
     // A label KDE does not know may still name one of the system's
     // converters; one that does not write ASCII as ASCII is refused as such.
     const QString name = encoding ? *encoding : charset;

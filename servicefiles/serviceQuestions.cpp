@@ -111,10 +111,10 @@ void showMessages(const QStringList &messages)
         ShowStandardError(messages.join(u'\n'));
 }
 
-ImportDone addAsking(QWidget *parent, const ServiceFilesRead &read, int c, QStringList messages)
+ImportDone addAsking(QWidget *parent, const QList<ServiceItem> &items, int c, QStringList messages)
 {
     const ImportReport report =
-        AddServicesRead(read, c, [parent](const OwnService &existing, const OwnService &) {
+        AddServicesRead(items, c, [parent](const OwnService &existing, const OwnService &) {
             return AskServiceQuestion(
                 parent,
                 QCoreApplication::translate("TServicesForm", "\"%1\" is already there. Replace it?")
@@ -130,31 +130,33 @@ ImportDone addAsking(QWidget *parent, const ServiceFilesRead &read, int c, QStri
 
 ImportDone ImportServiceFilesAsking(QWidget *parent, const QStringList &files, int current)
 {
-    const ServiceFilesRead read = ReadServiceFiles(files);
+    const QList<ServiceItem> items = ReadServiceFiles(files);
     // What cannot be read is said before anything is asked.
-    showMessages(read.messages);
-    if (read.found.isEmpty())
-        return ImportDone();
+    showMessages(RefusalMessages(items));
     // Each name once, however many files give it.
     QStringList names;
     QSet<QString> named;
-    for (const ServiceFilesRead::Found &found : read.found) {
-        const QString folded = found.service.name.toCaseFolded();
+    for (const ServiceItem &item : items) {
+        if (!item.service)
+            continue;
+        const QString folded = item.service->name.toCaseFolded();
         if (!named.contains(folded)) {
             named.insert(folded);
-            names << found.service.name;
+            names << item.service->name;
         }
     }
+    if (names.isEmpty())
+        return ImportDone();
     const int c = AskImportCategory(parent, current, names);
     if (c < 1 || c > CategoryCount)
         return ImportDone();
-    return addAsking(parent, read, c, {});
+    return addAsking(parent, items, c, {});
 }
 
 ImportDone ImportServiceFilesInto(QWidget *parent, const QStringList &files, int c)
 {
     if (c < 1 || c > CategoryCount)
         return ImportDone();
-    const ServiceFilesRead read = ReadServiceFiles(files);
-    return addAsking(parent, read, c, read.messages);
+    const QList<ServiceItem> items = ReadServiceFiles(files);
+    return addAsking(parent, items, c, RefusalMessages(items));
 }

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "servicefiles/servicesForm.h"
 
-#include "ui_TServiceForm.h"
 #include "ui_TServicesForm.h"
 
 #include "catalogue/categories.h"
@@ -16,6 +15,7 @@
 #include "servicefiles/browserImportForm.h"
 #include "servicefiles/serviceFiles.h"
 #include "servicefiles/serviceQuestions.h"
+#include "servicefiles/serviceRowDelegate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,112 +24,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-
-// How long the user pauses in typing before a changed message is announced.
-constexpr int MessagePause = 400;
-
-constexpr int BuiltInRole = Qt::UserRole;
-constexpr int OwnRole = Qt::UserRole + 1;
-// The service's address, shown under its name.
-constexpr int AddressRole = Qt::UserRole + 2;
-// Marks shown after the name: "own", "hidden".
-constexpr int MarksRole = Qt::UserRole + 3;
-
-// Every row of the list alike, built-in or own: the logo (or monogram), the
-// name with its marks, and under it the address. Hidden services are greyed.
-class ServiceRowDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    static constexpr int Margin = 3;
-    static constexpr QSize Logo{50, 25};
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QWidget *view = opt.widget;
-        QStyle *style = view ? view->style() : QApplication::style();
-        // The background, the selection and the focus as the style draws them.
-        opt.text.clear();
-        opt.icon = QIcon();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
-
-        const QRect area = option.rect.adjusted(Margin, Margin, -Margin, -Margin);
-        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
-        const QRect logo(QPoint(area.left(), area.top() + (area.height() - Logo.height()) / 2),
-                         Logo);
-        painter->save();
-        painter->fillRect(logo, Qt::white);
-        icon.paint(painter, logo);
-
-        const bool selected = option.state & QStyle::State_Selected;
-        const QStringList marks = index.data(MarksRole).toStringList();
-        QPalette::ColorGroup group =
-            marks.contains(u"hidden"_s) ? QPalette::Disabled : QPalette::Normal;
-        const QColor text =
-            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
-        QRect lines = area.adjusted(Logo.width() + 2 * Margin, 0, 0, 0);
-
-        // The marks at the right of the first line, each in a frame.
-        QFont small = option.font;
-        const QFontMetrics smallMetrics(small);
-        QFont bold = option.font;
-        bold.setBold(true);
-        const QFontMetrics boldMetrics(bold);
-        const int lineHeight = std::max(boldMetrics.height(), option.fontMetrics.height());
-        const int top = area.top() + (area.height() - 2 * lineHeight) / 2;
-        int right = lines.right();
-        painter->setFont(small);
-        for (qsizetype i = marks.size() - 1; i >= 0; --i) {
-            const QString mark = marks[i];
-            const int width = smallMetrics.horizontalAdvance(mark) + 2 * Margin;
-            const QRect frame(right - width + 1, top, width, lineHeight);
-            painter->setPen(text);
-            painter->drawRect(frame.adjusted(0, 0, -1, -1));
-            painter->drawText(frame, Qt::AlignCenter, mark);
-            right -= width + Margin;
-        }
-        painter->setPen(text);
-        painter->setFont(bold);
-        const QRect nameLine(lines.left(), top, right - lines.left() + 1, lineHeight);
-        painter->drawText(nameLine, Qt::AlignLeft | Qt::AlignVCenter,
-                          boldMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
-                                                 Qt::ElideRight, nameLine.width()));
-        painter->setFont(option.font);
-        const QRect addressLine(lines.left(), top + lineHeight, lines.width(), lineHeight);
-        painter->drawText(addressLine, Qt::AlignLeft | Qt::AlignVCenter,
-                          option.fontMetrics.elidedText(index.data(AddressRole).toString(),
-                                                        Qt::ElideMiddle, addressLine.width()));
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
-    {
-        QFont bold = option.font;
-        bold.setBold(true);
-        const int lineHeight = std::max(QFontMetrics(bold).height(), option.fontMetrics.height());
-        return QSize(Logo.width() + 4 * Margin + 200,
-                     std::max(Logo.height(), 2 * lineHeight) + 2 * Margin);
-    }
-};
-
-// Encodings offered; any other name the converter knows may be typed.
-const char *const Encodings[] = {"UTF-8",      "windows-1252", "ISO-8859-1",   "ISO-8859-2",
-                                 "ISO-8859-5", "ISO-8859-15",  "windows-1250", "windows-1251",
-                                 "KOI8-R",     "Shift_JIS",    "EUC-JP",       "GBK",
-                                 "Big5",       "EUC-KR"};
 
 void showMessages(const QStringList &messages)
 {
@@ -139,144 +39,6 @@ void showMessages(const QStringList &messages)
 
 } // namespace
 
-// --- one service ---
-
-TServiceForm::TServiceForm(QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TServiceForm>())
-{
-    m_ui->setupUi(this);
-    for (const char *encoding : Encodings)
-        m_ui->EncodingBox->addItem(QLatin1String(encoding));
-    for (QLineEdit *edit : {m_ui->NameEdit, m_ui->SearchEdit, m_ui->HomeEdit, m_ui->PictureEdit}) {
-        connect(edit, &QLineEdit::textChanged, this, &TServiceForm::check);
-        connect(edit, &QLineEdit::textEdited, this, &TServiceForm::edited);
-    }
-    connect(m_ui->EncodingBox, &QComboBox::currentTextChanged, this, &TServiceForm::check);
-    connect(m_ui->EncodingBox, &QComboBox::activated, this, &TServiceForm::edited);
-    connect(m_ui->EncodingBox->lineEdit(), &QLineEdit::textEdited, this, &TServiceForm::edited);
-    // The message is an alert: a screen reader reads it when it appears, and
-    // whether it is an error or a warning; the icon beside it says the same
-    // to the eye.
-    SetAccessibleRole(m_ui->MessageLabel, QAccessible::AlertMessage);
-    HideFromAssistiveTechnology(m_ui->MessageIcon);
-    m_ui->MessageRow->hide();
-    m_announcing.setSingleShot(true);
-    m_announcing.setInterval(MessagePause);
-    connect(&m_announcing, &QTimer::timeout, this, [this] {
-        QAccessibleEvent alert(m_ui->MessageLabel, QAccessible::Alert);
-        Announce(&alert);
-    });
-    connect(m_ui->BrowseButton, &QPushButton::clicked, this, &TServiceForm::browsePicture);
-    connect(m_ui->ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ui->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    check();
-}
-
-TServiceForm::~TServiceForm() = default;
-
-void TServiceForm::setExistingNames(const QStringList &names)
-{
-    m_existingNames = names;
-    check();
-}
-
-void TServiceForm::setService(const OwnService &service)
-{
-    m_ui->NameEdit->setText(service.name);
-    m_ui->SearchEdit->setText(service.searchAddress);
-    m_ui->HomeEdit->setText(service.homePage);
-    m_ui->EncodingBox->setCurrentText(service.encoding);
-    m_ui->PictureEdit->setText(service.picture);
-    check();
-}
-
-OwnService TServiceForm::service() const
-{
-    OwnService s;
-    s.name = m_ui->NameEdit->text();
-    s.searchAddress = m_ui->SearchEdit->text();
-    s.homePage = m_ui->HomeEdit->text();
-    s.encoding = m_ui->EncodingBox->currentText();
-    s.picture = m_ui->PictureEdit->text();
-    return CompletedService(s);
-}
-
-QString TServiceForm::message() const
-{
-    return m_ui->MessageLabel->text();
-}
-
-bool TServiceForm::messageIsError() const
-{
-    return m_error;
-}
-
-bool TServiceForm::acceptable() const
-{
-    return m_ui->ButtonBox->button(QDialogButtonBox::Ok)->isEnabled();
-}
-
-void TServiceForm::check()
-{
-    OwnService s;
-    s.name = m_ui->NameEdit->text();
-    s.searchAddress = m_ui->SearchEdit->text();
-    s.homePage = m_ui->HomeEdit->text();
-    s.encoding = m_ui->EncodingBox->currentText();
-    ServiceCheck result = CheckService(s);
-    const QString picture = m_ui->PictureEdit->text().trimmed();
-    if (result.ok() && !picture.isEmpty())
-        FitPictureFile(picture, QSize(100, 50), 1, &result.error);
-    const QString name = s.name.trimmed();
-    if (result.ok() && result.notice.isEmpty() && !name.isEmpty() &&
-        m_existingNames.contains(name, Qt::CaseInsensitive))
-        result.notice = tr("Another service is already called \"%1\".").arg(name);
-    m_ui->ButtonBox->button(QDialogButtonBox::Ok)->setEnabled(result.ok());
-    showMessage(result.ok() ? result.notice : result.error, !result.ok());
-}
-
-void TServiceForm::edited()
-{
-    if (m_edited)
-        return;
-    m_edited = true;
-    check();
-}
-
-void TServiceForm::showMessage(const QString &text, bool error)
-{
-    const QString shown = m_edited ? text : QString();
-    m_error = error && !shown.isEmpty();
-    if (shown == m_ui->MessageLabel->text() && !shown.isEmpty() == m_ui->MessageRow->isVisible())
-        return;
-    const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    const QStyle::StandardPixmap icon =
-        m_error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning;
-    m_ui->MessageIcon->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(side, side));
-    m_ui->MessageLabel->setAccessibleDescription(m_error ? tr("Error") : tr("Warning"));
-    // Hidden while empty, so that a screen reader hears it appear.
-    m_ui->MessageRow->setVisible(!shown.isEmpty());
-    m_ui->MessageLabel->setText(shown);
-    // Said once the user pauses, not at every key of an address being typed.
-    if (!shown.isEmpty())
-        m_announcing.start();
-    else
-        m_announcing.stop();
-}
-
-void TServiceForm::browsePicture()
-{
-    const QString file = QFileDialog::getOpenFileName(
-        this, tr("Picture"), QString(),
-        tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)"));
-    if (!file.isEmpty()) {
-        m_edited = true;
-        m_ui->PictureEdit->setText(file);
-    }
-}
-
-// --- the list of services ---
-
 TServicesForm::TServicesForm(int category, QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TServicesForm>())
 {
@@ -285,7 +47,7 @@ TServicesForm::TServicesForm(int category, QWidget *parent)
         m_ui->CategoryBox->addItem(CategoryCaption(c));
     m_ui->CategoryBox->setCurrentIndex(std::max(category, 1) - 1);
     const Ui::TServicesForm &f = *m_ui;
-    f.ServiceList->setItemDelegate(new ServiceRowDelegate(f.ServiceList));
+    f.ServiceList->setItemDelegate(NewServiceRowDelegate(f.ServiceList));
     // What the dialog did last, read out as it happens.
     SetAccessibleRole(f.StatusLabel, QAccessible::AlertMessage);
     connect(f.CategoryBox, &QComboBox::currentIndexChanged, this, [this] {
@@ -329,13 +91,13 @@ int TServicesForm::category() const
 int TServicesForm::selectedBuiltIn() const
 {
     const QListWidgetItem *item = m_ui->ServiceList->currentItem();
-    return item ? item->data(BuiltInRole).toInt() : 0;
+    return item ? item->data(ServiceRowRole::BuiltInRole).toInt() : 0;
 }
 
 int TServicesForm::selectedOwn() const
 {
     const QListWidgetItem *item = m_ui->ServiceList->currentItem();
-    return item ? item->data(OwnRole).toInt() : -1;
+    return item ? item->data(ServiceRowRole::OwnRole).toInt() : -1;
 }
 
 void TServicesForm::fillList(int selectBuiltIn, int selectOwn)
@@ -348,10 +110,10 @@ void TServicesForm::fillList(int selectBuiltIn, int selectOwn)
     const auto add = [list](const QString &name, const QString &address, const QPixmap &logo,
                             const QStringList &marks, int builtIn, int own) {
         auto *item = new QListWidgetItem(QIcon(logo), name);
-        item->setData(AddressRole, address);
-        item->setData(MarksRole, marks);
-        item->setData(BuiltInRole, builtIn);
-        item->setData(OwnRole, own);
+        item->setData(ServiceRowRole::AddressRole, address);
+        item->setData(ServiceRowRole::MarksRole, marks);
+        item->setData(ServiceRowRole::BuiltInRole, builtIn);
+        item->setData(ServiceRowRole::OwnRole, own);
         // Read out as the row shows it: the name and its marks, then the address.
         QString spoken = name;
         if (marks.contains(u"own"_s))

@@ -4,56 +4,16 @@
 
 #include "catalogue/ownLogos.h"
 #include "catalogue/ownServices.h"
+#include "servicefiles/serviceForm.h"
 
 #include <QDialog>
-#include <QTimer>
 
 #include <memory>
 
 namespace Ui
 {
 class TServicesForm;
-class TServiceForm;
 } // namespace Ui
-
-// One own service, typed or changed by the user. Every field is checked as
-// the user types; OK is enabled only for a service that can be kept, and the
-// message below the fields says what is wrong (an error), or what will happen
-// (a warning), once the user has changed a field. The message is read out by
-// a screen reader as it appears and changes.
-class TServiceForm : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TServiceForm(QWidget *parent = nullptr);
-    ~TServiceForm() override;
-
-    void setService(const OwnService &service);
-    // The names of the category's other services: a service given one of
-    // them is flagged.
-    void setExistingNames(const QStringList &names);
-    // The service as typed, completed for keeping.
-    OwnService service() const;
-    QString message() const;
-    // Whether the message shown is an error, which keeps OK disabled.
-    bool messageIsError() const;
-    bool acceptable() const;
-
-    Ui::TServiceForm *ui() const { return m_ui.get(); }
-
-private:
-    void check();
-    void edited();
-    void browsePicture();
-    void showMessage(const QString &text, bool error);
-
-    std::unique_ptr<Ui::TServiceForm> m_ui;
-    QStringList m_existingNames;
-    // Messages show once the user has changed a field.
-    bool m_edited = false;
-    bool m_error = false;
-    QTimer m_announcing;
-};
 
 // The built-in and own services of each category: add, edit, remove, hide
 // and show, move own services up and down, restore the built-in list, import

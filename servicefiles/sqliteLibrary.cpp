@@ -33,7 +33,8 @@ std::optional<SqliteLibrary> Load()
                           Resolve(handle, "sqlite3_step", l.step) &&
                           Resolve(handle, "sqlite3_finalize", l.finalize) &&
                           Resolve(handle, "sqlite3_column_text", l.column_text) &&
-                          Resolve(handle, "sqlite3_column_bytes", l.column_bytes);
+                          Resolve(handle, "sqlite3_column_bytes", l.column_bytes) &&
+                          Resolve(handle, "sqlite3_limit", l.limit);
     if (!complete) {
         dlclose(handle);
         return std::nullopt;

@@ -20,6 +20,7 @@ struct SqliteLibrary {
     decltype(&sqlite3_finalize) finalize;
     decltype(&sqlite3_column_text) column_text;
     decltype(&sqlite3_column_bytes) column_bytes;
+    decltype(&sqlite3_limit) limit;
 };
 
 // The library, loaded once and kept; nullptr when it cannot be loaded.

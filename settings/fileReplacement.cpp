@@ -3,6 +3,7 @@
 #include "settings/fileReplacement.h"
 
 #include "platform/error.h"
+#include "platform/fileDescriptor.h"
 #include "settings/writePermission.h"
 
 #include <QCoreApplication>
@@ -33,23 +34,6 @@ FileSyncHook &syncHook()
 // between the name and six random letters.
 constexpr char TemporaryInfix[] = ".saving.";
 constexpr int RandomLetters = 6;
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 bool writeAll(int fd, const char *data, qsizetype size)
 {

@@ -104,8 +104,7 @@ QList<int> HiddenRowsIn(int c, const QString &value)
 ScannedServiceSections ScanServiceSections(IniFile &ini)
 {
     ScannedServiceSections scanned;
-    QSet<QString> names[CategoryCount + 1];
-    QSet<QString> addresses[CategoryCount + 1];
+    DuplicateFinder duplicates[CategoryCount + 1];
     for (const QString &section : ini.ReadSections()) {
         const std::optional<ServiceSectionName> sectionName = ParseServiceSectionName(section);
         if (!sectionName)
@@ -118,15 +117,11 @@ ScannedServiceSections ScanServiceSections(IniFile &ini)
         }
         service = CompletedService(service);
         // A second service of one name or address is not a service of its own.
-        const QString name = service.name.toCaseFolded();
-        const QString address =
-            service.searchAddress.isEmpty() ? u"home "_s + service.homePage : service.searchAddress;
-        if (names[c].contains(name) || addresses[c].contains(address)) {
+        if (duplicates[c].duplicateOf(service) >= 0) {
             scanned.kept << section;
             continue;
         }
-        names[c].insert(name);
-        addresses[c].insert(address);
+        duplicates[c].append(service);
         service.section = section;
         scanned.found.append({c, sectionName->number, service});
     }

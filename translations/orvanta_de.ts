@@ -55,10 +55,6 @@
         <translation>Die Datei ist keine SQLite-Datenbank.</translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>Die Datei ist größer als %1 MiB.</translation>
-    </message>
-    <message>
         <source>The database cannot be opened.</source>
         <translation>Die Datenbank lässt sich nicht öffnen.</translation>
     </message>
@@ -93,6 +89,30 @@
     <message>
         <source>The search settings list no engines.</source>
         <translation>Die Sucheinstellungen führen keine Suchmaschinen auf.</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters.</source>
+        <translation>Der Name ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The keyword is longer than %1 characters.</source>
+        <translation>Das Stichwort ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The search address is longer than %1 characters.</source>
+        <translation>Die Suchadresse ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The database computes its search engines rather than storing them: it is not a browser&apos;s Web Data.</source>
+        <translation>Die Datenbank berechnet ihre Suchmaschinen, statt sie zu speichern: Sie ist nicht die Web Data eines Browsers.</translation>
+    </message>
+    <message>
+        <source>%1 more engines were left out: at most %2 are read.</source>
+        <translation>%1 weitere Suchmaschinen wurden ausgelassen: Höchstens %2 werden gelesen.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
     </message>
 </context>
 <context>
@@ -425,16 +445,16 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
         <source>The home page has no valid host name.</source>
         <translation>Die Startseite hat keinen gültigen Hostnamen.</translation>
     </message>
+    <message>
+        <source>The name may not contain double quotes (&quot;).</source>
+        <translation>Der Name darf keine doppelten Anführungszeichen (&quot;) enthalten.</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
     <message>
         <source>The search address asks for &quot;{%1}&quot;, which is not known.</source>
         <translation>Die Suchadresse verlangt „{%1}“, das nicht bekannt ist.</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 KiB.</source>
-        <translation>Die Datei ist größer als %1 KiB.</translation>
     </message>
     <message>
         <source>The file declares a document type, which an OpenSearch description has no use for.</source>

@@ -55,10 +55,6 @@
         <translation>El archivo no es una base de datos SQLite.</translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>El archivo ocupa más de %1 MiB.</translation>
-    </message>
-    <message>
         <source>The database cannot be opened.</source>
         <translation>No se puede abrir la base de datos.</translation>
     </message>
@@ -93,6 +89,30 @@
     <message>
         <source>The search settings list no engines.</source>
         <translation>La configuración de búsqueda no incluye ningún buscador.</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters.</source>
+        <translation>El nombre tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The keyword is longer than %1 characters.</source>
+        <translation>La palabra clave tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The search address is longer than %1 characters.</source>
+        <translation>La dirección de búsqueda tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The database computes its search engines rather than storing them: it is not a browser&apos;s Web Data.</source>
+        <translation>La base de datos calcula sus motores de búsqueda en lugar de guardarlos: no es el Web Data de un navegador.</translation>
+    </message>
+    <message>
+        <source>%1 more engines were left out: at most %2 are read.</source>
+        <translation>Se omitieron %1 motores más: se leen como máximo %2.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
     </message>
 </context>
 <context>
@@ -425,16 +445,16 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
         <source>The home page has no valid host name.</source>
         <translation>La página de inicio no tiene un nombre de host válido.</translation>
     </message>
+    <message>
+        <source>The name may not contain double quotes (&quot;).</source>
+        <translation>El nombre no puede contener comillas dobles (&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
     <message>
         <source>The search address asks for &quot;{%1}&quot;, which is not known.</source>
         <translation>La dirección de búsqueda pide «{%1}», que no es conocido.</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 KiB.</source>
-        <translation>El archivo ocupa más de %1 KiB.</translation>
     </message>
     <message>
         <source>The file declares a document type, which an OpenSearch description has no use for.</source>

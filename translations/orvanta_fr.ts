@@ -55,10 +55,6 @@
         <translation>Le fichier n&apos;est pas une base de données SQLite.</translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>Le fichier dépasse %1 Mio.</translation>
-    </message>
-    <message>
         <source>The database cannot be opened.</source>
         <translation>La base de données ne peut pas être ouverte.</translation>
     </message>
@@ -93,6 +89,30 @@
     <message>
         <source>The search settings list no engines.</source>
         <translation>Les réglages de recherche ne listent aucun moteur.</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters.</source>
+        <translation>Le nom dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>The keyword is longer than %1 characters.</source>
+        <translation>Le mot-clé dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>The search address is longer than %1 characters.</source>
+        <translation>L’adresse de recherche dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>The database computes its search engines rather than storing them: it is not a browser&apos;s Web Data.</source>
+        <translation>La base de données calcule ses moteurs de recherche au lieu de les stocker : ce n’est pas le Web Data d’un navigateur.</translation>
+    </message>
+    <message>
+        <source>%1 more engines were left out: at most %2 are read.</source>
+        <translation>%1 moteurs de plus ont été laissés de côté : %2 au plus sont lus.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
     </message>
 </context>
 <context>
@@ -425,16 +445,16 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
         <source>The home page has no valid host name.</source>
         <translation>La page d&apos;accueil n&apos;a pas de nom d&apos;hôte valide.</translation>
     </message>
+    <message>
+        <source>The name may not contain double quotes (&quot;).</source>
+        <translation>Le nom ne peut pas contenir de guillemets droits (&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
     <message>
         <source>The search address asks for &quot;{%1}&quot;, which is not known.</source>
         <translation>L&apos;adresse de recherche demande « {%1} », qui est inconnu.</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 KiB.</source>
-        <translation>Le fichier dépasse %1 Kio.</translation>
     </message>
     <message>
         <source>The file declares a document type, which an OpenSearch description has no use for.</source>

@@ -55,10 +55,6 @@
         <translation>Il file non è un database SQLite.</translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>Il file è più grande di %1 MiB.</translation>
-    </message>
-    <message>
         <source>The database cannot be opened.</source>
         <translation>Impossibile aprire il database.</translation>
     </message>
@@ -93,6 +89,30 @@
     <message>
         <source>The search settings list no engines.</source>
         <translation>Le impostazioni di ricerca non elencano alcun motore.</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters.</source>
+        <translation>Il nome supera i %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>The keyword is longer than %1 characters.</source>
+        <translation>La parola chiave supera i %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>The search address is longer than %1 characters.</source>
+        <translation>L’indirizzo di ricerca supera i %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>The database computes its search engines rather than storing them: it is not a browser&apos;s Web Data.</source>
+        <translation>Il database calcola i suoi motori di ricerca invece di memorizzarli: non è il Web Data di un browser.</translation>
+    </message>
+    <message>
+        <source>%1 more engines were left out: at most %2 are read.</source>
+        <translation>Altri %1 motori sono stati tralasciati: se ne leggono al massimo %2.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
     </message>
 </context>
 <context>
@@ -425,16 +445,16 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
         <source>The home page has no valid host name.</source>
         <translation>La pagina iniziale non ha un nome host valido.</translation>
     </message>
+    <message>
+        <source>The name may not contain double quotes (&quot;).</source>
+        <translation>Il nome non può contenere virgolette doppie (&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
     <message>
         <source>The search address asks for &quot;{%1}&quot;, which is not known.</source>
         <translation>L&apos;indirizzo di ricerca chiede &quot;{%1}&quot;, che non è noto.</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 KiB.</source>
-        <translation>Il file è più grande di %1 KiB.</translation>
     </message>
     <message>
         <source>The file declares a document type, which an OpenSearch description has no use for.</source>

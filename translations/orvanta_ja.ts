@@ -55,10 +55,6 @@
         <translation>ファイルは SQLite データベースではありません。</translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>ファイルが %1 MiB より大きいです。</translation>
-    </message>
-    <message>
         <source>The database cannot be opened.</source>
         <translation>データベースを開けません。</translation>
     </message>
@@ -93,6 +89,30 @@
     <message>
         <source>The search settings list no engines.</source>
         <translation>検索設定に検索エンジンがありません。</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters.</source>
+        <translation>名前が %1 文字を超えています。</translation>
+    </message>
+    <message>
+        <source>The keyword is longer than %1 characters.</source>
+        <translation>キーワードが %1 文字を超えています。</translation>
+    </message>
+    <message>
+        <source>The search address is longer than %1 characters.</source>
+        <translation>検索アドレスが %1 文字を超えています。</translation>
+    </message>
+    <message>
+        <source>The database computes its search engines rather than storing them: it is not a browser&apos;s Web Data.</source>
+        <translation>このデータベースは検索エンジンを保存せずに計算しています。ブラウザーの Web Data ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 more engines were left out: at most %2 are read.</source>
+        <translation>さらに %1 件のエンジンを省きました。読み込むのは最大 %2 件です。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
     </message>
 </context>
 <context>
@@ -425,16 +445,16 @@ request and comes to the front; no second window opens.
         <source>The home page has no valid host name.</source>
         <translation>ホームページに有効なホスト名がありません。</translation>
     </message>
+    <message>
+        <source>The name may not contain double quotes (&quot;).</source>
+        <translation>名前に二重引用符 (&quot;) は使えません。</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
     <message>
         <source>The search address asks for &quot;{%1}&quot;, which is not known.</source>
         <translation>検索アドレスが不明な「{%1}」を求めています。</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 KiB.</source>
-        <translation>ファイルが %1 KiB より大きいです。</translation>
     </message>
     <message>
         <source>The file declares a document type, which an OpenSearch description has no use for.</source>

@@ -55,10 +55,6 @@
         <translation>Plik nie jest bazą danych SQLite.</translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>Plik jest większy niż %1 MiB.</translation>
-    </message>
-    <message>
         <source>The database cannot be opened.</source>
         <translation>Nie można otworzyć bazy danych.</translation>
     </message>
@@ -93,6 +89,30 @@
     <message>
         <source>The search settings list no engines.</source>
         <translation>Ustawienia wyszukiwania nie zawierają żadnej wyszukiwarki.</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters.</source>
+        <translation>Nazwa ma więcej niż %1 znaków.</translation>
+    </message>
+    <message>
+        <source>The keyword is longer than %1 characters.</source>
+        <translation>Słowo kluczowe ma więcej niż %1 znaków.</translation>
+    </message>
+    <message>
+        <source>The search address is longer than %1 characters.</source>
+        <translation>Adres wyszukiwania ma więcej niż %1 znaków.</translation>
+    </message>
+    <message>
+        <source>The database computes its search engines rather than storing them: it is not a browser&apos;s Web Data.</source>
+        <translation>Baza danych oblicza swoje wyszukiwarki zamiast je przechowywać: to nie jest plik Web Data przeglądarki.</translation>
+    </message>
+    <message>
+        <source>%1 more engines were left out: at most %2 are read.</source>
+        <translation>Pominięto %1 kolejnych wyszukiwarek: odczytywanych jest najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
     </message>
 </context>
 <context>
@@ -425,16 +445,16 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
         <source>The home page has no valid host name.</source>
         <translation>Strona domowa nie ma prawidłowej nazwy hosta.</translation>
     </message>
+    <message>
+        <source>The name may not contain double quotes (&quot;).</source>
+        <translation>Nazwa nie może zawierać cudzysłowów prostych (&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
     <message>
         <source>The search address asks for &quot;{%1}&quot;, which is not known.</source>
         <translation>Adres wyszukiwania wymaga „{%1}”, które jest nieznane.</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 KiB.</source>
-        <translation>Plik jest większy niż %1 KiB.</translation>
     </message>
     <message>
         <source>The file declares a document type, which an OpenSearch description has no use for.</source>

@@ -55,10 +55,6 @@
         <translation>O arquivo não é um banco de dados SQLite.</translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>O arquivo é maior que %1 MiB.</translation>
-    </message>
-    <message>
         <source>The database cannot be opened.</source>
         <translation>Não é possível abrir o banco de dados.</translation>
     </message>
@@ -93,6 +89,30 @@
     <message>
         <source>The search settings list no engines.</source>
         <translation>As configurações de pesquisa não listam nenhum mecanismo.</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters.</source>
+        <translation>O nome tem mais de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The keyword is longer than %1 characters.</source>
+        <translation>A palavra-chave tem mais de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The search address is longer than %1 characters.</source>
+        <translation>O endereço de busca tem mais de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The database computes its search engines rather than storing them: it is not a browser&apos;s Web Data.</source>
+        <translation>O banco de dados calcula seus mecanismos de busca em vez de armazená-los: não é o Web Data de um navegador.</translation>
+    </message>
+    <message>
+        <source>%1 more engines were left out: at most %2 are read.</source>
+        <translation>Mais %1 mecanismos foram deixados de fora: no máximo %2 são lidos.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
     </message>
 </context>
 <context>
@@ -425,16 +445,16 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
         <source>The home page has no valid host name.</source>
         <translation>A página inicial não tem um nome de host válido.</translation>
     </message>
+    <message>
+        <source>The name may not contain double quotes (&quot;).</source>
+        <translation>O nome não pode conter aspas duplas (&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
     <message>
         <source>The search address asks for &quot;{%1}&quot;, which is not known.</source>
         <translation>O endereço de pesquisa pede &quot;{%1}&quot;, que não é conhecido.</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 KiB.</source>
-        <translation>O arquivo é maior que %1 KiB.</translation>
     </message>
     <message>
         <source>The file declares a document type, which an OpenSearch description has no use for.</source>

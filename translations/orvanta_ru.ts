@@ -55,10 +55,6 @@
         <translation>Файл не является базой данных SQLite.</translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>Файл больше %1 МиБ.</translation>
-    </message>
-    <message>
         <source>The database cannot be opened.</source>
         <translation>Не удаётся открыть базу данных.</translation>
     </message>
@@ -93,6 +89,30 @@
     <message>
         <source>The search settings list no engines.</source>
         <translation>В настройках поиска нет ни одной поисковой системы.</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters.</source>
+        <translation>Название длиннее %1 символов.</translation>
+    </message>
+    <message>
+        <source>The keyword is longer than %1 characters.</source>
+        <translation>Ключевое слово длиннее %1 символов.</translation>
+    </message>
+    <message>
+        <source>The search address is longer than %1 characters.</source>
+        <translation>Адрес поиска длиннее %1 символов.</translation>
+    </message>
+    <message>
+        <source>The database computes its search engines rather than storing them: it is not a browser&apos;s Web Data.</source>
+        <translation>База данных вычисляет свои поисковые системы, а не хранит их: это не Web Data браузера.</translation>
+    </message>
+    <message>
+        <source>%1 more engines were left out: at most %2 are read.</source>
+        <translation>Ещё %1 поисковых систем пропущено: читается не более %2.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
     </message>
 </context>
 <context>
@@ -425,16 +445,16 @@ request and comes to the front; no second window opens.
         <source>The home page has no valid host name.</source>
         <translation>У домашней страницы нет допустимого имени хоста.</translation>
     </message>
+    <message>
+        <source>The name may not contain double quotes (&quot;).</source>
+        <translation>Название не может содержать двойные кавычки (&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
     <message>
         <source>The search address asks for &quot;{%1}&quot;, which is not known.</source>
         <translation>Адрес поиска требует «{%1}», что неизвестно.</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 KiB.</source>
-        <translation>Файл больше %1 КиБ.</translation>
     </message>
     <message>
         <source>The file declares a document type, which an OpenSearch description has no use for.</source>

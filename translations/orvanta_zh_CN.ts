@@ -55,10 +55,6 @@
         <translation>文件不是 SQLite 数据库。</translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>文件大于 %1 MiB。</translation>
-    </message>
-    <message>
         <source>The database cannot be opened.</source>
         <translation>无法打开数据库。</translation>
     </message>
@@ -93,6 +89,30 @@
     <message>
         <source>The search settings list no engines.</source>
         <translation>搜索设置中没有列出任何搜索引擎。</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters.</source>
+        <translation>名称超过 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>The keyword is longer than %1 characters.</source>
+        <translation>关键字超过 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>The search address is longer than %1 characters.</source>
+        <translation>搜索地址超过 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>The database computes its search engines rather than storing them: it is not a browser&apos;s Web Data.</source>
+        <translation>该数据库计算而非存储其搜索引擎：它不是浏览器的 Web Data。</translation>
+    </message>
+    <message>
+        <source>%1 more engines were left out: at most %2 are read.</source>
+        <translation>另有 %1 个引擎被略过：最多读取 %2 个。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>文件为空。</translation>
     </message>
 </context>
 <context>
@@ -425,16 +445,16 @@ request and comes to the front; no second window opens.
         <source>The home page has no valid host name.</source>
         <translation>主页没有有效的主机名。</translation>
     </message>
+    <message>
+        <source>The name may not contain double quotes (&quot;).</source>
+        <translation>名称不能包含双引号 (&quot;)。</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
     <message>
         <source>The search address asks for &quot;{%1}&quot;, which is not known.</source>
         <translation>搜索地址要求未知的“{%1}”。</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 KiB.</source>
-        <translation>文件大于 %1 KiB。</translation>
     </message>
     <message>
         <source>The file declares a document type, which an OpenSearch description has no use for.</source>

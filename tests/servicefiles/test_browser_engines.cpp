@@ -296,7 +296,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
         const QByteArray good = readBytes(firefoxSearch());
-        QTest::newRow("empty") << QByteArray() << "not a mozLz4 file";
+        QTest::newRow("empty") << QByteArray() << "The file is empty.";
         QTest::newRow("header only") << good.left(8) << "not a mozLz4 file";
         QTest::newRow("truncated block") << good.left(good.size() - 40) << "damaged";
         QByteArray bigger = good;

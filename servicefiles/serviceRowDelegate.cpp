@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 Orvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "servicefiles/serviceRowDelegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+using namespace ServiceRowRole;
+
+// Every row of the list alike, built-in or own: the logo (or monogram), the
+// name with its marks, and under it the address. Hidden services are greyed.
+class ServiceRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int Margin = 3;
+    static constexpr QSize Logo{50, 25};
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *view = opt.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        // The background, the selection and the focus as the style draws them.
+        opt.text.clear();
+        opt.icon = QIcon();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
+
+        const QRect area = option.rect.adjusted(Margin, Margin, -Margin, -Margin);
+        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+        const QRect logo(QPoint(area.left(), area.top() + (area.height() - Logo.height()) / 2),
+                         Logo);
+        painter->save();
+        painter->fillRect(logo, Qt::white);
+        icon.paint(painter, logo);
+
+        const bool selected = option.state & QStyle::State_Selected;
+        const QStringList marks = index.data(MarksRole).toStringList();
+        QPalette::ColorGroup group =
+            marks.contains(u"hidden"_s) ? QPalette::Disabled : QPalette::Normal;
+        const QColor text =
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+        QRect lines = area.adjusted(Logo.width() + 2 * Margin, 0, 0, 0);
+
+        // The marks at the right of the first line, each in a frame.
+        QFont small = option.font;
+        const QFontMetrics smallMetrics(small);
+        QFont bold = option.font;
+        bold.setBold(true);
+        const QFontMetrics boldMetrics(bold);
+        const int lineHeight = std::max(boldMetrics.height(), option.fontMetrics.height());
+        const int top = area.top() + (area.height() - 2 * lineHeight) / 2;
+        int right = lines.right();
+        painter->setFont(small);
+        for (qsizetype i = marks.size() - 1; i >= 0; --i) {
+            const QString mark = marks[i];
+            const int width = smallMetrics.horizontalAdvance(mark) + 2 * Margin;
+            const QRect frame(right - width + 1, top, width, lineHeight);
+            painter->setPen(text);
+            painter->drawRect(frame.adjusted(0, 0, -1, -1));
+            painter->drawText(frame, Qt::AlignCenter, mark);
+            right -= width + Margin;
+        }
+        painter->setPen(text);
+        painter->setFont(bold);
+        const QRect nameLine(lines.left(), top, right - lines.left() + 1, lineHeight);
+        painter->drawText(nameLine, Qt::AlignLeft | Qt::AlignVCenter,
+                          boldMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
+                                                 Qt::ElideRight, nameLine.width()));
+        painter->setFont(option.font);
+        const QRect addressLine(lines.left(), top + lineHeight, lines.width(), lineHeight);
+        painter->drawText(addressLine, Qt::AlignLeft | Qt::AlignVCenter,
+                          option.fontMetrics.elidedText(index.data(AddressRole).toString(),
+                                                        Qt::ElideMiddle, addressLine.width()));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        QFont bold = option.font;
+        bold.setBold(true);
+        const int lineHeight = std::max(QFontMetrics(bold).height(), option.fontMetrics.height());
+        return QSize(Logo.width() + 4 * Margin + 200,
+                     std::max(Logo.height(), 2 * lineHeight) + 2 * Margin);
+    }
+};
+
+} // namespace
+
+QStyledItemDelegate *NewServiceRowDelegate(QObject *parent)
+{
+    return new ServiceRowDelegate(parent);
+}
