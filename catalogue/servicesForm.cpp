@@ -12,9 +12,11 @@
 #include "catalogue/serviceFiles.h"
 #include "catalogue/serviceNames.h"
 #include "catalogue/serviceQuestions.h"
+#include "platform/session/chooserFolder.h"
 #include "platform/session/errorBox.h"
 #include "platform/widgets/accessibleRoles.h"
 #include "platform/widgets/imageList.h"
+#include "platform/widgets/keyboardMenus.h"
 #include "platform/widgets/monogram.h"
 
 #include <QApplication>
@@ -149,11 +151,17 @@ TServiceForm::TServiceForm(QWidget *parent)
         m_ui->EncodingBox->addItem(QLatin1String(encoding));
     for (QLineEdit *edit : {m_ui->NameEdit, m_ui->SearchEdit, m_ui->HomeEdit, m_ui->PictureEdit}) {
         connect(edit, &QLineEdit::textChanged, this, &TServiceForm::check);
-        connect(edit, &QLineEdit::textEdited, this, &TServiceForm::edited);
+        connect(edit, &QLineEdit::textEdited, this, &TServiceForm::typed);
+        connect(edit, &QLineEdit::editingFinished, this, &TServiceForm::left);
     }
     connect(m_ui->EncodingBox, &QComboBox::currentTextChanged, this, &TServiceForm::check);
-    connect(m_ui->EncodingBox, &QComboBox::activated, this, &TServiceForm::edited);
-    connect(m_ui->EncodingBox->lineEdit(), &QLineEdit::textEdited, this, &TServiceForm::edited);
+    // A choice from the list is complete at once.
+    connect(m_ui->EncodingBox, &QComboBox::activated, this, [this] {
+        typed();
+        left();
+    });
+    connect(m_ui->EncodingBox->lineEdit(), &QLineEdit::textEdited, this, &TServiceForm::typed);
+    connect(m_ui->EncodingBox->lineEdit(), &QLineEdit::editingFinished, this, &TServiceForm::left);
     // The message is an alert: a screen reader reads it when it appears, and
     // whether it is an error or a warning; the icon beside it says the same
     // to the eye.
@@ -162,10 +170,7 @@ TServiceForm::TServiceForm(QWidget *parent)
     m_ui->MessageRow->hide();
     m_announcing.setSingleShot(true);
     m_announcing.setInterval(MessagePause);
-    connect(&m_announcing, &QTimer::timeout, this, [this] {
-        QAccessibleEvent alert(m_ui->MessageLabel, QAccessible::Alert);
-        Announce(&alert);
-    });
+    connect(&m_announcing, &QTimer::timeout, this, [this] { AnnounceMessage(m_ui->MessageLabel); });
     connect(m_ui->BrowseButton, &QPushButton::clicked, this, &TServiceForm::browsePicture);
     connect(m_ui->ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -225,27 +230,68 @@ void TServiceForm::check()
     s.encoding = m_ui->EncodingBox->currentText();
     ServiceCheck result = CheckService(s);
     const QString picture = m_ui->PictureEdit->text().trimmed();
-    if (result.ok() && !picture.isEmpty())
+    if (result.ok() && !picture.isEmpty()) {
         FitPictureFile(picture, QSize(100, 50), 1, &result.error);
+        if (!result.ok())
+            result.field = ServiceField::Picture;
+    }
     const QString name = s.name.trimmed();
     if (result.ok() && result.notice.isEmpty() && !name.isEmpty() &&
-        m_existingNames.contains(name, Qt::CaseInsensitive))
+        m_existingNames.contains(name, Qt::CaseInsensitive)) {
         result.notice = tr("Another service is already called \"%1\".").arg(name);
+        result.field = ServiceField::Name;
+    }
     m_ui->ButtonBox->button(QDialogButtonBox::Ok)->setEnabled(result.ok());
-    showMessage(result.ok() ? result.notice : result.error, !result.ok());
+    showMessage(result.ok() ? result.notice : result.error, !result.ok(), result.field);
 }
 
-void TServiceForm::edited()
+void TServiceForm::typed()
 {
-    if (m_edited)
+    m_typing = true;
+}
+
+void TServiceForm::left()
+{
+    // Left unchanged: nothing new to say.
+    if (!m_typing)
         return;
+    m_typing = false;
     m_edited = true;
     check();
 }
 
-void TServiceForm::showMessage(const QString &text, bool error)
+QWidget *TServiceForm::fieldWidget(ServiceField field) const
 {
-    const QString shown = m_edited ? text : QString();
+    switch (field) {
+    case ServiceField::Name:
+        return m_ui->NameEdit;
+    case ServiceField::Search:
+        return m_ui->SearchEdit;
+    case ServiceField::Home:
+        return m_ui->HomeEdit;
+    case ServiceField::Encoding:
+        return m_ui->EncodingBox;
+    case ServiceField::Picture:
+        return m_ui->PictureEdit;
+    case ServiceField::None:
+        break;
+    }
+    return nullptr;
+}
+
+void TServiceForm::showMessage(const QString &text, bool error, ServiceField field)
+{
+    QString shown = m_edited ? text : QString();
+    if (m_typing && shown != m_ui->MessageLabel->text())
+        shown.clear();
+    // The field the message is about is described by it, where a screen
+    // reader reads it on coming to the field.
+    for (ServiceField f : {ServiceField::Name, ServiceField::Search, ServiceField::Home,
+                           ServiceField::Encoding, ServiceField::Picture}) {
+        const QString description = f == field ? shown : QString();
+        if (fieldWidget(f)->accessibleDescription() != description)
+            fieldWidget(f)->setAccessibleDescription(description);
+    }
     m_error = error && !shown.isEmpty();
     if (shown == m_ui->MessageLabel->text() && !shown.isEmpty() == m_ui->MessageRow->isVisible())
         return;
@@ -267,8 +313,9 @@ void TServiceForm::showMessage(const QString &text, bool error)
 void TServiceForm::browsePicture()
 {
     const QString file = QFileDialog::getOpenFileName(
-        this, tr("Picture"), QString(),
+        this, tr("Picture"), ChooserStartFolder(),
         tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)"));
+    RememberChooserChoice(file);
     if (!file.isEmpty()) {
         m_edited = true;
         m_ui->PictureEdit->setText(file);
@@ -313,6 +360,8 @@ TServicesForm::TServicesForm(int category, QWidget *parent)
     connect(importMenu->addAction(tr("From a &browser or the desktop\u2026")), &QAction::triggered,
             this, &TServicesForm::ImportFromBrowserClick);
     f.ImportButton->setMenu(importMenu);
+    importMenu->setAccessibleName(tr("Import"));
+    LightFirstItemFromKeyboard(importMenu, f.ImportButton);
     connect(f.ExportButton, &QPushButton::clicked, this, &TServicesForm::ExportClick);
     connect(f.CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     fillList();
@@ -436,6 +485,8 @@ void TServicesForm::updateButtons()
 void TServicesForm::showStatus(const QString &text)
 {
     m_ui->StatusLabel->setText(text);
+    if (!text.isEmpty())
+        AnnounceMessage(m_ui->StatusLabel);
 }
 
 QString TServicesForm::status() const
@@ -491,9 +542,13 @@ void TServicesForm::AddClick()
     TServiceForm form(this);
     form.setWindowTitle(tr("New service"));
     form.setExistingNames(namesBesides(-1));
-    while (form.exec() == QDialog::Accepted)
-        if (keep(form.service(), -1))
+    while (form.exec() == QDialog::Accepted) {
+        if (keep(form.service(), -1)) {
+            // The keyboard goes on from the service kept, selected in the list.
+            m_ui->ServiceList->setFocus(Qt::OtherFocusReason);
             return;
+        }
+    }
 }
 
 void TServicesForm::EditClick()
@@ -505,9 +560,13 @@ void TServicesForm::EditClick()
     form.setWindowTitle(tr("Edit Service"));
     form.setExistingNames(namesBesides(index));
     form.setService(OwnServices(category())[index]);
-    while (form.exec() == QDialog::Accepted)
-        if (keep(form.service(), index))
+    while (form.exec() == QDialog::Accepted) {
+        if (keep(form.service(), index)) {
+            // The keyboard goes on from the service kept, selected in the list.
+            m_ui->ServiceList->setFocus(Qt::OtherFocusReason);
             return;
+        }
+    }
 }
 
 void TServicesForm::RemoveClick()
@@ -566,10 +625,12 @@ void TServicesForm::RestoreClick()
 void TServicesForm::ImportClick()
 {
     const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Import services"), QString(),
+        this, tr("Import services"), ChooserStartFolder(),
         tr("OpenSearch descriptions and web shortcuts (*.xml *.desktop);;All files (*)"));
-    if (!files.isEmpty())
+    if (!files.isEmpty()) {
+        RememberChooserChoice(files.first());
         ImportFiles(files);
+    }
 }
 
 void TServicesForm::ImportFiles(const QStringList &files)
@@ -613,7 +674,9 @@ void TServicesForm::ExportClick()
     for (int c = 1; c <= CategoryCount; ++c)
         if (which.clickedButton() == all || c == category())
             services += OwnServices(c);
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Export services into"));
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Export services into"), ChooserStartFolder());
+    RememberChooserChoice(folder);
     if (!folder.isEmpty())
         ExportInto(services, folder);
 }
