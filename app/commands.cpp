@@ -12,6 +12,7 @@
 #include "app/dialogs.h"
 #include "app/helpFile.h"
 #include "launch/browser.h"
+#include "platform/widgets/keyboardMenus.h"
 #include "settings/settings.h"
 
 #include <QMenu>
@@ -63,7 +64,9 @@ void TOVForm::connectHandlers()
         WWWDrawGridKeyUp(grid, key, shift);
     });
     connect(grid, &DrawGrid::contextMenuRequested, this,
-            [this](const QPoint &at) { m_ui->ItemPopupMenu->popup(at); });
+            [this](const QPoint &at, bool fromKeyboard) {
+                PopUpMenu(m_ui->ItemPopupMenu, at, fromKeyboard);
+            });
 }
 
 void TOVForm::ShowBannerClick(QObject *)

@@ -25,9 +25,10 @@ Category &category(int c)
 ServiceRow builtInRow(int c, int n)
 {
     ServiceRow row;
-    row.text = QString::fromLatin1(HomeTable[c][n]);
     row.name = BuiltInServiceName(c, n);
-    row.homePage = row.text;
+    row.homePage = QString::fromLatin1(HomeTable[c][n]);
+    // Row 0 shows its caption, in the user's language.
+    row.text = n == 0 ? row.name : row.homePage;
     row.searchTemplate = QString::fromLatin1(SearchTable[c][n]);
     row.placeholder = QStringLiteral("SEARCH_WORD");
     row.encoding = QStringLiteral("UTF-8");

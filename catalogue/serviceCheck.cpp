@@ -260,6 +260,7 @@ ServiceCheck CheckService(const OwnService &service)
     const QString name = service.name.trimmed();
     const QString home = service.homePage.trimmed();
     const QString search = service.searchAddress.trimmed();
+    check.field = ServiceField::Name;
     if (name.isEmpty()) {
         check.error = QCoreApplication::translate("ServiceCheck", "The service needs a name.");
         return check;
@@ -274,6 +275,7 @@ ServiceCheck CheckService(const OwnService &service)
             "ServiceCheck", "The name may not contain line breaks or control characters.");
         return check;
     }
+    check.field = ServiceField::Search;
     if (home.isEmpty() && search.isEmpty()) {
         check.error = QCoreApplication::translate(
             "ServiceCheck", "The service needs a search address or a home page.");
@@ -281,15 +283,23 @@ ServiceCheck CheckService(const OwnService &service)
     }
     if (!search.isEmpty())
         check.error = addressError(AddressField::Search, search);
-    if (check.ok() && !home.isEmpty())
+    if (check.ok() && !home.isEmpty()) {
+        check.field = ServiceField::Home;
         check.error = addressError(AddressField::Home, home);
-    if (check.ok())
+    }
+    if (check.ok()) {
+        check.field = ServiceField::Encoding;
         check.error = EncodingProblem(service.encoding.trimmed());
-    if (check.ok() && !search.isEmpty() && KeywordPlaceholder(search).isEmpty())
+    }
+    if (check.ok() && !search.isEmpty() && KeywordPlaceholder(search).isEmpty()) {
+        check.field = ServiceField::Search;
         check.notice = QCoreApplication::translate(
             "ServiceCheck",
             "The search address has no place for the keyword (SEARCH_WORD, {searchTerms} or "
             "%s): it will be kept as the home page only.");
+    }
+    if (check.ok() && check.notice.isEmpty())
+        check.field = ServiceField::None;
     return check;
 }
 

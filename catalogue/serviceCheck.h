@@ -11,9 +11,13 @@
 // What is wrong with a service the user gives. `error` refuses it; `notice`
 // accepts it only after the user has read it (an address without a place
 // for the keyword is kept as a home page only).
+// The field a check's message is about.
+enum class ServiceField { None, Name, Search, Home, Encoding, Picture };
+
 struct ServiceCheck {
     QString error;
     QString notice;
+    ServiceField field = ServiceField::None;
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -4,6 +4,8 @@
 
 #include "catalogue/catalogue.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 
 namespace
@@ -43,6 +45,17 @@ const char *const SoftwareNames[] = {
     "Download Safari", "File Library",    "Hot Downloads",
 };
 
+// Row 0's captions, the first entries of the catalogue's tables, listed here
+// for translation; under English they are the tables' own text.
+[[maybe_unused]] const char *const RowZeroCaptions[] = {
+    QT_TRANSLATE_NOOP("Catalogue", "All Search Engines"),
+    QT_TRANSLATE_NOOP("Catalogue", "All Images Engines"),
+    QT_TRANSLATE_NOOP("Catalogue", "All News Engines"),
+    QT_TRANSLATE_NOOP("Catalogue", "All Peoples Engines"),
+    QT_TRANSLATE_NOOP("Catalogue", "All MP3 Engines"),
+    QT_TRANSLATE_NOOP("Catalogue", "All Software Engines"),
+};
+
 const char *const *const NameTable[CategoryCount + 1] = {
     nullptr, PagesNames, ImagesNames, NewsNames, PeoplesNames, Mp3Names, SoftwareNames,
 };
@@ -58,6 +71,6 @@ QString BuiltInServiceName(int c, int n)
     if (c < 1 || c > CategoryCount || n < 0 || n >= CategoryRowCount[c])
         return QString();
     if (n == 0)
-        return QString::fromLatin1(HomeTable[c][0]);
+        return QCoreApplication::translate("Catalogue", HomeTable[c][0]);
     return QString::fromLatin1(NameTable[c][n]);
 }

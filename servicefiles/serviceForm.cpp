@@ -5,6 +5,7 @@
 #include "ui_TServiceForm.h"
 
 #include "catalogue/serviceCheck.h"
+#include "platform/session/chooserFolder.h"
 #include "platform/widgets/accessibleRoles.h"
 #include "platform/widgets/monogram.h"
 
@@ -36,11 +37,17 @@ TServiceForm::TServiceForm(QWidget *parent)
         m_ui->EncodingBox->addItem(QLatin1String(encoding));
     for (QLineEdit *edit : {m_ui->NameEdit, m_ui->SearchEdit, m_ui->HomeEdit, m_ui->PictureEdit}) {
         connect(edit, &QLineEdit::textChanged, this, &TServiceForm::check);
-        connect(edit, &QLineEdit::textEdited, this, &TServiceForm::edited);
+        connect(edit, &QLineEdit::textEdited, this, &TServiceForm::typed);
+        connect(edit, &QLineEdit::editingFinished, this, &TServiceForm::left);
     }
     connect(m_ui->EncodingBox, &QComboBox::currentTextChanged, this, &TServiceForm::check);
-    connect(m_ui->EncodingBox, &QComboBox::activated, this, &TServiceForm::edited);
-    connect(m_ui->EncodingBox->lineEdit(), &QLineEdit::textEdited, this, &TServiceForm::edited);
+    // A choice from the list is complete at once.
+    connect(m_ui->EncodingBox, &QComboBox::activated, this, [this] {
+        typed();
+        left();
+    });
+    connect(m_ui->EncodingBox->lineEdit(), &QLineEdit::textEdited, this, &TServiceForm::typed);
+    connect(m_ui->EncodingBox->lineEdit(), &QLineEdit::editingFinished, this, &TServiceForm::left);
     // The message is an alert: a screen reader reads it when it appears, and
     // whether it is an error or a warning; the icon beside it says the same
     // to the eye.
@@ -49,10 +56,7 @@ TServiceForm::TServiceForm(QWidget *parent)
     m_ui->MessageRow->hide();
     m_announcing.setSingleShot(true);
     m_announcing.setInterval(MessagePause);
-    connect(&m_announcing, &QTimer::timeout, this, [this] {
-        QAccessibleEvent alert(m_ui->MessageLabel, QAccessible::Alert);
-        Announce(&alert);
-    });
+    connect(&m_announcing, &QTimer::timeout, this, [this] { AnnounceMessage(m_ui->MessageLabel); });
     connect(m_ui->BrowseButton, &QPushButton::clicked, this, &TServiceForm::browsePicture);
     connect(m_ui->ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -112,27 +116,68 @@ void TServiceForm::check()
     s.encoding = m_ui->EncodingBox->currentText();
     ServiceCheck result = CheckService(s);
     const QString picture = m_ui->PictureEdit->text().trimmed();
-    if (result.ok() && !picture.isEmpty())
+    if (result.ok() && !picture.isEmpty()) {
         FitPictureFile(picture, QSize(100, 50), 1, &result.error);
+        if (!result.ok())
+            result.field = ServiceField::Picture;
+    }
     const QString name = s.name.trimmed();
     if (result.ok() && result.notice.isEmpty() && !name.isEmpty() &&
-        m_existingNames.contains(name, Qt::CaseInsensitive))
+        m_existingNames.contains(name, Qt::CaseInsensitive)) {
         result.notice = tr("Another service is already called \"%1\".").arg(name);
+        result.field = ServiceField::Name;
+    }
     m_ui->ButtonBox->button(QDialogButtonBox::Ok)->setEnabled(result.ok());
-    showMessage(result.ok() ? result.notice : result.error, !result.ok());
+    showMessage(result.ok() ? result.notice : result.error, !result.ok(), result.field);
 }
 
-void TServiceForm::edited()
+void TServiceForm::typed()
 {
-    if (m_edited)
+    m_typing = true;
+}
+
+void TServiceForm::left()
+{
+    // Left unchanged: nothing new to say.
+    if (!m_typing)
         return;
+    m_typing = false;
     m_edited = true;
     check();
 }
 
-void TServiceForm::showMessage(const QString &text, bool error)
+QWidget *TServiceForm::fieldWidget(ServiceField field) const
 {
-    const QString shown = m_edited ? text : QString();
+    switch (field) {
+    case ServiceField::Name:
+        return m_ui->NameEdit;
+    case ServiceField::Search:
+        return m_ui->SearchEdit;
+    case ServiceField::Home:
+        return m_ui->HomeEdit;
+    case ServiceField::Encoding:
+        return m_ui->EncodingBox;
+    case ServiceField::Picture:
+        return m_ui->PictureEdit;
+    case ServiceField::None:
+        break;
+    }
+    return nullptr;
+}
+
+void TServiceForm::showMessage(const QString &text, bool error, ServiceField field)
+{
+    QString shown = m_edited ? text : QString();
+    if (m_typing && shown != m_ui->MessageLabel->text())
+        shown.clear();
+    // The field the message is about is described by it, where a screen
+    // reader reads it on coming to the field.
+    for (ServiceField f : {ServiceField::Name, ServiceField::Search, ServiceField::Home,
+                           ServiceField::Encoding, ServiceField::Picture}) {
+        const QString description = f == field ? shown : QString();
+        if (fieldWidget(f)->accessibleDescription() != description)
+            fieldWidget(f)->setAccessibleDescription(description);
+    }
     m_error = error && !shown.isEmpty();
     if (shown == m_ui->MessageLabel->text() && !shown.isEmpty() == m_ui->MessageRow->isVisible())
         return;
@@ -154,8 +199,9 @@ void TServiceForm::showMessage(const QString &text, bool error)
 void TServiceForm::browsePicture()
 {
     const QString file = QFileDialog::getOpenFileName(
-        this, tr("Picture"), QString(),
+        this, tr("Picture"), ChooserStartFolder(),
         tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)"));
+    RememberChooserChoice(file);
     if (!file.isEmpty()) {
         m_edited = true;
         m_ui->PictureEdit->setText(file);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/ownServices.h"
+#include "catalogue/serviceCheck.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -41,14 +42,19 @@ public:
 
 private:
     void check();
-    void edited();
+    void typed();
+    void left();
     void browsePicture();
-    void showMessage(const QString &text, bool error);
+    void showMessage(const QString &text, bool error, ServiceField field);
+    QWidget *fieldWidget(ServiceField field) const;
 
     std::unique_ptr<Ui::TServiceForm> m_ui;
     QStringList m_existingNames;
-    // Messages show once the user has changed a field.
+    // Messages show once the user has changed a field and left it (or
+    // chosen from a list); while a field is typed in, a message that
+    // changes waits until it is left.
     bool m_edited = false;
+    bool m_typing = false;
     bool m_error = false;
     QTimer m_announcing;
 };

@@ -8,9 +8,11 @@
 #include "catalogue/logoLists.h"
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceNames.h"
+#include "platform/session/chooserFolder.h"
 #include "platform/session/errorBox.h"
 #include "platform/widgets/accessibleRoles.h"
 #include "platform/widgets/imageList.h"
+#include "platform/widgets/keyboardMenus.h"
 #include "platform/widgets/monogram.h"
 #include "servicefiles/browserImportForm.h"
 #include "servicefiles/serviceFiles.h"
@@ -75,6 +77,8 @@ TServicesForm::TServicesForm(int category, QWidget *parent)
     connect(importMenu->addAction(tr("From a &browser or the desktop\u2026")), &QAction::triggered,
             this, &TServicesForm::ImportFromBrowserClick);
     f.ImportButton->setMenu(importMenu);
+    importMenu->setAccessibleName(tr("Import"));
+    LightFirstItemFromKeyboard(importMenu, f.ImportButton);
     connect(f.ExportButton, &QPushButton::clicked, this, &TServicesForm::ExportClick);
     connect(f.CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     fillList();
@@ -198,6 +202,8 @@ void TServicesForm::updateButtons()
 void TServicesForm::showStatus(const QString &text)
 {
     m_ui->StatusLabel->setText(text);
+    if (!text.isEmpty())
+        AnnounceMessage(m_ui->StatusLabel);
 }
 
 QString TServicesForm::status() const
@@ -253,9 +259,13 @@ void TServicesForm::AddClick()
     TServiceForm form(this);
     form.setWindowTitle(tr("New service"));
     form.setExistingNames(namesBesides(-1));
-    while (form.exec() == QDialog::Accepted)
-        if (keep(form.service(), -1))
+    while (form.exec() == QDialog::Accepted) {
+        if (keep(form.service(), -1)) {
+            // The keyboard goes on from the service kept, selected in the list.
+            m_ui->ServiceList->setFocus(Qt::OtherFocusReason);
             return;
+        }
+    }
 }
 
 void TServicesForm::EditClick()
@@ -267,9 +277,13 @@ void TServicesForm::EditClick()
     form.setWindowTitle(tr("Edit Service"));
     form.setExistingNames(namesBesides(index));
     form.setService(OwnServices(category())[index]);
-    while (form.exec() == QDialog::Accepted)
-        if (keep(form.service(), index))
+    while (form.exec() == QDialog::Accepted) {
+        if (keep(form.service(), index)) {
+            // The keyboard goes on from the service kept, selected in the list.
+            m_ui->ServiceList->setFocus(Qt::OtherFocusReason);
             return;
+        }
+    }
 }
 
 void TServicesForm::RemoveClick()
@@ -328,10 +342,12 @@ void TServicesForm::RestoreClick()
 void TServicesForm::ImportClick()
 {
     const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Import services"), QString(),
+        this, tr("Import services"), ChooserStartFolder(),
         tr("OpenSearch descriptions and web shortcuts (*.xml *.desktop);;All files (*)"));
-    if (!files.isEmpty())
+    if (!files.isEmpty()) {
+        RememberChooserChoice(files.first());
         ImportFiles(files);
+    }
 }
 
 void TServicesForm::ImportFiles(const QStringList &files)
@@ -375,7 +391,9 @@ void TServicesForm::ExportClick()
     for (int c = 1; c <= CategoryCount; ++c)
         if (which.clickedButton() == all || c == category())
             services += OwnServices(c);
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Export services into"));
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Export services into"), ChooserStartFolder());
+    RememberChooserChoice(folder);
     if (!folder.isEmpty())
         ExportInto(services, folder);
 }

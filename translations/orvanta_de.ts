@@ -116,6 +116,33 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>All Search Engines</source>
+        <translation>Alle Suchmaschinen</translation>
+    </message>
+    <message>
+        <source>All Images Engines</source>
+        <translation>Alle Bildersuchmaschinen</translation>
+    </message>
+    <message>
+        <source>All News Engines</source>
+        <translation>Alle Nachrichtensuchmaschinen</translation>
+    </message>
+    <message>
+        <source>All Peoples Engines</source>
+        <translation>Alle Personensuchmaschinen</translation>
+    </message>
+    <message>
+        <source>All MP3 Engines</source>
+        <translation>Alle MP3-Suchmaschinen</translation>
+    </message>
+    <message>
+        <source>All Software Engines</source>
+        <translation>Alle Software-Suchmaschinen</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -275,6 +302,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
         <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
         <translation>nur ein Stichwort; setzen Sie ein Stichwort aus mehreren Wörtern in Anführungszeichen: &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>--category is given more than once</source>
+        <translation>--category ist mehrfach angegeben</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -324,6 +355,13 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
     <message>
         <source>Searches the selected services, as a double click does</source>
         <translation>Durchsucht die ausgewählten Dienste, wie ein Doppelklick</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n ausgewählt</numerusform>
+            <numerusform>%n ausgewählt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -625,7 +663,7 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
     <name>TNewKeywordForm</name>
     <message>
         <source>Enter new keyword</source>
-        <translation>Neues Stichwort eingeben</translation>
+        <translation>Neues Stichwort</translation>
     </message>
     <message>
         <source>Please enter your keyword for search.</source>
@@ -859,6 +897,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
     <message>
         <source>Category</source>
         <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Choose a search engine and press Return to search it, or the menu key for content help</source>
+        <translation>Wählen Sie eine Suchmaschine und drücken Sie die Eingabetaste, um sie zu durchsuchen, oder die Menütaste für das Kontextmenü</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1235,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
     <message>
         <source>Exported %1 services into %2: %3.</source>
         <translation>%1 Dienste nach %2 exportiert: %3.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,33 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>All Search Engines</source>
+        <translation>Todos los buscadores</translation>
+    </message>
+    <message>
+        <source>All Images Engines</source>
+        <translation>Todos los buscadores de imágenes</translation>
+    </message>
+    <message>
+        <source>All News Engines</source>
+        <translation>Todos los buscadores de noticias</translation>
+    </message>
+    <message>
+        <source>All Peoples Engines</source>
+        <translation>Todos los buscadores de personas</translation>
+    </message>
+    <message>
+        <source>All MP3 Engines</source>
+        <translation>Todos los buscadores de MP3</translation>
+    </message>
+    <message>
+        <source>All Software Engines</source>
+        <translation>Todos los buscadores de software</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -275,6 +302,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
         <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
         <translation>solo una palabra clave; ponga entre comillas una palabra clave de varias palabras: &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>--category is given more than once</source>
+        <translation>--category se ha indicado más de una vez</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -324,6 +355,13 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
     <message>
         <source>Searches the selected services, as a double click does</source>
         <translation>Busca en los servicios seleccionados, como un doble clic</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n seleccionado</numerusform>
+            <numerusform>%n seleccionados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -625,7 +663,7 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
     <name>TNewKeywordForm</name>
     <message>
         <source>Enter new keyword</source>
-        <translation>Escriba una nueva palabra clave</translation>
+        <translation>Nueva palabra clave</translation>
     </message>
     <message>
         <source>Please enter your keyword for search.</source>
@@ -859,6 +897,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
     <message>
         <source>Category</source>
         <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Choose a search engine and press Return to search it, or the menu key for content help</source>
+        <translation>Elija un buscador y pulse Intro para buscar en él, o la tecla de menú para el menú contextual</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1235,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
     <message>
         <source>Exported %1 services into %2: %3.</source>
         <translation>%1 servicios exportados a %2: %3.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>

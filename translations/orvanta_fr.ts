@@ -116,6 +116,33 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>All Search Engines</source>
+        <translation>Tous les moteurs de recherche</translation>
+    </message>
+    <message>
+        <source>All Images Engines</source>
+        <translation>Tous les moteurs d&apos;images</translation>
+    </message>
+    <message>
+        <source>All News Engines</source>
+        <translation>Tous les moteurs d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>All Peoples Engines</source>
+        <translation>Tous les moteurs de personnes</translation>
+    </message>
+    <message>
+        <source>All MP3 Engines</source>
+        <translation>Tous les moteurs MP3</translation>
+    </message>
+    <message>
+        <source>All Software Engines</source>
+        <translation>Tous les moteurs de logiciels</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -275,6 +302,10 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
         <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
         <translation>un seul mot-clé ; mettez un mot-clé de plusieurs mots entre guillemets : &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>--category is given more than once</source>
+        <translation>--category est donné plus d&apos;une fois</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -324,6 +355,13 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
     <message>
         <source>Searches the selected services, as a double click does</source>
         <translation>Lance la recherche sur les services sélectionnés, comme un double-clic</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n sélectionné</numerusform>
+            <numerusform>%n sélectionnés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -625,7 +663,7 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
     <name>TNewKeywordForm</name>
     <message>
         <source>Enter new keyword</source>
-        <translation>Saisir un nouveau mot-clé</translation>
+        <translation>Nouveau mot-clé</translation>
     </message>
     <message>
         <source>Please enter your keyword for search.</source>
@@ -859,6 +897,10 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
     <message>
         <source>Category</source>
         <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Choose a search engine and press Return to search it, or the menu key for content help</source>
+        <translation>Choisissez un moteur de recherche et appuyez sur Entrée pour y chercher, ou sur la touche Menu pour le menu contextuel</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1235,10 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
     <message>
         <source>Exported %1 services into %2: %3.</source>
         <translation>%1 services exportés dans %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
     </message>
 </context>
 <context>

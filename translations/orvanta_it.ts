@@ -116,6 +116,33 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>All Search Engines</source>
+        <translation>Tutti i motori di ricerca</translation>
+    </message>
+    <message>
+        <source>All Images Engines</source>
+        <translation>Tutti i motori di immagini</translation>
+    </message>
+    <message>
+        <source>All News Engines</source>
+        <translation>Tutti i motori di notizie</translation>
+    </message>
+    <message>
+        <source>All Peoples Engines</source>
+        <translation>Tutti i motori di persone</translation>
+    </message>
+    <message>
+        <source>All MP3 Engines</source>
+        <translation>Tutti i motori MP3</translation>
+    </message>
+    <message>
+        <source>All Software Engines</source>
+        <translation>Tutti i motori di software</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -275,6 +302,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
         <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
         <translation>una sola parola chiave; metti tra virgolette una parola chiave di più parole: &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>--category is given more than once</source>
+        <translation>--category è indicato più di una volta</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -324,6 +355,13 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
     <message>
         <source>Searches the selected services, as a double click does</source>
         <translation>Cerca nei servizi selezionati, come un doppio clic</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selezionato</numerusform>
+            <numerusform>%n selezionati</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -625,7 +663,7 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
     <name>TNewKeywordForm</name>
     <message>
         <source>Enter new keyword</source>
-        <translation>Inserisci una nuova parola chiave</translation>
+        <translation>Nuova parola chiave</translation>
     </message>
     <message>
         <source>Please enter your keyword for search.</source>
@@ -859,6 +897,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
     <message>
         <source>Category</source>
         <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Choose a search engine and press Return to search it, or the menu key for content help</source>
+        <translation>Scegli un motore di ricerca e premi Invio per cercarvi, o il tasto menu per il menu contestuale</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1235,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
     <message>
         <source>Exported %1 services into %2: %3.</source>
         <translation>%1 servizi esportati in %2: %3.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,33 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>All Search Engines</source>
+        <translation>すべての検索エンジン</translation>
+    </message>
+    <message>
+        <source>All Images Engines</source>
+        <translation>すべての画像検索エンジン</translation>
+    </message>
+    <message>
+        <source>All News Engines</source>
+        <translation>すべてのニュース検索エンジン</translation>
+    </message>
+    <message>
+        <source>All Peoples Engines</source>
+        <translation>すべての人物検索エンジン</translation>
+    </message>
+    <message>
+        <source>All MP3 Engines</source>
+        <translation>すべてのMP3検索エンジン</translation>
+    </message>
+    <message>
+        <source>All Software Engines</source>
+        <translation>すべてのソフトウェア検索エンジン</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -275,6 +302,10 @@ request and comes to the front; no second window opens.
         <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
         <translation>キーワードは 1 つだけです。複数の単語のキーワードは引用符で囲んでください: &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>--category is given more than once</source>
+        <translation>--category が複数回指定されています</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -324,6 +355,12 @@ request and comes to the front; no second window opens.
     <message>
         <source>Searches the selected services, as a double click does</source>
         <translation>ダブルクリックと同じように、選択したサービスで検索します</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n 件選択</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -625,7 +662,7 @@ request and comes to the front; no second window opens.
     <name>TNewKeywordForm</name>
     <message>
         <source>Enter new keyword</source>
-        <translation>新しいキーワードの入力</translation>
+        <translation>新しいキーワード</translation>
     </message>
     <message>
         <source>Please enter your keyword for search.</source>
@@ -859,6 +896,10 @@ request and comes to the front; no second window opens.
     <message>
         <source>Category</source>
         <translation>カテゴリー</translation>
+    </message>
+    <message>
+        <source>Choose a search engine and press Return to search it, or the menu key for content help</source>
+        <translation>検索エンジンを選んで Enter キーで検索、メニュー キーでコンテキスト メニューを開きます</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1234,10 @@ request and comes to the front; no second window opens.
     <message>
         <source>Exported %1 services into %2: %3.</source>
         <translation>%1 個のサービスを %2 にエクスポートしました: %3。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
     </message>
 </context>
 <context>

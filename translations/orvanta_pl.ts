@@ -116,6 +116,33 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>All Search Engines</source>
+        <translation>Wszystkie wyszukiwarki</translation>
+    </message>
+    <message>
+        <source>All Images Engines</source>
+        <translation>Wszystkie wyszukiwarki obrazów</translation>
+    </message>
+    <message>
+        <source>All News Engines</source>
+        <translation>Wszystkie wyszukiwarki wiadomości</translation>
+    </message>
+    <message>
+        <source>All Peoples Engines</source>
+        <translation>Wszystkie wyszukiwarki osób</translation>
+    </message>
+    <message>
+        <source>All MP3 Engines</source>
+        <translation>Wszystkie wyszukiwarki MP3</translation>
+    </message>
+    <message>
+        <source>All Software Engines</source>
+        <translation>Wszystkie wyszukiwarki oprogramowania</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -275,6 +302,10 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
         <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
         <translation>tylko jedno słowo kluczowe; słowo kluczowe z kilku wyrazów ujmij w cudzysłów: &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>--category is given more than once</source>
+        <translation>--category podano więcej niż raz</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -324,6 +355,14 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
     <message>
         <source>Searches the selected services, as a double click does</source>
         <translation>Szuka w zaznaczonych usługach, tak jak dwukrotne kliknięcie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>zaznaczono: %n</numerusform>
+            <numerusform>zaznaczono: %n</numerusform>
+            <numerusform>zaznaczono: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -860,6 +899,10 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
         <source>Category</source>
         <translation>Kategoria</translation>
     </message>
+    <message>
+        <source>Choose a search engine and press Return to search it, or the menu key for content help</source>
+        <translation>Wybierz wyszukiwarkę i naciśnij Enter, aby w niej szukać, lub klawisz menu, aby otworzyć menu kontekstowe</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -1193,6 +1236,10 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
     <message>
         <source>Exported %1 services into %2: %3.</source>
         <translation>Wyeksportowano usługi do %2 (%1): %3.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,33 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>All Search Engines</source>
+        <translation>Todos os buscadores</translation>
+    </message>
+    <message>
+        <source>All Images Engines</source>
+        <translation>Todos os buscadores de imagens</translation>
+    </message>
+    <message>
+        <source>All News Engines</source>
+        <translation>Todos os buscadores de notícias</translation>
+    </message>
+    <message>
+        <source>All Peoples Engines</source>
+        <translation>Todos os buscadores de pessoas</translation>
+    </message>
+    <message>
+        <source>All MP3 Engines</source>
+        <translation>Todos os buscadores de MP3</translation>
+    </message>
+    <message>
+        <source>All Software Engines</source>
+        <translation>Todos os buscadores de software</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -275,6 +302,10 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
         <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
         <translation>apenas uma palavra-chave; coloque uma palavra-chave de várias palavras entre aspas: &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>--category is given more than once</source>
+        <translation>--category foi informado mais de uma vez</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -324,6 +355,13 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
     <message>
         <source>Searches the selected services, as a double click does</source>
         <translation>Pesquisa nos serviços selecionados, como um clique duplo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selecionado</numerusform>
+            <numerusform>%n selecionados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -625,7 +663,7 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
     <name>TNewKeywordForm</name>
     <message>
         <source>Enter new keyword</source>
-        <translation>Digite uma nova palavra-chave</translation>
+        <translation>Nova palavra-chave</translation>
     </message>
     <message>
         <source>Please enter your keyword for search.</source>
@@ -859,6 +897,10 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
     <message>
         <source>Category</source>
         <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Choose a search engine and press Return to search it, or the menu key for content help</source>
+        <translation>Escolha um buscador e pressione Enter para pesquisar nele, ou a tecla de menu para o menu de contexto</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1235,10 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
     <message>
         <source>Exported %1 services into %2: %3.</source>
         <translation>%1 serviços exportados para %2: %3.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,33 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>All Search Engines</source>
+        <translation>Все поисковые системы</translation>
+    </message>
+    <message>
+        <source>All Images Engines</source>
+        <translation>Все системы поиска изображений</translation>
+    </message>
+    <message>
+        <source>All News Engines</source>
+        <translation>Все системы поиска новостей</translation>
+    </message>
+    <message>
+        <source>All Peoples Engines</source>
+        <translation>Все системы поиска людей</translation>
+    </message>
+    <message>
+        <source>All MP3 Engines</source>
+        <translation>Все системы поиска MP3</translation>
+    </message>
+    <message>
+        <source>All Software Engines</source>
+        <translation>Все системы поиска программ</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -275,6 +302,10 @@ request and comes to the front; no second window opens.
         <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
         <translation>только одно ключевое слово; ключевое слово из нескольких слов заключите в кавычки: &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>--category is given more than once</source>
+        <translation>--category указан более одного раза</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -324,6 +355,14 @@ request and comes to the front; no second window opens.
     <message>
         <source>Searches the selected services, as a double click does</source>
         <translation>Ищет в выбранных сервисах, как двойной щелчок</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>выбрано: %n</numerusform>
+            <numerusform>выбрано: %n</numerusform>
+            <numerusform>выбрано: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -860,6 +899,10 @@ request and comes to the front; no second window opens.
         <source>Category</source>
         <translation>Категория</translation>
     </message>
+    <message>
+        <source>Choose a search engine and press Return to search it, or the menu key for content help</source>
+        <translation>Выберите поисковую систему и нажмите Enter, чтобы искать в ней, или клавишу меню для контекстного меню</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -1193,6 +1236,10 @@ request and comes to the front; no second window opens.
     <message>
         <source>Exported %1 services into %2: %3.</source>
         <translation>Экспортировано сервисов в %2: %1 (%3).</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,33 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>All Search Engines</source>
+        <translation>所有搜索引擎</translation>
+    </message>
+    <message>
+        <source>All Images Engines</source>
+        <translation>所有图片搜索引擎</translation>
+    </message>
+    <message>
+        <source>All News Engines</source>
+        <translation>所有新闻搜索引擎</translation>
+    </message>
+    <message>
+        <source>All Peoples Engines</source>
+        <translation>所有人物搜索引擎</translation>
+    </message>
+    <message>
+        <source>All MP3 Engines</source>
+        <translation>所有MP3搜索引擎</translation>
+    </message>
+    <message>
+        <source>All Software Engines</source>
+        <translation>所有软件搜索引擎</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -275,6 +302,10 @@ request and comes to the front; no second window opens.
         <source>one keyword only; put a keyword of several words in quotes: &quot;%1&quot;</source>
         <translation>只能有一个关键词；由多个词组成的关键词请加引号：&quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>--category is given more than once</source>
+        <translation>--category 被指定了多次</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -324,6 +355,12 @@ request and comes to the front; no second window opens.
     <message>
         <source>Searches the selected services, as a double click does</source>
         <translation>像双击一样搜索所选服务</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>已选择 %n 项</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -625,7 +662,7 @@ request and comes to the front; no second window opens.
     <name>TNewKeywordForm</name>
     <message>
         <source>Enter new keyword</source>
-        <translation>输入新关键词</translation>
+        <translation>新关键词</translation>
     </message>
     <message>
         <source>Please enter your keyword for search.</source>
@@ -859,6 +896,10 @@ request and comes to the front; no second window opens.
     <message>
         <source>Category</source>
         <translation>类别</translation>
+    </message>
+    <message>
+        <source>Choose a search engine and press Return to search it, or the menu key for content help</source>
+        <translation>选择一个搜索引擎，按 Enter 键进行搜索，或按菜单键打开上下文菜单</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1234,10 @@ request and comes to the front; no second window opens.
     <message>
         <source>Exported %1 services into %2: %3.</source>
         <translation>已将 %1 个服务导出到 %2：%3。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,6 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QCoreApplication>
-#include <QActionGroup>
 #include <QDialog>
 #include <QFocusFrame>
 #include <QKeyEvent>
@@ -220,8 +219,8 @@ private:
     bool opensMenu() const { return role() == QAccessible::MenuItem && button(); }
 };
 
-// An item of a readable menu, as Qt reads a menu's items, with the roles of
-// check and radio items and the name without the shown shortcut.
+// An item of a readable menu, as Qt reads a menu's items: a menu item, checked
+// or not, named without the shown shortcut.
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
@@ -276,12 +275,11 @@ public:
     {
         if (!isValid())
             return QAccessible::NoRole;
+        // A checkable item is a menu item with a checked state, as in a
+        // stock menu: a screen reader says "Pages checked", not a radio
+        // button out of its menu.
         if (m_action->isSeparator())
             return QAccessible::Separator;
-        if (m_action->isCheckable()) {
-            const QActionGroup *group = m_action->actionGroup();
-            return group && group->isExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
-        }
         return QAccessible::MenuItem;
     }
     QAccessible::State state() const override
@@ -529,6 +527,18 @@ void Announce(QAccessibleEvent *event)
         announcementRecorder()(event);
     else
         QAccessible::updateAccessibility(event);
+}
+
+void AnnounceMessage(QWidget *message)
+{
+    if (!AnnouncementsHeard() || !message->isVisible())
+        return;
+    QAccessibleEvent renamed(message, QAccessible::NameChanged);
+    Announce(&renamed);
+    QAccessibleEvent shown(message, QAccessible::ObjectShow);
+    Announce(&shown);
+    QAccessibleEvent alert(message, QAccessible::Alert);
+    Announce(&alert);
 }
 
 bool AnnouncementsHeard()

@@ -35,16 +35,20 @@ void ReadThrough(QWidget *widget);
 // that of its parent, or of the first ancestor not read through.
 QAccessibleInterface *AccessibleParent(const QWidget *widget);
 
-// The items of the menu and of its submenus are read as what they are: a
-// checkable item as a check box, one of an exclusive group as a radio button;
-// a caption's tab and what follows it (the shown shortcut, "F1") are left out
-// of the name and read as the item's key.
+// The items of the menu and of its submenus are read as what they are: menu
+// items, a checkable one with its checked state; a caption's tab and what
+// follows it (the shown shortcut, "F1") are left out of the name and read as
+// the item's key.
 void MakeMenuReadable(QMenu *menu);
 
 // Tells assistive technology of a change (QAccessible::updateAccessibility),
 // or the recorder a test has put in its place. Qt passes events on only while
 // a screen reader listens, which a test cannot arrange.
 void Announce(QAccessibleEvent *event);
+// Tells assistive technology that a message (an alert's text) is new, every
+// time it changes: Qt's bridge to the accessibility bus drops alert events,
+// and a screen reader says an alert when it is told it shows.
+void AnnounceMessage(QWidget *message);
 // Whether anything hears announcements: assistive technology, or a recorder.
 bool AnnouncementsHeard();
 using AnnouncementRecorder = std::function<void(QAccessibleEvent *event)>;

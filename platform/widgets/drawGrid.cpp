@@ -198,7 +198,7 @@ void DrawGrid::requestContextMenuAt(int row)
     }
     if (cell.isEmpty())
         cell = viewport()->rect();
-    Q_EMIT contextMenuRequested(viewport()->mapToGlobal(cell.center()));
+    Q_EMIT contextMenuRequested(viewport()->mapToGlobal(cell.center()), true);
 }
 
 void DrawGrid::scrollToRow(int row)
@@ -252,6 +252,18 @@ void DrawGrid::focusInEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    // A screen reader is told the row the keyboard is on, as a list's current
+    // item, after Qt has told it of the grid as a whole. Once a popup menu
+    // closes, its opener tells where the keyboard is (the next menu may be
+    // opening).
+    if (event->reason() != Qt::PopupFocusReason && announcing())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus())
+                    announceFocusRow();
+            },
+            Qt::QueuedConnection);
 }
 
 void DrawGrid::focusOutEvent(QFocusEvent *event)

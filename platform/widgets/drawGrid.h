@@ -26,6 +26,12 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(GridDrawState)
 // and asks for the context menu without touching the selection; the menu key
 // and Shift+F10 ask for it at the current row. Return and keypad Enter ask for
 // the selection to be acted on, as the owner's double click does.
+//
+// Assistive technology reads the grid as a list. Its focused item is the row
+// the keys and the pointer move, the anchor row (which is the current row
+// but after Shift with an arrow key, a click or a drag), told whenever it
+// moves and whenever the grid gains the focus; a selected row's description
+// says how many rows are selected when there are several.
 class DrawGrid : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -91,7 +97,9 @@ Q_SIGNALS:
     // Return or keypad Enter, or a row's "activate" action: the selection is
     // to be acted on.
     void activated();
-    void contextMenuRequested(const QPoint &globalPos);
+    // The context menu is asked for at a point: by the keyboard (the menu
+    // key, Shift+F10, assistive technology), or by a right click.
+    void contextMenuRequested(const QPoint &globalPos, bool fromKeyboard);
     void keyReleased(int key, Qt::KeyboardModifiers modifiers);
     void selectionChanged();
 
@@ -114,6 +122,7 @@ private:
     void setSelection(int current, int anchor);
     bool announcing() const;
     void announceSelection(int oldTop, int oldBottom);
+    void announceFocusRow();
     void scrollToRow(int row);
     void updateScrollBars();
     void updateCursor(const QPoint &pos);

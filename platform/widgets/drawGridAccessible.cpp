@@ -99,7 +99,7 @@ public:
         if (t == QAccessible::Name)
             return m_grid->rowText(m_row);
         if (t == QAccessible::Description)
-            return m_grid->rowDescription(m_row);
+            return description();
         return QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
@@ -122,8 +122,8 @@ public:
         s.multiSelectable = true;
         s.focusable = true;
         s.selected = isSelected();
-        s.focused = m_row == m_grid->currentRow() && m_grid->hasFocus();
-        s.active = m_row == m_grid->currentRow();
+        s.focused = m_row == m_grid->anchorRow() && m_grid->hasFocus();
+        s.active = m_row == m_grid->anchorRow();
         s.invisible = rect().isEmpty();
         s.offscreen = s.invisible;
         return s;
@@ -198,6 +198,19 @@ public:
     QAccessibleInterface *table() const override { return parent(); }
 
 private:
+    // The owner's description; a row of a selection of several says first
+    // how many are selected, where a screen reader reads it after the name.
+    QString description() const
+    {
+        const QString own = m_grid->rowDescription(m_row);
+        const int count = m_grid->selectionBottom() - m_grid->selectionTop() + 1;
+        if (count < 2 || !isSelected())
+            return own;
+        const QString selected =
+            QCoreApplication::translate("DrawGrid", "%n selected", nullptr, count);
+        return own.isEmpty() ? selected : selected + u", "_s + own;
+    }
+
     QPointer<DrawGrid> m_grid;
     int m_row;
 };
@@ -251,7 +264,7 @@ public:
     }
     QAccessibleInterface *focusChild() const override
     {
-        return grid()->hasFocus() ? child(grid()->currentRow()) : nullptr;
+        return grid()->hasFocus() ? child(grid()->anchorRow()) : nullptr;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {

@@ -29,7 +29,7 @@ void DrawGrid::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton) {
         // The owner's context menu acts on the rows selected before.
         setFocus(Qt::MouseFocusReason);
-        Q_EMIT contextMenuRequested(event->globalPosition().toPoint());
+        Q_EMIT contextMenuRequested(event->globalPosition().toPoint(), false);
         return;
     }
     if (event->button() != Qt::LeftButton)

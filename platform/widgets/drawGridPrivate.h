@@ -7,6 +7,7 @@
 #include "platform/widgets/drawGrid.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,6 +34,8 @@ struct DrawGrid::Private {
     DrawCellHandler drawCell;
     std::function<QString(int)> rowText;
     std::function<QString(int)> rowDescription;
+    // The rows' names as assistive technology was last told them.
+    QStringList namesTold;
     QPainter *canvas = nullptr;
 
     enum class Drag { None, Select, ColumnSize, RowSize };

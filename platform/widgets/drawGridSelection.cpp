@@ -18,11 +18,29 @@ void DrawGrid::announceRowsChanged()
         return;
     QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
     Announce(&reset);
-    if (hasFocus()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(d->current);
-        Announce(&focus);
+    // Qt's bridge to the accessibility bus passes no reset on: a screen
+    // reader that keeps the rows' names hears of each one that changed.
+    QStringList names;
+    for (int row = 0; row < rowCount(); ++row) {
+        names << rowText(row);
+        if (row >= d->namesTold.size() || d->namesTold.at(row) != names.last()) {
+            QAccessibleEvent renamed(this, QAccessible::NameChanged);
+            renamed.setChild(row);
+            Announce(&renamed);
+        }
     }
+    d->namesTold = names;
+    if (hasFocus())
+        announceFocusRow();
+}
+
+void DrawGrid::announceFocusRow()
+{
+    if (!announcing() || rowCount() == 0)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(d->anchor);
+    Announce(&focus);
 }
 
 void DrawGrid::setSelection(int current, int anchor)
@@ -35,17 +53,15 @@ void DrawGrid::setSelection(int current, int anchor)
     }
     const int oldTop = selectionTop();
     const int oldBottom = selectionBottom();
-    const bool currentMoved = current != d->current;
+    // The row the keys or the pointer moved: the one a screen reader says.
+    const bool anchorMoved = anchor != d->anchor;
     d->current = current;
     d->anchor = anchor;
     scrollToRow(anchor);
     viewport()->update();
     announceSelection(oldTop, oldBottom);
-    if (announcing() && hasFocus() && currentMoved) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(current);
-        Announce(&focus);
-    }
+    if (hasFocus() && anchorMoved)
+        announceFocusRow();
     Q_EMIT selectionChanged();
 }
 
@@ -68,4 +84,15 @@ void DrawGrid::announceSelection(int oldTop, int oldBottom)
     }
     QAccessibleEvent within(this, QAccessible::SelectionWithin);
     Announce(&within);
+    // A selected row's description counts the selected rows ("3 selected"):
+    // a new count is told for every row that says one or said one.
+    const int count = bottom - top + 1;
+    const int oldCount = oldBottom - oldTop + 1;
+    if (count == oldCount || (count == 1 && oldCount == 1))
+        return;
+    for (int row = std::min(top, oldTop); row <= std::max(bottom, oldBottom); ++row) {
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        described.setChild(row);
+        Announce(&described);
+    }
 }

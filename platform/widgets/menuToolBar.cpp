@@ -3,6 +3,7 @@
 #include "platform/widgets/menuToolBar.h"
 
 #include "platform/widgets/accessibleRoles.h"
+#include "platform/widgets/keyboardMenus.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -13,39 +14,6 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
-
-namespace
-{
-
-// Lights the first item the user can choose, as a menu dropped from the
-// keyboard shows it.
-void LightFirstItem(QMenu *menu)
-{
-    for (QAction *item : menu->actions()) {
-        if (!item->isSeparator() && item->isVisible() && item->isEnabled()) {
-            menu->setActiveAction(item);
-            return;
-        }
-    }
-}
-
-// Tells assistive technology that the keyboard is back where it was before
-// the menus dropped, at the item there that has it (the grid's current row).
-// Qt gives the focus back to the widget that kept it under a menu without a
-// word, and a screen reader would stay silent on the menu just closed.
-void TellFocusIsBack()
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || QApplication::activePopupWidget() || !AnnouncementsHeard())
-        return;
-    QAccessibleEvent told(focus, QAccessible::Focus);
-    if (QAccessibleInterface *widget = QAccessible::queryAccessibleInterface(focus))
-        if (QAccessibleInterface *item = widget->focusChild(); item && item != widget)
-            told.setChild(widget->indexOfChild(item));
-    Announce(&told);
-}
-
-} // namespace
 
 MenuToolBar::MenuToolBar(QWidget *parent) : QWidget(parent)
 {

@@ -24,6 +24,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -235,6 +237,93 @@ private Q_SLOTS:
         QCOMPARE(recorder.children(QAccessible::Focus, grid), QList<int>{2});
     }
 
+    // Whenever the grid gains the focus (at start, from a dialog), a screen
+    // reader is told the row the keyboard is on, after Qt has told it of the
+    // list; once a popup menu gives the focus back, its opener tells.
+    void gridGainingTheFocusTellsItsRow()
+    {
+        WindowFixture fixture;
+        DrawGrid *grid = fixture.ui().WWWDrawGrid;
+        QTRY_VERIFY(grid->hasFocus());
+        grid->selectRows(3, 3);
+        EventRecorder recorder;
+        grid->clearFocus();
+        grid->setFocus(Qt::ActiveWindowFocusReason);
+        QCOMPARE(recorder.children(QAccessible::Focus, grid), QList<int>{});
+        QTRY_COMPARE(recorder.children(QAccessible::Focus, grid), QList<int>{3});
+        grid->clearFocus();
+        grid->setFocus(Qt::PopupFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(recorder.children(QAccessible::Focus, grid), QList<int>{3});
+        QVERIFY(Iface(grid)->child(3)->state().focused);
+    }
+
+    // Shift with an arrow key moves the anchor row: that row joins the
+    // selection and is the one a screen reader is told has the focus, with
+    // the count of selected rows in its description. The drawing keeps the
+    // current row where it was.
+    void rowJoiningTheSelectionIsTold()
+    {
+        WindowFixture fixture;
+        DrawGrid *grid = fixture.ui().WWWDrawGrid;
+        QTRY_VERIFY(grid->hasFocus());
+        grid->selectRows(2, 2);
+        QAccessibleInterface *iface = Iface(grid);
+        QCOMPARE(iface->child(2)->text(QAccessible::Description), u"http://www.google.com/"_s);
+        EventRecorder recorder;
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(grid->currentRow(), 2);
+        QCOMPARE(recorder.children(QAccessible::Focus, grid), QList<int>{3});
+        QCOMPARE(recorder.children(QAccessible::SelectionAdd, grid), QList<int>{3});
+        QCOMPARE(recorder.children(QAccessible::DescriptionChanged, grid), (QList<int>{2, 3}));
+        QCOMPARE(iface->focusChild(), iface->child(3));
+        QVERIFY(iface->child(3)->state().focused);
+        QVERIFY(!iface->child(2)->state().focused);
+        QCOMPARE(iface->child(3)->text(QAccessible::Name), u"GO Infoseek"_s);
+        QCOMPARE(iface->child(3)->text(QAccessible::Description),
+                 u"2 selected, http://www.go.com/"_s);
+        QCOMPARE(iface->child(2)->text(QAccessible::Description),
+                 u"2 selected, http://www.google.com/"_s);
+        QCOMPARE(iface->child(4)->text(QAccessible::Description), u"http://www.altavista.com/"_s);
+
+        // Back to one row: the count goes.
+        recorder.events.clear();
+        QTest::keyClick(grid, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(recorder.children(QAccessible::Focus, grid), QList<int>{2});
+        QCOMPARE(recorder.children(QAccessible::DescriptionChanged, grid), (QList<int>{2, 3}));
+        QCOMPARE(iface->child(2)->text(QAccessible::Description), u"http://www.google.com/"_s);
+    }
+
+    // Qt's bridge passes no model reset on: a screen reader that keeps names
+    // is told of each row whose name changed.
+    void rowsWhoseNameChangedAreTold()
+    {
+        WindowFixture fixture;
+        DrawGrid *grid = fixture.ui().WWWDrawGrid;
+        EventRecorder recorder;
+        fixture.ui().ImagesButton->click();
+        QCOMPARE(recorder.children(QAccessible::NameChanged, grid),
+                 (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        recorder.events.clear();
+        SetOwnServices(2, {Service(u"Tide Pictures", u"https://tides.example/",
+                                   u"https://tides.example/find?q={searchTerms}")});
+        fixture.window().RefreshServiceRows();
+        QCOMPARE(recorder.children(QAccessible::NameChanged, grid), QList<int>{9});
+        QCOMPARE(Iface(grid)->child(9)->text(QAccessible::Name), u"Tide Pictures"_s);
+    }
+
+    void gridDescriptionNamesTheKeys()
+    {
+        WindowFixture fixture;
+        DrawGrid *grid = fixture.ui().WWWDrawGrid;
+        QCOMPARE(Iface(grid)->text(QAccessible::Description),
+                 u"Choose a search engine and press Return to search it, or the menu key for "
+                 u"content help"_s);
+        // The hint the mouse shows stays as it is.
+        QCOMPARE(grid->toolTip(), u"Choose a search engine and press left mouse button twice or "
+                                  u"right mouse button for content help"_s);
+    }
+
     void categoryButtonsAreOneOfSixChoices()
     {
         WindowFixture fixture;
@@ -380,10 +469,13 @@ private Q_SLOTS:
         grid->selectRows(3, 3);
         QPoint at;
         QStringList items;
+        QString lit;
         WhenMenuOpens([&](QMenu *menu) {
             if (!menu)
                 return;
             at = menu->pos();
+            if (menu->activeAction())
+                lit = menu->activeAction()->text();
             for (QAction *item : menu->actions())
                 if (!item->isSeparator())
                     items << item->text();
@@ -400,13 +492,17 @@ private Q_SLOTS:
         QTRY_VERIFY(!items.isEmpty());
         QCOMPARE(items.mid(0, 2), (QStringList{u"&New Keyword"_s, u"&Open URL"_s}));
         QCOMPARE(items.size(), 11);
+        // Opened from the keyboard, with its first item lit.
+        QCOMPARE(lit, u"&New Keyword"_s);
         const QPoint rowMiddle = grid->viewport()->mapToGlobal(grid->cellRect(0, 3).center());
         QCOMPARE(at, rowMiddle);
         // The selection stays: Open URL acts on row 3.
         QCOMPARE(grid->selectionTop(), 3);
     }
 
-    void checkedMenuItemsAreCheckAndRadioItems()
+    // Checkable items are menu items with a checked state, as in a stock
+    // menu; the pop-up menus carry a name.
+    void checkedMenuItemsAreMenuItemsWithACheckedState()
     {
         WindowFixture fixture;
         const Ui::TOVForm &f = fixture.ui();
@@ -419,31 +515,34 @@ private Q_SLOTS:
         QAccessibleInterface *options = Iface(f.Files);
         QAccessibleInterface *banner = options->child(0);
         QCOMPARE(banner->object(), f.ShowBanner);
-        QCOMPARE(banner->role(), QAccessible::CheckBox);
+        QCOMPARE(banner->role(), QAccessible::MenuItem);
         QVERIFY(banner->state().checkable);
         QVERIFY(banner->state().checked);
         QCOMPARE(banner->text(QAccessible::Name), u"Show Banner"_s);
         QCOMPARE(banner->parent()->object(), f.Files);
 
         QAccessibleInterface *types = Iface(f.ItemType);
-        QCOMPARE(ChildRoles(types), QList<QAccessible::Role>(6, QAccessible::RadioButton));
+        QCOMPARE(ChildRoles(types), QList<QAccessible::Role>(6, QAccessible::MenuItem));
+        QVERIFY(types->child(0)->state().checkable);
         QVERIFY(types->child(0)->state().checked);
         QVERIFY(!types->child(1)->state().checked);
 
         QAccessibleInterface *searches = Iface(f.Searches1);
         QCOMPARE(searches->child(0)->role(), QAccessible::MenuItem); // New Keyword
         QCOMPARE(searches->child(1)->role(), QAccessible::Separator);
-        QCOMPARE(searches->child(2)->role(), QAccessible::RadioButton);
+        QCOMPARE(searches->child(2)->role(), QAccessible::MenuItem);
         QCOMPARE(searches->child(2)->text(QAccessible::Name), u"1. tide"_s);
         QVERIFY(searches->child(2)->state().checked);
         QVERIFY(searches->child(3)->state().disabled);
 
         QAccessibleInterface *popup = Iface(f.ItemPopupMenu);
-        QCOMPARE(popup->child(4)->role(), QAccessible::RadioButton);
+        QCOMPARE(popup->child(4)->role(), QAccessible::MenuItem);
         QVERIFY(popup->child(4)->state().checked);
         QAccessibleInterface *tray = Iface(f.TrayPopupMenu);
-        QCOMPARE(tray->child(2)->role(), QAccessible::RadioButton);
+        QCOMPARE(tray->child(2)->role(), QAccessible::MenuItem);
         QVERIFY(tray->child(2)->state().checked);
+        QCOMPARE(popup->text(QAccessible::Name), u"Search engines"_s);
+        QCOMPARE(tray->text(QAccessible::Name), u"Orvanta"_s);
     }
 
     void helpItemIsNamedWithoutItsKey()
@@ -467,11 +566,15 @@ private Q_SLOTS:
         }
     }
 
+    // A field's message shows once the field is left, not while its first
+    // letter is typed; the field it is about is described by it; each new
+    // message is told as it shows.
     void serviceCheckMessageIsReadAsItChanges()
     {
         TServiceForm form;
         form.setExistingNames({u"Yahoo!"_s});
         form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         Ui::TServiceForm &f = *form.ui();
         QAccessibleInterface *message = Iface(f.MessageLabel);
         // Nothing is said before anything is typed, though OK is not yet on.
@@ -479,39 +582,85 @@ private Q_SLOTS:
         QCOMPARE(form.message(), QString());
         QVERIFY(!f.MessageLabel->isVisible());
         QCOMPARE(message->role(), QAccessible::AlertMessage);
+        // Going through a field without typing says nothing either.
+        f.NameEdit->setFocus();
+        f.SearchEdit->setFocus();
+        QCOMPARE(form.message(), QString());
 
         EventRecorder recorder;
+        f.NameEdit->setFocus();
         QTest::keyClicks(f.NameEdit, u"M"_s);
-        QVERIFY(!form.message().isEmpty());
+        QCOMPARE(form.message(), QString());
+        QVERIFY(!form.acceptable());
+        f.SearchEdit->setFocus();
+        QCOMPARE(form.message(), u"The service needs a search address or a home page."_s);
         QVERIFY(form.messageIsError());
         QVERIFY(f.MessageLabel->isVisible());
+        QCOMPARE(f.SearchEdit->accessibleDescription(), form.message());
+        QCOMPARE(f.NameEdit->accessibleDescription(), QString());
         // Read as text, not under a fixed name, and said to be an error.
         QCOMPARE(message->text(QAccessible::Name), form.message());
         QCOMPARE(message->text(QAccessible::Description), u"Error"_s);
-        QTRY_COMPARE(recorder.children(QAccessible::Alert, f.MessageLabel).size(), 1);
+        QTRY_COMPARE(recorder.children(QAccessible::ObjectShow, f.MessageLabel).size(), 1);
 
-        // A warning looks and reads otherwise.
+        // A warning looks and reads otherwise; it waits until the field is left.
         recorder.events.clear();
         QTest::keyClicks(f.SearchEdit, u"https://m.example/find"_s);
         QVERIFY(form.acceptable());
+        QCOMPARE(form.message(), QString());
+        f.HomeEdit->setFocus();
         QVERIFY(form.message().contains(u"kept as the home page only"_s));
         QVERIFY(!form.messageIsError());
         QCOMPARE(message->text(QAccessible::Name), form.message());
         QCOMPARE(message->text(QAccessible::Description), u"Warning"_s);
-        // Announced once, after the typing.
-        QTRY_COMPARE(recorder.children(QAccessible::Alert, f.MessageLabel).size(), 1);
+        QCOMPARE(f.SearchEdit->accessibleDescription(), form.message());
+        // Told once, a moment after it showed.
+        QTRY_COMPARE(recorder.children(QAccessible::ObjectShow, f.MessageLabel).size(), 1);
         QTest::qWait(600);
-        QCOMPARE(recorder.children(QAccessible::Alert, f.MessageLabel).size(), 1);
+        QCOMPARE(recorder.children(QAccessible::ObjectShow, f.MessageLabel).size(), 1);
 
-        // The name of a service already there is flagged.
+        // Fixed while typing: the message goes at once.
+        f.SearchEdit->setFocus();
         QTest::keyClicks(f.SearchEdit, u"?q=%s"_s);
         QCOMPARE(form.message(), QString());
         QVERIFY(!f.MessageLabel->isVisible());
+        QCOMPARE(f.SearchEdit->accessibleDescription(), QString());
+        // The name of a service already there is flagged, on the name.
+        f.NameEdit->setFocus();
         f.NameEdit->clear();
         QTest::keyClicks(f.NameEdit, u"yahoo!"_s);
+        QTest::keyClick(f.NameEdit, Qt::Key_Tab);
         QCOMPARE(form.message(), u"Another service is already called \"yahoo!\"."_s);
+        QCOMPARE(f.NameEdit->accessibleDescription(), form.message());
         QVERIFY(form.acceptable());
         QVERIFY(!form.messageIsError());
+    }
+
+    // Each status line the Services dialog shows is told as it shows, the
+    // second as well as the first (Qt's bridge drops alerts).
+    void everyServicesStatusIsTold()
+    {
+        SetOwnServices(1, {Service(u"Tide Tables", u"https://tides.example/",
+                                   u"https://tides.example/find?q={searchTerms}"),
+                           Service(u"Moon Phases", u"https://moon.example/",
+                                   u"https://moon.example/find?q={searchTerms}")});
+        TServicesForm services(1);
+        services.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&services));
+        QTemporaryDir folder;
+        EventRecorder recorder;
+        QLabel *status = services.ui()->StatusLabel;
+        QStringList told;
+        for (const OwnService &service : OwnServices(1)) {
+            services.ExportInto({service}, folder.path());
+            told << status->text();
+        }
+        QCOMPARE(told.size(), 2);
+        QVERIFY(told[0] != told[1]);
+        QVERIFY(told[1].contains(u"Moon Phases"_s));
+        QCOMPARE(recorder.children(QAccessible::ObjectShow, status).size(), 2);
+        QCOMPARE(recorder.children(QAccessible::NameChanged, status).size(), 2);
+        QCOMPARE(Iface(status)->text(QAccessible::Name), told[1]);
     }
 
     void editDialogIsTitledEditService()

@@ -23,6 +23,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -206,6 +207,76 @@ private Q_SLOTS:
         fixture.ui().Topic1->trigger();
         const QString expected = opensTheOneBesideProgram ? beside : u"oVanta.chm"_s;
         QCOMPARE(fixture.openedDocuments, (QStringList{expected, expected}));
+    }
+
+    // Where the desktop has no program for compiled help, the help's pages
+    // beside the program open in the browser, as a file:// address; where it
+    // has one (the type or its older alias), the help file opens as before.
+    void helpPagesWhereNoProgramReadsCompiledHelp_data()
+    {
+        QTest::addColumn<QString>("helpProgramType");
+        QTest::addColumn<bool>("pagesBesideProgram");
+        QTest::addColumn<bool>("pagesOpened");
+        QTest::newRow("no program for it: the pages in the browser") << QString() << true << true;
+        QTest::newRow("a program for it: the help file")
+            << u"application/vnd.ms-htmlhelp"_s << true << false;
+        QTest::newRow("a program for its older name: the help file")
+            << u"application/x-chm"_s << true << false;
+        QTest::newRow("no program and no pages: the help file") << QString() << false << false;
+    }
+    void helpPagesWhereNoProgramReadsCompiledHelp()
+    {
+        QFETCH(QString, helpProgramType);
+        QFETCH(bool, pagesBesideProgram);
+        QFETCH(bool, pagesOpened);
+        QTemporaryDir desktop;
+        const QByteArray names[] = {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME",
+                                    "XDG_CONFIG_DIRS"};
+        QList<QByteArray> before;
+        for (const QByteArray &name : names) {
+            before << qgetenv(name.constData());
+            qputenv(name.constData(),
+                    QFile::encodeName(desktop.filePath(QString::fromLatin1(name))));
+        }
+        const QString pages = QCoreApplication::applicationDirPath() + u"/help"_s;
+        QVERIFY(!QFile::exists(pages));
+        const auto cleanUp = qScopeGuard([&] {
+            for (qsizetype i = 0; i < std::size(names); ++i)
+                qputenv(names[i].constData(), before[i]);
+            QDir(pages).removeRecursively();
+        });
+        if (!helpProgramType.isEmpty()) {
+            const QString applications = desktop.filePath(u"XDG_DATA_HOME/applications"_s);
+            QVERIFY(QDir().mkpath(applications));
+            QFile entry(applications + u"/chm-reader.desktop"_s);
+            QVERIFY(entry.open(QIODevice::WriteOnly));
+            entry.write("[Desktop Entry]\nType=Application\nName=CHM reader\nExec=/bin/true %f\n"
+                        "MimeType=" +
+                        helpProgramType.toUtf8() + ";\n");
+            entry.close();
+            QFile cache(applications + u"/mimeinfo.cache"_s);
+            QVERIFY(cache.open(QIODevice::WriteOnly));
+            cache.write("[MIME Cache]\n" + helpProgramType.toUtf8() + "=chm-reader.desktop;\n");
+        }
+        if (pagesBesideProgram) {
+            QVERIFY(QDir().mkpath(pages));
+            QFile index(pages + u"/index.htm"_s);
+            QVERIFY(index.open(QIODevice::WriteOnly));
+        }
+        WindowFixture fixture(u"/usr/bin/browser --new-window"_s);
+        QTest::keyClick(fixture.ui().WWWDrawGrid, Qt::Key_F1);
+        if (pagesOpened) {
+            QCOMPARE(fixture.openedDocuments, QStringList());
+            QCOMPARE(fixture.starts.size(), 1);
+            QCOMPARE(fixture.starts[0].program, u"/usr/bin/browser"_s);
+            QCOMPARE(fixture.starts[0].arguments,
+                     (QStringList{u"--new-window"_s,
+                                  QUrl::fromLocalFile(pages + u"/index.htm"_s).toString()}));
+            QVERIFY(fixture.starts[0].arguments.last().startsWith(u"file:///"_s));
+        } else {
+            QCOMPARE(fixture.openedDocuments, QStringList{u"oVanta.chm"_s});
+            QVERIFY(fixture.starts.isEmpty());
+        }
     }
 
     void documentCommands_data()

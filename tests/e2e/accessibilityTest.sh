@@ -2,11 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Orvanta developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The main job done by keyboard alone, checked as a screen reader reads the
-# program through the accessibility bus (AT-SPI): a category chosen through
-# the Type menu, a new keyword, a row reached with the arrow keys, Return; the
-# grid's context menu by Shift+F10 and by the menu key; F10 and the arrow keys
-# across the menu bar; a row's "activate" action; the Options menu, and Exit
-# clicked in it. Checked: the roles and names read, the focus as it moves, the
+# program through the accessibility bus (AT-SPI): rows reached with the arrow
+# keys before and after a category chosen through the Type menu, a new
+# keyword, Return; Shift+Down; the grid's context menu by Shift+F10 and by the
+# menu key; F10 and the arrow keys across the menu bar; a row's "activate"
+# action; F1 with no program for compiled help; two services removed in the
+# Services dialog; the Options menu, and Exit clicked in it. Checked: the
+# roles and names read, the focus as it moves, the status lines told, the
 # argument lists the registered browser received and the settings file.
 #
 # Usage: accessibilityTest.sh ORVANTA HELPFILE RECORDING_BROWSER ATSPI_PY WORK_DIR SHOTS_DIR
@@ -31,6 +33,18 @@ RECORD=$WORK/browser-starts.jsonl
 start_desktop notray
 install_program "$WORK/Orvanta" "$ORVANTA" "$HELP_FILE"
 register_browser "\"$RECORDING_BROWSER\" %u"
+# Two services of the user's own among the Images, to remove in Services.
+cat >"$APP_DIR/orvanta.ini" <<'EOF'
+[Type2 Service 1]
+Name=Tide Pictures
+HomePage=https://tides.example/
+Search=https://tides.example/find?q={searchTerms}
+
+[Type2 Service 2]
+Name=Moon Pictures
+HomePage=https://moon.example/
+Search=https://moon.example/find?q={searchTerms}
+EOF
 
 # A session bus of the test's own, and the accessibility bus on it, as a
 # desktop session starts them for a screen reader.
@@ -123,13 +137,18 @@ STARTED_PIDS+=($!)
 wait_for 20 "the focus watcher" grep -q watching "$FOCUS_LOG"
 screenshot start
 
-note "Alt+T, I: the Images category through the Type menu"
-open_menu "the Type menu read out" "radio button 'Images'" alt+t
-heard_focus "radio button 'Pages'" || fail "the Type menu opened on $(tail -n 1 "$FOCUS_LOG")"
+note "Down, Down, Alt+T I, Up: the rows' names as the keyboard meets them"
+key Down Down
+wait_for 20 "the focus on row 2" heard_focus "list item 'Google'"
+open_menu "the Type menu read out" "menu item 'Images'" alt+t
+heard_focus "menu item 'Pages'" || fail "the Type menu opened on $(tail -n 1 "$FOCUS_LOG")"
 screenshot type-menu
 menu_key i
 wait_for 20 "Images checked in the Category group" answer_is Images checked-category
-wait_for 20 "the focus on the grid's row 0 of Images" heard_focus "list item 'All Images Engines'"
+# The row the keyboard is on, with the name it has now (not Pages' "Google").
+wait_for 20 "the focus on the grid's row 2 of Images" heard_focus "list item 'Google images'"
+key Up
+wait_for 20 "the focus on row 1 of Images" heard_focus "list item 'Yahoo! news photos'"
 answer_has "Google images | http://www.google.com/" rows || fail "the rows of Images read: $(atspi rows)"
 
 note "Alt+S, N: a new keyword"
@@ -141,23 +160,31 @@ xdotool type --delay 40 'northern lights'
 screenshot keyword-typed
 key Return
 wait_for 20 "the dialog to close" is_not_viewable "$dialog"
-wait_for 20 "the focus back on the grid" heard_focus "list item 'All Images Engines'"
+wait_for 20 "the focus back on the grid's row" heard_focus "list item 'Yahoo! news photos'"
 
-note "Down, Down, Return: row 2 searched"
-key Down Down
+note "Down, Return: row 2 searched"
+key Down
 wait_for 20 "the focus on row 2" heard_focus "list item 'Google images'"
 answer_is 2 selected-rows || fail "the grid's selection reads $(atspi selected-rows)"
 screenshot row-2
 key Return
 wait_for 30 "the browser start after Return" has_lines "$RECORD" 1
 
+note "Shift+Down: the row that joins is heard, with the count"
+key shift+Down
+wait_for 20 "the focus on the row that joined" heard_focus "list item 'Fotosearch'"
+answer_is "2 3" selected-rows || fail "the grid's selection reads $(atspi selected-rows)"
+answer_is "2 selected, http://www.fotosearch.com/" focused-description ||
+    fail "the joined row is described as: $(atspi focused-description)"
+key shift+Up
+wait_for 20 "the focus back on row 2 alone" heard_focus "list item 'Google images'"
+answer_is 2 selected-rows || fail "the grid's selection reads $(atspi selected-rows)"
+
 note "Shift+F10: the context menu, Open URL"
-# The context menu opens with no item lit; Down goes into it, as a keyboard
-# user goes.
-key shift+F10
-sleep 1
-open_menu "the context menu" "menu item 'Open URL'" Down
-heard_menu_with "radio button '1. northern lights'" ||
+# Opened from the keyboard, the context menu lights its first item.
+open_menu "the context menu" "menu item 'Open URL'" shift+F10
+heard_focus "menu item 'New Keyword'" || fail "the context menu opened on $(tail -n 1 "$FOCUS_LOG")"
+heard_menu_with "menu item '1. northern lights'" ||
     fail "the context menu reads: $(tail -n 1 "$FOCUS_LOG")"
 screenshot context-menu
 menu_key o
@@ -165,16 +192,14 @@ wait_for 30 "the browser start after Open URL" has_lines "$RECORD" 2
 
 note "the menu key: the same menu, Escape closes it"
 wait_for 20 "the focus back on row 2" heard_focus "list item 'Google images'"
-key Menu
-sleep 1
-open_menu "the context menu by the menu key" "menu item 'Open URL'" Down
+open_menu "the context menu by the menu key" "menu item 'Open URL'" Menu
 menu_key Escape
 wait_for 20 "the menu to close" heard_focus "list item 'Google images'"
 
 note "F10, Right, Right: from Options over Type to Searches"
-open_menu "the Options menu" "check box 'Show Banner'" F10
-open_menu "the Type menu" "radio button 'Images'" Right
-open_menu "the Searches menu" "radio button '1. northern lights'" Right
+open_menu "the Options menu" "menu item 'Show Banner'" F10
+open_menu "the Type menu" "menu item 'Images'" Right
+open_menu "the Searches menu" "menu item '1. northern lights'" Right
 screenshot searches-menu
 menu_key Escape
 wait_for 20 "the menu to close" heard_focus "list item 'Google images'"
@@ -182,6 +207,32 @@ wait_for 20 "the menu to close" heard_focus "list item 'Google images'"
 note "a screen reader's activate on row 3"
 atspi action activate 3 || fail "row 3 has no activate action"
 wait_for 30 "the browser start of the activate action" has_lines "$RECORD" 3
+
+note "F1 with no program for compiled help: the help's pages in the browser"
+key F1
+wait_for 30 "the browser start of the help" has_lines "$RECORD" 4
+[ "$(sed -n 4p "$RECORD")" = "[\"file://$APP_DIR/help/index.htm\"]" ] ||
+    fail "F1 started the browser with $(sed -n 4p "$RECORD")"
+
+note "Alt+O, R: Services; two services removed, each status heard"
+open_menu "the Options menu" "menu item 'Services...'" alt+o
+menu_key r
+wait_for 20 "the Services dialog" visible_window '^Services$' >/dev/null
+services=$(visible_window '^Services$')
+for name in 'Moon Pictures' 'Tide Pictures'; do
+    key End
+    wait_for 20 "$name in focus" heard_focus "list item '$name, your own service'"
+    key alt+r
+    wait_for 20 "the question" visible_window '^Remove Service$' >/dev/null
+    key Return
+    wait_for 20 "the status of $name's removal" grep -qF "alert 'Removed \"$name\".'" \
+        "$FOCUS_LOG.alerts"
+done
+screenshot services-removed
+key Escape
+wait_for 20 "the Services dialog to close" is_not_viewable "$services"
+# Row 3, which the activate action selected.
+wait_for 20 "the focus back on row 3" heard_focus "list item 'Fotosearch'"
 
 # The menu drops from the keyboard; Exit is clicked: a key whose release is
 # still on its way through the screen reader when the program ends is left in
@@ -200,7 +251,7 @@ screenshot ended
 note "checks"
 mapfile -t starts <"$RECORD"
 printf '   %s\n' "${starts[@]}"
-[ ${#starts[@]} -eq 3 ] || fail "expected 3 browser starts, got ${#starts[@]}"
+[ ${#starts[@]} -eq 4 ] || fail "expected 4 browser starts, got ${#starts[@]}"
 [[ ${starts[0]} == '["http://images.google.com/images?q=northern+lights&'* ]] ||
     fail "Return on row 2 started: ${starts[0]}"
 [ "${starts[1]}" = '["http://www.google.com/"]' ] || fail "Open URL on row 2 started: ${starts[1]}"

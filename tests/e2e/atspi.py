@@ -8,6 +8,7 @@ output, and the exit code says yes (0) or no (1).
   atspi.py tree                 every object of the program, indented
   atspi.py structure            checks the main window's roles and names
   atspi.py focused              role and name of the object with the focus
+  atspi.py focused-description  the description of the object with the focus
   atspi.py checked-category     the checked button of the "Category" group
   atspi.py rows                 name and description of the grid's rows
   atspi.py selected-rows        the grid's selected rows (its table's selection)
@@ -15,7 +16,9 @@ output, and the exit code says yes (0) or no (1).
   atspi.py action NAME ROW      does a row's action (activate, showMenu)
   atspi.py watch FILE           writes a line to FILE each time the focus moves,
                                 as a screen reader hears it: the object, and for
-                                an item of a menu every item of that menu
+                                an item of a menu every item of that menu; and a
+                                line to FILE.alerts each time an alert shows or
+                                its text changes
 """
 import sys
 import warnings
@@ -140,16 +143,29 @@ def structure():
     return 1 if problems else 0
 
 
-def focused():
+def innermost_focused():
     # The innermost: a list has the focus while one of its items does.
     found = None
     for window in children(app()):
         for obj, _ in walk(window):
             if has(obj, Atspi.StateType.FOCUSED):
                 found = obj
+    return found
+
+
+def focused():
+    found = innermost_focused()
     if found is None:
         return 1
     print(describe(found))
+    return 0
+
+
+def focused_description():
+    found = innermost_focused()
+    if found is None:
+        return 1
+    print(found.get_description())
     return 0
 
 
@@ -216,11 +232,25 @@ def watch(path):
             line += " in menu: " + " | ".join(items)
         out.write(line + "\n")
 
+    alerts = open(path + ".alerts", "a", buffering=1)
+
+    # What a screen reader says of an alert: its text when it shows, and
+    # when the text changes.
+    def on_alert(event, what):
+        source = event.source
+        if source is None or source.get_role() != Atspi.Role.ALERT:
+            return
+        if what == "shown" and event.detail1 != 1:
+            return
+        alerts.write("%s %s\n" % (what, describe(source)))
+
     listener = Atspi.EventListener.new(on_focus)
     listener.register("object:state-changed:focused")
+    shown = Atspi.EventListener.new(lambda event: on_alert(event, "shown"))
+    shown.register("object:state-changed:showing")
     # As a screen reader, hear of changed names too (the program sends them
     # only to those who listen).
-    renamed = Atspi.EventListener.new(lambda event: None)
+    renamed = Atspi.EventListener.new(lambda event: on_alert(event, "renamed"))
     renamed.register("object:property-change:accessible-name")
     out.write("watching\n")
     Atspi.event_main()
@@ -231,6 +261,7 @@ COMMANDS = {
     "tree": tree,
     "structure": structure,
     "focused": focused,
+    "focused-description": focused_description,
     "checked-category": checked_category,
     "rows": rows,
     "selected-rows": selected_rows,

@@ -203,6 +203,8 @@ install_program() {
     cp "$2" "$1/orvanta"
     cp "$(dirname "$2")/orvanta-window.so" "$1/orvanta-window.so"
     cp "$3" "$1/oVanta.chm"
+    # The help's pages, which stand in for it where no program reads it.
+    if [ -d "$(dirname "$3")/help" ]; then cp -r "$(dirname "$3")/help" "$1/help"; fi
     APP_DIR=$(cd "$1" && pwd)
 }
 

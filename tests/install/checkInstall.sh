@@ -25,6 +25,14 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
 (cd "$prefix" && find . -type f | sort) >"$work/files"
 cat >"$work/expected" <<EOT
 ./bin/orvanta
+./lib/orvanta/help/categories.htm
+./lib/orvanta/help/index.htm
+./lib/orvanta/help/keywords.htm
+./lib/orvanta/help/searching.htm
+./lib/orvanta/help/services.htm
+./lib/orvanta/help/settings.htm
+./lib/orvanta/help/style.css
+./lib/orvanta/help/tray.htm
 ./lib/orvanta/oVanta.chm
 ./lib/orvanta/orvanta
 ./lib/orvanta/orvanta-search-provider

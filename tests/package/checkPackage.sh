@@ -85,6 +85,10 @@ note "what the package holds"
 dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$WORK/contents"
 {
     echo ./usr/bin/orvanta
+    for page in categories.htm index.htm keywords.htm searching.htm services.htm settings.htm \
+        style.css tray.htm; do
+        echo "./usr/lib/orvanta/help/$page"
+    done
     echo ./usr/lib/orvanta/oVanta.chm
     echo ./usr/lib/orvanta/orvanta
     echo ./usr/lib/orvanta/orvanta-search-provider

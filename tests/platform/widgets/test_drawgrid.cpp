@@ -437,8 +437,10 @@ void TestDrawGrid::rowsReadByAssistiveTechnology()
         QCOMPARE(bool(item->state().selected), row == 3 || row == 4);
         QCOMPARE(grid->indexOfChild(item), row);
     }
+    // The focused item is the end the keys move (the anchor), which is the
+    // row that joined the selection last.
     m_grid->setFocus();
-    QCOMPARE(grid->focusChild(), grid->child(3));
+    QCOMPARE(grid->focusChild(), grid->child(4));
     m_grid->setRowCount(8);
     QCOMPARE(grid->childCount(), 8);
 }
