@@ -1,10 +1,13 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Orvanta developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# checkInstall.sh BUILD_DIR: installs BUILD_DIR into a temporary prefix (with a
-# blank in its path) and into a DESTDIR staging tree, and checks the result.
+# checkInstall.sh BUILD_DIR SOURCE_DIR: installs BUILD_DIR into a temporary
+# prefix (with a blank in its path) and into a DESTDIR staging tree, and checks
+# the result. The shipped services are listed from SOURCE_DIR's
+# resources/services.
 set -u
 build=$1
+source_dir=$2
 id=example.orvanta.Orvanta
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -60,6 +63,9 @@ cat >"$work/expected" <<EOT
 ./share/man/man1/orvanta.1
 ./share/metainfo/$id.metainfo.xml
 EOT
+(cd "$source_dir/resources" && find services -type f -name '*.desktop' | sed 's|^|./share/orvanta/|') \
+    >>"$work/expected"
+sort -o "$work/expected" "$work/expected"
 diff -u "$work/expected" "$work/files" || fail "installed files differ from the expected list"
 
 # Each icon has the size its folder names.

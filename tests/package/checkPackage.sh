@@ -109,6 +109,7 @@ dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$WORK/conten
     echo ./usr/share/lintian/overrides/orvanta
     echo ./usr/share/man/man1/orvanta.1.gz
     echo ./usr/share/metainfo/$ID.metainfo.xml
+    (cd "$ROOT/resources" && find services -type f -name '*.desktop' | sed 's|^|./usr/share/orvanta/|')
 } | sort >"$WORK/expected"
 diff -u "$WORK/expected" "$WORK/contents" || fail "the package holds other files than expected"
 depends=$(dpkg-deb --field "$deb" Depends)
