@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The user's own search services and the built-in rows the user has hidden,
 // per category, and the rows of a category as the grid, the launch requests
@@ -24,6 +25,10 @@ struct OwnService {
     QString encoding = QStringLiteral("UTF-8");
     // A picture file chosen as the logo; empty for the drawn monogram.
     QString picture;
+    // Short keys that name this service alone wherever a search is typed
+    // ("wp" in the desktop's search, `orvanta --service wp`): letters and
+    // digits, kept as typed, unique among every category's services.
+    QStringList shortcuts;
     // The settings section the service is kept in, as the file spells it;
     // empty until it is first saved. Edits keep it, so that saving changes
     // that section's lines and leaves the user's other lines in it alone.
@@ -33,7 +38,7 @@ struct OwnService {
     {
         return name == other.name && homePage == other.homePage &&
                searchAddress == other.searchAddress && encoding == other.encoding &&
-               picture == other.picture;
+               picture == other.picture && shortcuts == other.shortcuts;
     }
 };
 
