@@ -7,6 +7,7 @@
 #include "catalogue/ownServices.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QUrl>
 
 namespace
@@ -46,14 +47,41 @@ QList<int> CategoryOrder(int categoryInUse)
     return order;
 }
 
-// Row of the service named exactly `name` in category c, 0 for none.
-int RowNamed(int c, const QString &name)
+// Row of the service named exactly `name` in category c, 0 for none: from
+// the index when there is one, else by one pass over the rows.
+int RowNamed(int c, const QString &name, ServiceRowIndex *rows)
 {
+    if (rows)
+        return rows->rowNamed(c, name);
     for (int n = 1; n < ServiceRowCount(c); ++n) {
         if (ServiceRowAt(c, n).name == name)
             return n;
     }
     return 0;
+}
+
+// The results of a first term that begins services' names: one per name and
+// category, in row order. One pass over the rows; names are compared only
+// with the others that match.
+QList<DesktopResult> NamedServiceResults(const QString &first, const QString &rest,
+                                         int categoryInUse)
+{
+    QList<DesktopResult> results;
+    for (const int c : CategoryOrder(categoryInUse)) {
+        QSet<QString> named;
+        const int count = ServiceRowCount(c);
+        for (int n = 1; n < count; ++n) {
+            const QString &name = ServiceRowAt(c, n).name;
+            if (!name.startsWith(first, Qt::CaseInsensitive))
+                continue;
+            // Two rows of one name are one result: the first is searched.
+            const qsizetype before = named.size();
+            named.insert(name);
+            if (named.size() != before && ServiceNameProblem(name).isEmpty())
+                results.append({c, name, rest});
+        }
+    }
+    return results;
 }
 
 QString Quoted(const QString &keyword)
@@ -80,17 +108,8 @@ QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse)
         return {{c, QString(), rest}};
 
     QList<DesktopResult> results;
-    if (restIsKeyword && first.size() >= ServicePrefixLength) {
-        for (const int c : CategoryOrder(categoryInUse)) {
-            for (int n = 1; n < ServiceRowCount(c); ++n) {
-                const QString &name = ServiceRowAt(c, n).name;
-                // Two rows of one name are one result: the first is searched.
-                if (name.startsWith(first, Qt::CaseInsensitive) && RowNamed(c, name) == n &&
-                    ServiceNameProblem(name).isEmpty())
-                    results.append({c, name, rest});
-            }
-        }
-    }
+    if (restIsKeyword && first.size() >= ServicePrefixLength)
+        results = NamedServiceResults(first, rest, categoryInUse);
     if (!results.isEmpty())
         return results;
     for (const int c : CategoryOrder(categoryInUse))
@@ -105,7 +124,28 @@ QString DesktopResultId(const DesktopResult &result)
            result.keyword;
 }
 
-std::optional<DesktopResult> DesktopResultFromId(const QString &id)
+int ServiceRowIndex::rowNamed(int c, const QString &name)
+{
+    if (c < 1 || c > CategoryCount)
+        return 0;
+    std::optional<QHash<QString, int>> &firstRows = m_firstRows[c];
+    if (!firstRows) {
+        firstRows.emplace();
+        const int count = ServiceRowCount(c);
+        firstRows->reserve(count);
+        for (int n = count - 1; n >= 1; --n)
+            firstRows->insert(ServiceRowAt(c, n).name, n);
+    }
+    return firstRows->value(name, 0);
+}
+
+void ServiceRowIndex::clear()
+{
+    for (std::optional<QHash<QString, int>> &firstRows : m_firstRows)
+        firstRows.reset();
+}
+
+std::optional<DesktopResult> DesktopResultFromId(const QString &id, ServiceRowIndex *rows)
 {
     const qsizetype firstSeparator = id.indexOf(IdSeparator);
     const qsizetype secondSeparator = id.indexOf(IdSeparator, firstSeparator + 1);
@@ -120,19 +160,19 @@ std::optional<DesktopResult> DesktopResultFromId(const QString &id)
         !KeywordProblem(result.keyword).isEmpty() || DesktopResultId(result) != id)
         return std::nullopt;
     // A service removed or hidden since the result was shown starts nothing.
-    if (!result.service.isEmpty() && RowNamed(result.category, result.service) == 0)
+    if (!result.service.isEmpty() && RowNamed(result.category, result.service, rows) == 0)
         return std::nullopt;
     return result;
 }
 
-DesktopResultText DescribeDesktopResult(const DesktopResult &result)
+DesktopResultText DescribeDesktopResult(const DesktopResult &result, ServiceRowIndex *rows)
 {
     // The category as its button shows it, in the user's language; service
     // names are never translated.
     const QString category = CategoryCaption(result.category);
     if (!result.service.isEmpty()) {
         const ServiceRow &row =
-            ServiceRowAt(result.category, RowNamed(result.category, result.service));
+            ServiceRowAt(result.category, RowNamed(result.category, result.service, rows));
         return {QCoreApplication::translate("DesktopSearch", "Search %1 (%2) for %3")
                     .arg(result.service, category, Quoted(result.keyword)),
                 QCoreApplication::translate("DesktopSearch", "One %1 service: %2")
