@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QUrl>
 
+#include <numeric>
+
 namespace
 {
 
@@ -60,17 +62,33 @@ int RowNamed(int c, const QString &name, ServiceRowIndex *rows)
     return 0;
 }
 
+// The first character of a text, folded; 0 for an empty text.
+char32_t FoldedFirst(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    const char32_t first = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate()
+                               ? QChar::surrogateToUcs4(text[0], text[1])
+                               : char32_t(text[0].unicode());
+    return QChar::toCaseFolded(first);
+}
+
 // The results of a first term that begins services' names: one per name and
-// category, in row order. One pass over the rows; names are compared only
-// with the others that match.
+// category, in row order. With an index, only the rows whose name begins
+// with the term's first letter are looked at, else every row once; names are
+// compared only with the others that match.
 QList<DesktopResult> NamedServiceResults(const QString &first, const QString &rest,
-                                         int categoryInUse)
+                                         int categoryInUse, ServiceRowIndex *rows)
 {
     QList<DesktopResult> results;
+    QList<int> every;
     for (const int c : CategoryOrder(categoryInUse)) {
         QSet<QString> named;
-        const int count = ServiceRowCount(c);
-        for (int n = 1; n < count; ++n) {
+        if (!rows) {
+            every.resize(ServiceRowCount(c) - 1);
+            std::iota(every.begin(), every.end(), 1);
+        }
+        for (const int n : rows ? rows->rowsBeginningWith(c, FoldedFirst(first)) : every) {
             const QString &name = ServiceRowAt(c, n).name;
             if (!name.startsWith(first, Qt::CaseInsensitive))
                 continue;
@@ -95,7 +113,8 @@ constexpr QChar IdSeparator = u':';
 
 } // namespace
 
-QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse)
+QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse,
+                                    ServiceRowIndex *rows)
 {
     const QString keyword = terms.join(u' ');
     if (!KeywordProblem(keyword).isEmpty())
@@ -109,7 +128,7 @@ QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse)
 
     QList<DesktopResult> results;
     if (restIsKeyword && first.size() >= ServicePrefixLength)
-        results = NamedServiceResults(first, rest, categoryInUse);
+        results = NamedServiceResults(first, rest, categoryInUse, rows);
     if (!results.isEmpty())
         return results;
     for (const int c : CategoryOrder(categoryInUse))
@@ -139,10 +158,28 @@ int ServiceRowIndex::rowNamed(int c, const QString &name)
     return firstRows->value(name, 0);
 }
 
+const QList<int> &ServiceRowIndex::rowsBeginningWith(int c, char32_t folded)
+{
+    static const QList<int> none;
+    if (c < 1 || c > CategoryCount)
+        return none;
+    std::optional<QHash<char32_t, QList<int>>> &byLetter = m_byFirstLetter[c];
+    if (!byLetter) {
+        byLetter.emplace();
+        const int count = ServiceRowCount(c);
+        for (int n = 1; n < count; ++n)
+            (*byLetter)[FoldedFirst(ServiceRowAt(c, n).name)].append(n);
+    }
+    const auto found = byLetter->constFind(folded);
+    return found == byLetter->cend() ? none : *found;
+}
+
 void ServiceRowIndex::clear()
 {
     for (std::optional<QHash<QString, int>> &firstRows : m_firstRows)
         firstRows.reset();
+    for (std::optional<QHash<char32_t, QList<int>>> &byLetter : m_byFirstLetter)
+        byLetter.reset();
 }
 
 std::optional<DesktopResult> DesktopResultFromId(const QString &id, ServiceRowIndex *rows)

@@ -41,15 +41,22 @@ class ServiceRowIndex
 public:
     // The first row of category c named exactly `name`; 0 for none.
     int rowNamed(int c, const QString &name);
+    // The rows of category c whose name begins with a character that folds
+    // to `folded` (QChar::toCaseFolded), in order: the only rows whose name
+    // can begin with a term that begins so, in any letter case.
+    const QList<int> &rowsBeginningWith(int c, char32_t folded);
     void clear();
 
 private:
     std::array<std::optional<QHash<QString, int>>, CategoryCount + 1> m_firstRows;
+    std::array<std::optional<QHash<char32_t, QList<int>>>, CategoryCount + 1> m_byFirstLetter;
 };
 
 // The results for the terms, best first; none for terms that cannot make a
 // keyword (a control character or line break, more than the longest keyword).
-QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse = 1);
+// Names are looked up in `rows` when given, else in the rows themselves.
+QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse = 1,
+                                    ServiceRowIndex *rows = nullptr);
 
 // A result's identifier as the desktop keeps it: self-contained, so that a
 // result shown before the service ended and came back still activates.

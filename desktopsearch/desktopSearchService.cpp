@@ -72,7 +72,7 @@ QList<DesktopResult> DesktopSearchService::results(const QStringList &terms)
 {
     heard();
     refreshServices();
-    return DesktopResults(terms);
+    return DesktopResults(terms, 1, &m_rows);
 }
 
 std::optional<DesktopResult> DesktopSearchService::result(const QString &id)

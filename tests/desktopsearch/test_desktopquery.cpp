@@ -114,6 +114,9 @@ void TestDesktopQuery::results()
         shown << text.name + u" | "_s + text.description;
     }
     QCOMPARE(shown, expected);
+    // The same through the index the desktop search service keeps.
+    ServiceRowIndex index;
+    QCOMPARE(DesktopResults(terms, 1, &index), DesktopResults(terms));
 }
 
 void TestDesktopQuery::badTermsGiveNothing_data()
