@@ -301,10 +301,15 @@ bool MeasureScaling(QDBusConnection &bus, const QString &folder, int count, Scal
     const QStringList every{u"harbour"_s, u"storm"_s};
     if (GnomeQuery(bus, named) < 0 || KRunnerQuery(bus, named) < 0)
         return false;
+    // The queries naming 300 first: right after an answer of 40,000 results
+    // the service is slower for a while (the memory it gave back is taken
+    // again, page by page), which is not the query's doing.
     QList<double> g, k, ga, ka;
     for (int i = 0; i < 5; ++i) {
         g << GnomeQuery(bus, named);
         k << KRunnerQuery(bus, named);
+    }
+    for (int i = 0; i < 5; ++i) {
         ga << GnomeQuery(bus, every);
         ka << KRunnerQuery(bus, every);
     }
