@@ -8,6 +8,7 @@
 #include "catalogue/logoLists.h"
 #include "catalogue/ownServices.h"
 #include "launch/browser.h"
+#include "platform/error.h"
 #include "platform/session/fonts.h"
 #include "platform/session/windowFrame.h"
 #include "platform/widgets/accessibleRoles.h"
@@ -18,19 +19,50 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
 #include <QSizeGrip>
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <new>
+
 using namespace Qt::StringLiterals;
 
 TOVForm *OVForm = nullptr;
 
-TOVForm::TOVForm(const SettingsLocation &settings, QWidget *parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::TOVForm>()), m_settings(settings)
+namespace
 {
+
+// The file a load reads: the settings file, or while it does not exist the
+// one it starts from.
+QString FileReadAtLoad(const SettingsLocation &settings)
+{
+    return settings.startingFile.isEmpty() || QFileInfo::exists(settings.path)
+               ? settings.path
+               : settings.startingFile;
+}
+
+// A file too large for this memory fails as std::bad_alloc, which tells a
+// person nothing: the message names the file instead.
+void LoadSettingsOrSayWhy(const SettingsLocation &settings, BrowserChoice *browserChoice)
+{
+    try {
+        LoadSettingsIn(settings, browserChoice);
+    } catch (const std::bad_alloc &) {
+        throw AppError(
+            QCoreApplication::translate("TOVForm", "The settings file %1 is too large to read.")
+                .arg(QDir::toNativeSeparators(FileReadAtLoad(settings))));
+    }
+}
+
+} // namespace
+
+// A window whose building fails leaves nothing pointing at it.
+TOVForm::TOVForm(const SettingsLocation &settings, QWidget *parent)
+try : QWidget(parent), m_ui(std::make_unique<Ui::TOVForm>()), m_settings(settings) {
     // Handlers that run while the window is being built find it here.
     OVForm = this;
     // The first font waits for the font reader: the pictures the first paint
@@ -38,7 +70,7 @@ TOVForm::TOVForm(const SettingsLocation &settings, QWidget *parent)
     // read then too (LoadSettings shows what it holds).
     const QPixmap coolBarTexture = ReadPicture(u":/pictures/coolbar/texture.png"_s);
     decodeFirstPictures();
-    LoadSettingsIn(m_settings, &m_browserChoice);
+    LoadSettingsOrSayWhy(m_settings, &m_browserChoice);
     // Set before the children exist, which then inherit it without each
     // being told of a change.
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -96,6 +128,10 @@ TOVForm::TOVForm(const SettingsLocation &settings, QWidget *parent)
     setUpTrayIcon();
     setAcceptDrops(true);
     FormCreate();
+} catch (...) {
+    if (OVForm == this)
+        OVForm = nullptr;
+    // Rethrown by the language: start-up shows it.
 }
 
 // What assistive technology reads: a window with its title; the menu band as

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window module's entry: the application object, its title, the three
-// forms, the message loop, and the requests of this start and later ones.
+// The window module's entry: the application object, the requests of later
+// starts, and the main window (RunMainWindow).
 #include "app/application.h"
 #include "app/main.h"
+#include "app/windowRun.h"
 #include "app/windowStart.h"
 #include "commandline/requestMessage.h"
 #include "platform/desktop/requestChannel.h"
@@ -31,23 +32,7 @@ extern "C" Q_DECL_EXPORT int OrvantaRunWindow3(const WindowStart &start)
                                                      if (OVForm && !OVForm->RoomForRequests())
                                                          server->setReading(false);
                                                  });
-    int exitCode = 0;
-    try {
-        SetUpApplication(application);
-        CreateForms(start.settings);
-        EndWithTheMainWindow(application);
-        if (server)
-            QObject::connect(OVForm, &TOVForm::roomForRequests, server.get(),
-                             [&server] { server->setReading(true); });
-        OVForm->show();
-        // Acted on once the message loop runs, where an error is shown and
-        // the program goes on, as with any command.
-        if (!start.request.isEmpty())
-            OVForm->ReceiveRequest(start.request);
-        exitCode = Application::exec();
-    } catch (...) {
-        ShowCurrentError();
-    }
+    const int exitCode = RunMainWindow(application, start, server.get());
     server.reset();
     delete OVForm;
     return exitCode;

@@ -17,6 +17,7 @@
 #include "platform/desktop/requestChannel.h"
 #include "settings/settings.h"
 #include "bench/measures.h"
+#include "bench/searchesStarted.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -66,6 +67,61 @@ double BareRun()
     return clock.nsecsElapsed() / 1e6;
 }
 
+// Ms from the start of `orvanta --search` until the running program (this
+// one) has started the searches; -1 when it did not, or failed.
+double HandOverRun(SearchesStarted &searches)
+{
+    Settle();
+    QProcess process;
+    searches.start();
+    process.start(Orvanta, {QStringLiteral("--search"), QStringLiteral("northern lights")});
+    const double ms = searches.wait();
+    process.waitForFinished(30000);
+    return process.exitCode() == 0 ? ms : -1;
+}
+
+// Taking turns in alternating order, after two discarded runs each; false
+// when a run failed.
+bool MeasureRuns(int runs, SearchesStarted &searches, QList<double> &handOver, QList<double> &bare)
+{
+    for (int run = -2; run < runs; ++run) {
+        const bool handOverFirst = run % 2 == 0;
+        const double a = handOverFirst ? HandOverRun(searches) : BareRun();
+        const double b = handOverFirst ? BareRun() : HandOverRun(searches);
+        const double handOverMs = handOverFirst ? a : b;
+        const double bareMs = handOverFirst ? b : a;
+        if (handOverMs < 0 || bareMs < 0)
+            return false;
+        if (run >= 0) {
+            handOver << handOverMs;
+            bare << bareMs;
+        }
+    }
+    return true;
+}
+
+// The handing-over start's own work, counted: the running program's part
+// (reading the request, starting the searches) is a fraction of a
+// millisecond. False when callgrind gave no count.
+bool CountInstructions()
+{
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty()) {
+        std::printf("callgrind: valgrind not installed, skipped\n");
+        return true;
+    }
+    const std::optional<long long> handing =
+        Instructions(valgrind, Orvanta, {QStringLiteral("--search"), QStringLiteral("aurora")});
+    const std::optional<long long> bareCount = Instructions(valgrind, BareCore, {});
+    if (!handing || !bareCount) {
+        std::fprintf(stderr, "callgrind gave no instruction count\n");
+        return false;
+    }
+    std::printf("instructions (callgrind): orvanta --search %.1f M, bare program %.1f M: %.2fx\n",
+                *handing / 1e6, *bareCount / 1e6, double(*handing) / double(*bareCount));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -89,74 +145,19 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot listen on %s\n", qPrintable(socket));
         return 1;
     }
-
     WindowFixture window(QStringLiteral("\"/bin/true\""));
     RequestServer server(claim.listening, socket, MaxRequestBytes, ActOnHandedOverRequest);
-    // Every Pages service gives one start; the last one ends the measurement.
-    const int services = CategoryRowCount[1] - 1;
-    int started = 0;
-    QElapsedTimer clock;
-    double lastStartMs = 0;
-    const auto recorder = RecordProgramStarts([&](const QString &, const QStringList &) {
-        if (++started == services)
-            lastStartMs = clock.nsecsElapsed() / 1e6;
-    });
-
-    const auto handOverRun = [&]() -> double {
-        Settle();
-        started = 0;
-        QProcess process;
-        clock.start();
-        process.start(Orvanta, {QStringLiteral("--search"), QStringLiteral("northern lights")});
-        // Sleeps until an event comes: a loop that polled would take a core
-        // from the program being measured.
-        while (started < services && clock.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        process.waitForFinished(30000);
-        if (started < services || process.exitCode() != 0)
-            return -1;
-        return lastStartMs;
-    };
+    SearchesStarted searches;
 
     QList<double> handOver, bare;
-    for (int run = -2; run < runs; ++run) {
-        // Taking turns in alternating order, after two discarded runs each.
-        const bool handOverFirst = run % 2 == 0;
-        const double a = handOverFirst ? handOverRun() : BareRun();
-        const double b = handOverFirst ? BareRun() : handOverRun();
-        const double handOverMs = handOverFirst ? a : b;
-        const double bareMs = handOverFirst ? b : a;
-        if (handOverMs < 0 || bareMs < 0) {
-            std::fprintf(stderr, "a run failed\n");
-            return 1;
-        }
-        if (run >= 0) {
-            handOver << handOverMs;
-            bare << bareMs;
-        }
+    if (!MeasureRuns(runs, searches, handOver, bare)) {
+        std::fprintf(stderr, "a run failed\n");
+        return 1;
     }
     const double h = Median(handOver), b = Median(bare);
     std::printf("hand-over   orvanta --search to the searches started  %8.1f ms\n", h);
     std::printf("baseline    a bare QtCore program starts and ends     %8.1f ms\n", b);
     std::printf("ratio                                                 %8.2fx\n", h / b);
     std::printf("goal (at most 1.5x the bare program): %s\n", h <= 1.5 * b ? "met" : "not met");
-
-    // The handing-over start's own work, counted: the running program's
-    // part (reading the request, starting the searches) is a fraction of a
-    // millisecond.
-    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
-    if (valgrind.isEmpty()) {
-        std::printf("callgrind: valgrind not installed, skipped\n");
-        return 0;
-    }
-    const std::optional<long long> handing =
-        Instructions(valgrind, Orvanta, {QStringLiteral("--search"), QStringLiteral("aurora")});
-    const std::optional<long long> bareCount = Instructions(valgrind, BareCore, {});
-    if (!handing || !bareCount) {
-        std::fprintf(stderr, "callgrind gave no instruction count\n");
-        return 1;
-    }
-    std::printf("instructions (callgrind): orvanta --search %.1f M, bare program %.1f M: %.2fx\n",
-                *handing / 1e6, *bareCount / 1e6, double(*handing) / double(*bareCount));
-    return 0;
+    return CountInstructions() ? 0 : 1;
 }

@@ -196,6 +196,110 @@ bool Install(const QString &folder)
     return !compiled.isEmpty();
 }
 
+// Every program sees the same fresh home: no settings, caches of their own,
+// English by LANG alone.
+QProcessEnvironment FreshHome(const QTemporaryDir &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+    environment.insert(u"XDG_CACHE_HOME"_s, home.filePath(u"cache"_s));
+    environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
+    environment.insert(u"XDG_RUNTIME_DIR"_s, home.path());
+    for (const QString &name :
+         {u"QT_SCALE_FACTOR"_s, u"QT_SCREEN_SCALE_FACTORS"_s, u"QT_ENABLE_HIGHDPI_SCALING"_s,
+          u"QT_STYLE_OVERRIDE"_s, u"QT_QPA_PLATFORMTHEME"_s, u"LANGUAGE"_s, u"LC_ALL"_s,
+          u"LC_MESSAGES"_s})
+        environment.remove(name);
+    environment.insert(u"LANG"_s, u"en_US.UTF-8"_s);
+    return environment;
+}
+
+// The same program in English, in German with its translations and Qt's
+// loaded, and under the C locale; false when a run failed.
+bool CompareLanguages(const QList<Setting> &languages, int runs)
+{
+    std::printf("Languages (offscreen), median of %d runs: exec->paint, main->paint, peak memory, "
+                "and each against English\n",
+                runs);
+    const std::optional<QList<Medians>> spoken = Compare(languages, runs);
+    if (!spoken)
+        return false;
+    const double germanRatio = (*spoken)[1].fromStartMs / (*spoken)[0].fromStartMs;
+    std::printf("  goal (German <= %.2fx English, exec to paint): %s (%.2fx)\n", GermanGoal,
+                Verdict(germanRatio <= GermanGoal), germanRatio);
+    return true;
+}
+
+// Orvanta against the bare window under X11 (Xvfb) and Wayland (headless
+// weston), where they are installed; false when a run failed.
+bool CompareDisplaySystems(const QProcessEnvironment &environment, const QString &homePath,
+                           const Program &orvanta, const Program &bare, int runs)
+{
+    std::optional<double> onX11;
+    VirtualDisplay display;
+    if (display.start()) {
+        QProcessEnvironment x11 = environment;
+        x11.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        x11.insert(u"DISPLAY"_s, display.name);
+        x11.remove(u"WAYLAND_DISPLAY"_s);
+        std::printf("X11 (Xvfb), median of %d runs, against the bare window:\n", runs);
+        const std::optional<QList<Medians>> m =
+            Compare({{"bare window", &bare, x11}, {"Orvanta", &orvanta, x11}}, runs);
+        if (!m)
+            return false;
+        onX11 = (*m)[1].fromStartMs / (*m)[0].fromStartMs;
+    } else {
+        std::printf("X11: Xvfb not installed or no free display, skipped\n");
+    }
+    HeadlessWeston weston;
+    if (!weston.start(homePath)) {
+        std::printf("Wayland: weston (headless) not installed or did not start, skipped\n");
+        return true;
+    }
+    QProcessEnvironment wayland = environment;
+    wayland.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+    wayland.insert(u"WAYLAND_DISPLAY"_s, weston.socket);
+    wayland.remove(u"DISPLAY"_s);
+    std::printf("Wayland (headless weston), median of %d runs, against the bare window:\n", runs);
+    const std::optional<QList<Medians>> m =
+        Compare({{"bare window", &bare, wayland}, {"Orvanta", &orvanta, wayland}}, runs);
+    if (!m)
+        return false;
+    const double onWayland = (*m)[1].fromStartMs / (*m)[0].fromStartMs;
+    if (onX11)
+        std::printf("  goal (Orvanta against the bare window under Wayland <= the same on "
+                    "X11: %.2fx <= %.2fx): %s\n",
+                    onWayland, *onX11, Verdict(onWayland <= *onX11));
+    return true;
+}
+
+// Instructions of each language, counted by callgrind when it is installed;
+// false when it gave no count.
+bool CountInstructions(const QList<Setting> &languages)
+{
+    const QString valgrind = QStandardPaths::findExecutable(u"valgrind"_s);
+    if (valgrind.isEmpty()) {
+        std::printf("callgrind: valgrind not installed, skipped\n");
+        return true;
+    }
+    std::printf("Instructions from exec to first paint (callgrind, offscreen):\n");
+    std::optional<long long> english;
+    for (const Setting &setting : languages) {
+        const std::optional<long long> count =
+            CallgrindInstructions(valgrind, setting.program->path, {}, EnvironmentOf(setting));
+        if (!count) {
+            std::fprintf(stderr, "callgrind gave no instruction count\n");
+            return false;
+        }
+        if (!english)
+            english = count;
+        std::printf("  %-24s %8.1f M   %5.3fx\n", setting.label, *count / 1e6,
+                    double(*count) / double(*english));
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -209,99 +313,20 @@ int main(int argc, char **argv)
     }
     const Program orvanta{installed.filePath(u"orvanta"_s), "Orvanta", true};
     const Program bare{BareWindow, "bare window"};
-
-    // Every program sees the same fresh home: no settings, caches of their own.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"HOME"_s, home.path());
-    environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
-    environment.insert(u"XDG_CACHE_HOME"_s, home.filePath(u"cache"_s));
-    environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
-    environment.insert(u"XDG_RUNTIME_DIR"_s, home.path());
-    for (const QString &name :
-         {u"QT_SCALE_FACTOR"_s, u"QT_SCREEN_SCALE_FACTORS"_s, u"QT_ENABLE_HIGHDPI_SCALING"_s,
-          u"QT_STYLE_OVERRIDE"_s, u"QT_QPA_PLATFORMTHEME"_s, u"LANGUAGE"_s, u"LC_ALL"_s,
-          u"LC_MESSAGES"_s})
-        environment.remove(name);
-    environment.insert(u"LANG"_s, u"en_US.UTF-8"_s);
+    const QProcessEnvironment environment = FreshHome(home);
     QProcessEnvironment offscreen = environment;
     offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     offscreen.remove(u"DISPLAY"_s);
     offscreen.remove(u"WAYLAND_DISPLAY"_s);
-
-    // The same program in English, in German with its translations and Qt's
-    // loaded, and under the C locale (LANGUAGE, which would outrank LANG, unset).
+    // LANGUAGE, which would outrank LANG, is unset.
     QProcessEnvironment german = offscreen, c = offscreen;
     german.insert(u"LANG"_s, u"de_DE.UTF-8"_s);
     c.insert(u"LANG"_s, u"C.UTF-8"_s);
     const QList<Setting> languages{{"English (en_US)", &orvanta, offscreen},
                                    {"German (de_DE)", &orvanta, german},
                                    {"C locale", &orvanta, c}};
-    std::printf("Languages (offscreen), median of %d runs: exec->paint, main->paint, peak memory, "
-                "and each against English\n",
-                runs);
-    const std::optional<QList<Medians>> spoken = Compare(languages, runs);
-    if (!spoken)
+    if (!CompareLanguages(languages, runs) ||
+        !CompareDisplaySystems(environment, home.path(), orvanta, bare, runs))
         return 1;
-    const double germanRatio = (*spoken)[1].fromStartMs / (*spoken)[0].fromStartMs;
-    std::printf("  goal (German <= %.2fx English, exec to paint): %s (%.2fx)\n", GermanGoal,
-                Verdict(germanRatio <= GermanGoal), germanRatio);
-
-    // Display systems: Orvanta against the bare window under each.
-    std::optional<double> onX11;
-    VirtualDisplay display;
-    if (display.start()) {
-        QProcessEnvironment x11 = environment;
-        x11.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-        x11.insert(u"DISPLAY"_s, display.name);
-        x11.remove(u"WAYLAND_DISPLAY"_s);
-        std::printf("X11 (Xvfb), median of %d runs, against the bare window:\n", runs);
-        const std::optional<QList<Medians>> m =
-            Compare({{"bare window", &bare, x11}, {"Orvanta", &orvanta, x11}}, runs);
-        if (!m)
-            return 1;
-        onX11 = (*m)[1].fromStartMs / (*m)[0].fromStartMs;
-    } else {
-        std::printf("X11: Xvfb not installed or no free display, skipped\n");
-    }
-    HeadlessWeston weston;
-    if (weston.start(home.path())) {
-        QProcessEnvironment wayland = environment;
-        wayland.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
-        wayland.insert(u"WAYLAND_DISPLAY"_s, weston.socket);
-        wayland.remove(u"DISPLAY"_s);
-        std::printf("Wayland (headless weston), median of %d runs, against the bare window:\n",
-                    runs);
-        const std::optional<QList<Medians>> m =
-            Compare({{"bare window", &bare, wayland}, {"Orvanta", &orvanta, wayland}}, runs);
-        if (!m)
-            return 1;
-        const double onWayland = (*m)[1].fromStartMs / (*m)[0].fromStartMs;
-        if (onX11)
-            std::printf("  goal (Orvanta against the bare window under Wayland <= the same on "
-                        "X11: %.2fx <= %.2fx): %s\n",
-                        onWayland, *onX11, Verdict(onWayland <= *onX11));
-    } else {
-        std::printf("Wayland: weston (headless) not installed or did not start, skipped\n");
-    }
-
-    const QString valgrind = QStandardPaths::findExecutable(u"valgrind"_s);
-    if (valgrind.isEmpty()) {
-        std::printf("callgrind: valgrind not installed, skipped\n");
-        return 0;
-    }
-    std::printf("Instructions from exec to first paint (callgrind, offscreen):\n");
-    std::optional<long long> english;
-    for (const Setting &setting : languages) {
-        const std::optional<long long> count =
-            CallgrindInstructions(valgrind, setting.program->path, {}, EnvironmentOf(setting));
-        if (!count) {
-            std::fprintf(stderr, "callgrind gave no instruction count\n");
-            return 1;
-        }
-        if (!english)
-            english = count;
-        std::printf("  %-24s %8.1f M   %5.3fx\n", setting.label, *count / 1e6,
-                    double(*count) / double(*english));
-    }
-    return 0;
+    return CountInstructions(languages) ? 0 : 1;
 }

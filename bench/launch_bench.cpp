@@ -66,67 +66,39 @@ QProcessEnvironment XdgEnvironment(const QString &root, const QString &record)
     return environment;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The addresses one search gives, for the baselines.
+QStringList SearchAddresses()
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir work;
-    if (!work.isValid())
-        return 1;
-
-    BrowserPath = u"\""_s + RecordingBrowser + u"\""_s;
-    BrowserArgs.clear();
-    PushKeyword(Category, u"tide tables"_s);
-
-    // The addresses one search gives, for the baselines.
     QStringList addresses;
-    {
-        const auto recorder =
-            RecordProgramStarts([&addresses](const QString &, const QStringList &arguments) {
-                addresses << arguments.last();
-            });
-        RunSearch(Category, 0, 0);
+    const auto recorder =
+        RecordProgramStarts([&addresses](const QString &, const QStringList &arguments) {
+            addresses << arguments.last();
+        });
+    RunSearch(Category, 0, 0);
+    return addresses;
+}
+
+// One xdg-open per address, as a desktop program opens addresses.
+void OpenWithXdgOpen(const QString &xdgOpen, const QStringList &addresses,
+                     const QProcessEnvironment &environment)
+{
+    for (const QString &address : addresses) {
+        QProcess process;
+        process.setProgram(xdgOpen);
+        process.setArguments({address});
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.startDetached();
     }
-    const qsizetype starts = addresses.size();
+}
 
-    const QString record = work.filePath(u"record.jsonl"_s);
-    const QString xdgOpen = QStandardPaths::findExecutable(u"xdg-open"_s);
-    const QProcessEnvironment xdgEnvironment = XdgEnvironment(work.filePath(u"xdg"_s), record);
+constexpr int Runs = 5;
+constexpr int XdgRuns = 3;
 
-    const auto runSearch = [] { RunSearch(Category, 0, 0); };
-    const auto floor = [&addresses] {
-        for (const QString &address : addresses)
-            QProcess::startDetached(RecordingBrowser, {address});
-    };
-    const auto viaXdgOpen = [&] {
-        for (const QString &address : addresses) {
-            QProcess process;
-            process.setProgram(xdgOpen);
-            process.setArguments({address});
-            process.setProcessEnvironment(xdgEnvironment);
-            process.setStandardOutputFile(QProcess::nullDevice());
-            process.setStandardErrorFile(QProcess::nullDevice());
-            process.startDetached();
-        }
-    };
-
-    constexpr int Runs = 5;
-    constexpr int XdgRuns = 3;
-    QList<double> searchTimes, floorTimes, xdgTimes;
-    for (int run = 0; run < Runs; ++run) {
-        floorTimes << TimeRun(record, starts, floor);
-        searchTimes << TimeRun(record, starts, runSearch);
-        if (!xdgOpen.isEmpty() && run < XdgRuns) {
-            const double time = TimeRun(record, starts, viaXdgOpen);
-            if (time < 0) {
-                std::fprintf(stderr, "xdg-open did not reach the recording program\n");
-                return 1;
-            }
-            xdgTimes << time;
-        }
-    }
-
+void PrintFigures(qsizetype starts, const QList<double> &searchTimes,
+                  const QList<double> &floorTimes, const QList<double> &xdgTimes)
+{
     const double floorMs = Median(floorTimes);
     const double searchMs = Median(searchTimes);
     std::printf("%lld starts per run, median of %d runs\n", static_cast<long long>(starts), Runs);
@@ -140,5 +112,46 @@ int main(int argc, char **argv)
         std::printf("  xdg-open (median of %d): %8.1f ms   RunSearch %.1fx faster (goal >= 5x)\n",
                     XdgRuns, xdgMs, xdgMs / searchMs);
     }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir work;
+    if (!work.isValid())
+        return 1;
+
+    BrowserPath = u"\""_s + RecordingBrowser + u"\""_s;
+    BrowserArgs.clear();
+    PushKeyword(Category, u"tide tables"_s);
+    const QStringList addresses = SearchAddresses();
+    const qsizetype starts = addresses.size();
+
+    const QString record = work.filePath(u"record.jsonl"_s);
+    const QString xdgOpen = QStandardPaths::findExecutable(u"xdg-open"_s);
+    const QProcessEnvironment xdgEnvironment = XdgEnvironment(work.filePath(u"xdg"_s), record);
+    const auto runSearch = [] { RunSearch(Category, 0, 0); };
+    const auto floor = [&addresses] {
+        for (const QString &address : addresses)
+            QProcess::startDetached(RecordingBrowser, {address});
+    };
+    const auto viaXdgOpen = [&] { OpenWithXdgOpen(xdgOpen, addresses, xdgEnvironment); };
+
+    QList<double> searchTimes, floorTimes, xdgTimes;
+    for (int run = 0; run < Runs; ++run) {
+        floorTimes << TimeRun(record, starts, floor);
+        searchTimes << TimeRun(record, starts, runSearch);
+        if (!xdgOpen.isEmpty() && run < XdgRuns) {
+            const double time = TimeRun(record, starts, viaXdgOpen);
+            if (time < 0) {
+                std::fprintf(stderr, "xdg-open did not reach the recording program\n");
+                return 1;
+            }
+            xdgTimes << time;
+        }
+    }
+    PrintFigures(starts, searchTimes, floorTimes, xdgTimes);
     return 0;
 }

@@ -77,18 +77,31 @@ void MakeServices(int category)
         SetOwnServices(c, lists[c]);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Start-up with and without the services, interleaved after one discarded
+// run each; false when the program did not report a first paint.
+bool StartUpRuns(const QProcessEnvironment &environment, const QString &settings,
+                 const QString &withServices, const QString &without, int runs,
+                 QList<double> &plain, QList<double> &own)
 {
-    QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
-    QTemporaryDir work;
-    if (!work.isValid())
-        return 1;
+    for (int run = -1; run < runs; ++run) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool withOwn = (turn + run) % 2 == 0;
+            QFile::remove(settings);
+            QFile::copy(withOwn ? withServices : without, settings);
+            const std::optional<double> ms = StartUp(environment);
+            if (!ms)
+                return false;
+            if (run >= 0)
+                (withOwn ? own : plain) << *ms;
+        }
+    }
+    return true;
+}
 
-    // Start-up: the program's settings file beside it, with and without the
-    // services; whatever file was there is put back afterwards.
+// Start-up: the program's settings file beside it, with and without the
+// services; whatever file was there is put back afterwards.
+bool MeasureStartUp(const QTemporaryDir &work, int runs)
+{
     const QString settings = SettingsPathFor(OrvantaStartup);
     const QString saved = work.filePath(u"saved.ini"_s);
     const bool hadSettings = QFile::exists(settings) && QFile::copy(settings, saved);
@@ -105,35 +118,39 @@ int main(int argc, char **argv)
     environment.insert(u"XDG_CONFIG_HOME"_s, work.filePath(u"config"_s));
     environment.insert(u"XDG_CACHE_HOME"_s, work.filePath(u"cache"_s));
     QList<double> plain, own;
-    bool failed = false;
-    for (int run = -1; run < runs && !failed; ++run) {
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool withOwn = (turn + run) % 2 == 0;
-            QFile::remove(settings);
-            QFile::copy(withOwn ? withServices : without, settings);
-            const std::optional<double> ms = StartUp(environment);
-            if (!ms) {
-                failed = true;
-                break;
-            }
-            if (run >= 0)
-                (withOwn ? own : plain) << *ms;
-        }
-    }
+    const bool ok = StartUpRuns(environment, settings, withServices, without, runs, plain, own);
     QFile::remove(settings);
     if (hadSettings)
         QFile::copy(saved, settings);
-    if (failed) {
+    if (!ok) {
         std::fprintf(stderr, "the program did not report a first paint\n");
-        return 1;
+        return false;
     }
     const double plainMs = Median(plain), ownMs = Median(own);
     std::printf("start-up to first paint, offscreen, median of %d runs\n", runs);
     std::printf("  no own services:  %8.1f ms\n", plainMs);
     std::printf("  %d own services: %8.1f ms   %.3fx (goal <= 1.05x)\n", Services, ownMs,
                 ownMs / plainMs);
+    return true;
+}
 
-    // Row 0 of a category holding only the 300 own services.
+// The addresses a search of row 0 of Pages gives, recorded rather than
+// started.
+QStringList RowZeroAddresses()
+{
+    QStringList addresses;
+    const auto recorder =
+        RecordProgramStarts([&addresses](const QString &, const QStringList &arguments) {
+            addresses << arguments.last();
+        });
+    RunSearch(1, 0, 0);
+    return addresses;
+}
+
+// Row 0 of a category holding only the 300 own services, against detached
+// starts of the same addresses; false when a start was not recorded.
+bool MeasureRowZero(const QTemporaryDir &work, int runs)
+{
     MakeServices(1);
     QList<int> all;
     for (int n = 1; n < CategoryRowCount[1]; ++n)
@@ -142,14 +159,7 @@ int main(int argc, char **argv)
     BrowserPath = u"\""_s + RecordingBrowser + u"\""_s;
     BrowserArgs.clear();
     PushKeyword(1, u"Москва tide"_s);
-    QStringList addresses;
-    {
-        const auto recorder =
-            RecordProgramStarts([&addresses](const QString &, const QStringList &arguments) {
-                addresses << arguments.last();
-            });
-        RunSearch(1, 0, 0);
-    }
+    const QStringList addresses = RowZeroAddresses();
     const QString record = work.filePath(u"record.jsonl"_s);
     const auto floor = [&addresses] {
         for (const QString &address : addresses)
@@ -165,7 +175,7 @@ int main(int argc, char **argv)
     if (*std::min_element(floorTimes.cbegin(), floorTimes.cend()) < 0 ||
         *std::min_element(searchTimes.cbegin(), searchTimes.cend()) < 0) {
         std::fprintf(stderr, "the recording program did not record every start\n");
-        return 1;
+        return false;
     }
     const double floorMs = Median(floorTimes), searchMs = Median(searchTimes);
     std::printf("row 0 of %lld own services, median of %d runs\n",
@@ -173,5 +183,17 @@ int main(int argc, char **argv)
     std::printf("  detached starts (floor): %8.1f ms\n", floorMs);
     std::printf("  RunSearch:               %8.1f ms   %.3fx the floor (goal <= 1.15x)\n", searchMs,
                 searchMs / floorMs);
-    return 0;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
+    QTemporaryDir work;
+    if (!work.isValid())
+        return 1;
+    return MeasureStartUp(work, runs) && MeasureRowZero(work, runs) ? 0 : 1;
 }

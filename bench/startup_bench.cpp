@@ -173,29 +173,22 @@ std::optional<long long> Instructions(const QString &valgrind, const Program &pr
                                  EnvironmentOf(program, environment));
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Orvanta as installed in `folder`: the front finds its window module beside
+// it, and keeps its settings there (none yet). Nothing when it cannot be
+// copied.
+std::optional<Program> InstalledOrvanta(const QTemporaryDir &folder)
 {
-    QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-
-    // Orvanta as installed: the front finds its window module beside it, and
-    // keeps its settings there (none yet).
-    QTemporaryDir installed;
-    const QString front = installed.filePath(u"orvanta"_s);
-    if (!installed.isValid() || !QFile::copy(OrvantaFront, front) ||
-        !QFile::copy(WindowModule, installed.filePath(QFileInfo(WindowModule).fileName()))) {
-        std::fprintf(stderr, "cannot copy the program\n");
-        return 1;
-    }
+    const QString front = folder.filePath(u"orvanta"_s);
+    if (!folder.isValid() || !QFile::copy(OrvantaFront, front) ||
+        !QFile::copy(WindowModule, folder.filePath(QFileInfo(WindowModule).fileName())))
+        return std::nullopt;
     QFile::setPermissions(front, QFile::ReadOwner | QFile::ExeOwner);
-    const Program orvanta{front, {}, "Orvanta", true};
+    return Program{front, {}, "Orvanta", true};
+}
 
-    // Every program sees the same fresh home: no settings, caches of their own.
+// Every program sees the same fresh home: no settings, caches of their own.
+QProcessEnvironment FreshHome(const QTemporaryDir &home)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"HOME"_s, home.path());
     environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
@@ -206,6 +199,67 @@ int main(int argc, char **argv)
          {u"QT_SCALE_FACTOR"_s, u"QT_SCREEN_SCALE_FACTORS"_s, u"QT_ENABLE_HIGHDPI_SCALING"_s,
           u"QT_STYLE_OVERRIDE"_s, u"QT_QPA_PLATFORMTHEME"_s})
         environment.remove(name);
+    return environment;
+}
+
+// Under Xvfb, when there is one; true when it was measured or skipped.
+bool CompareOnVirtualDisplay(const QProcessEnvironment &environment, int runs,
+                             const Program &orvanta)
+{
+    VirtualDisplay display;
+    if (!display.start()) {
+        std::printf("xcb: Xvfb not installed or no free display, skipped\n");
+        return true;
+    }
+    QProcessEnvironment x11 = environment;
+    x11.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    x11.insert(u"DISPLAY"_s, display.name);
+    x11.remove(u"WAYLAND_DISPLAY"_s);
+    return Compare(u"xcb (Xvfb)"_s, x11, runs, orvanta);
+}
+
+// Instructions from exec to first paint, counted by callgrind when it is
+// installed; false when it gave no count.
+bool CompareInstructions(const QProcessEnvironment &offscreen, const Program &orvanta)
+{
+    const QString valgrind = QStandardPaths::findExecutable(u"valgrind"_s);
+    if (valgrind.isEmpty()) {
+        std::printf("callgrind: valgrind not installed, skipped\n");
+        return true;
+    }
+    const std::optional<long long> bare = Instructions(valgrind, Bare, offscreen);
+    const std::optional<long long> text = Instructions(valgrind, BareText, offscreen);
+    const std::optional<long long> count = Instructions(valgrind, orvanta, offscreen);
+    const std::optional<long long> oneBinary = Instructions(valgrind, OneBinary, offscreen);
+    if (!bare || !text || !count || !oneBinary) {
+        std::fprintf(stderr, "callgrind gave no instruction count\n");
+        return false;
+    }
+    const double textRatio = double(*count) / double(*text);
+    std::printf("Instructions from exec to first paint (callgrind, offscreen):\n"
+                "  bare window %.1f M, with text %.1f M, Orvanta %.1f M (one binary %.1f M): "
+                "%.2fx the window with text (one binary %.2fx), %.2fx the bare window\n"
+                "  goal (instructions <= %.1fx the window with text): %s\n",
+                *bare / 1e6, *text / 1e6, *count / 1e6, *oneBinary / 1e6, textRatio,
+                double(*oneBinary) / double(*text), double(*count) / double(*bare), InstructionGoal,
+                Verdict(textRatio <= InstructionGoal));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
+    QTemporaryDir home;
+    QTemporaryDir installed;
+    const std::optional<Program> orvanta = InstalledOrvanta(installed);
+    if (!home.isValid() || !orvanta) {
+        std::fprintf(stderr, "cannot copy the program\n");
+        return 1;
+    }
+    const QProcessEnvironment environment = FreshHome(home);
     QProcessEnvironment offscreen = environment;
     offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     offscreen.remove(u"DISPLAY"_s);
@@ -217,41 +271,8 @@ int main(int argc, char **argv)
                 runs, TimeGoal, InstructionGoal, MemoryGoal);
     std::printf("%-11s %-13s %11s %11s %12s\n", "platform", "program", "exec->paint", "main->paint",
                 "peak memory");
-    if (!Compare(u"offscreen"_s, offscreen, runs, orvanta))
+    if (!Compare(u"offscreen"_s, offscreen, runs, *orvanta) ||
+        !CompareOnVirtualDisplay(environment, runs, *orvanta))
         return 1;
-
-    VirtualDisplay display;
-    if (display.start()) {
-        QProcessEnvironment x11 = environment;
-        x11.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-        x11.insert(u"DISPLAY"_s, display.name);
-        x11.remove(u"WAYLAND_DISPLAY"_s);
-        if (!Compare(u"xcb (Xvfb)"_s, x11, runs, orvanta))
-            return 1;
-    } else {
-        std::printf("xcb: Xvfb not installed or no free display, skipped\n");
-    }
-
-    const QString valgrind = QStandardPaths::findExecutable(u"valgrind"_s);
-    if (valgrind.isEmpty()) {
-        std::printf("callgrind: valgrind not installed, skipped\n");
-        return 0;
-    }
-    const std::optional<long long> bare = Instructions(valgrind, Bare, offscreen);
-    const std::optional<long long> text = Instructions(valgrind, BareText, offscreen);
-    const std::optional<long long> count = Instructions(valgrind, orvanta, offscreen);
-    const std::optional<long long> oneBinary = Instructions(valgrind, OneBinary, offscreen);
-    if (!bare || !text || !count || !oneBinary) {
-        std::fprintf(stderr, "callgrind gave no instruction count\n");
-        return 1;
-    }
-    const double textRatio = double(*count) / double(*text);
-    std::printf("Instructions from exec to first paint (callgrind, offscreen):\n"
-                "  bare window %.1f M, with text %.1f M, Orvanta %.1f M (one binary %.1f M): "
-                "%.2fx the window with text (one binary %.2fx), %.2fx the bare window\n"
-                "  goal (instructions <= %.1fx the window with text): %s\n",
-                *bare / 1e6, *text / 1e6, *count / 1e6, *oneBinary / 1e6, textRatio,
-                double(*oneBinary) / double(*text), double(*count) / double(*bare), InstructionGoal,
-                Verdict(textRatio <= InstructionGoal));
-    return 0;
+    return CompareInstructions(offscreen, *orvanta) ? 0 : 1;
 }

@@ -7,7 +7,10 @@
 #include "catalogue/ownServices.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QUrl>
+
+#include <numeric>
 
 namespace
 {
@@ -46,14 +49,57 @@ QList<int> CategoryOrder(int categoryInUse)
     return order;
 }
 
-// Row of the service named exactly `name` in category c, 0 for none.
-int RowNamed(int c, const QString &name)
+// Row of the service named exactly `name` in category c, 0 for none: from
+// the index when there is one, else by one pass over the rows.
+int RowNamed(int c, const QString &name, ServiceRowIndex *rows)
 {
+    if (rows)
+        return rows->rowNamed(c, name);
     for (int n = 1; n < ServiceRowCount(c); ++n) {
         if (ServiceRowAt(c, n).name == name)
             return n;
     }
     return 0;
+}
+
+// The first character of a text, folded; 0 for an empty text.
+char32_t FoldedFirst(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    const char32_t first = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate()
+                               ? QChar::surrogateToUcs4(text[0], text[1])
+                               : char32_t(text[0].unicode());
+    return QChar::toCaseFolded(first);
+}
+
+// The results of a first term that begins services' names: one per name and
+// category, in row order. With an index, only the rows whose name begins
+// with the term's first letter are looked at, else every row once; names are
+// compared only with the others that match.
+QList<DesktopResult> NamedServiceResults(const QString &first, const QString &rest,
+                                         int categoryInUse, ServiceRowIndex *rows)
+{
+    QList<DesktopResult> results;
+    QList<int> every;
+    for (const int c : CategoryOrder(categoryInUse)) {
+        QSet<QString> named;
+        if (!rows) {
+            every.resize(ServiceRowCount(c) - 1);
+            std::iota(every.begin(), every.end(), 1);
+        }
+        for (const int n : rows ? rows->rowsBeginningWith(c, FoldedFirst(first)) : every) {
+            const QString &name = ServiceRowAt(c, n).name;
+            if (!name.startsWith(first, Qt::CaseInsensitive))
+                continue;
+            // Two rows of one name are one result: the first is searched.
+            const qsizetype before = named.size();
+            named.insert(name);
+            if (named.size() != before && ServiceNameProblem(name).isEmpty())
+                results.append({c, name, rest});
+        }
+    }
+    return results;
 }
 
 QString Quoted(const QString &keyword)
@@ -67,7 +113,8 @@ constexpr QChar IdSeparator = u':';
 
 } // namespace
 
-QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse)
+QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse,
+                                    ServiceRowIndex *rows)
 {
     const QString keyword = terms.join(u' ');
     if (!KeywordProblem(keyword).isEmpty())
@@ -80,17 +127,8 @@ QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse)
         return {{c, QString(), rest}};
 
     QList<DesktopResult> results;
-    if (restIsKeyword && first.size() >= ServicePrefixLength) {
-        for (const int c : CategoryOrder(categoryInUse)) {
-            for (int n = 1; n < ServiceRowCount(c); ++n) {
-                const QString &name = ServiceRowAt(c, n).name;
-                // Two rows of one name are one result: the first is searched.
-                if (name.startsWith(first, Qt::CaseInsensitive) && RowNamed(c, name) == n &&
-                    ServiceNameProblem(name).isEmpty())
-                    results.append({c, name, rest});
-            }
-        }
-    }
+    if (restIsKeyword && first.size() >= ServicePrefixLength)
+        results = NamedServiceResults(first, rest, categoryInUse, rows);
     if (!results.isEmpty())
         return results;
     for (const int c : CategoryOrder(categoryInUse))
@@ -105,7 +143,46 @@ QString DesktopResultId(const DesktopResult &result)
            result.keyword;
 }
 
-std::optional<DesktopResult> DesktopResultFromId(const QString &id)
+int ServiceRowIndex::rowNamed(int c, const QString &name)
+{
+    if (c < 1 || c > CategoryCount)
+        return 0;
+    std::optional<QHash<QString, int>> &firstRows = m_firstRows[c];
+    if (!firstRows) {
+        firstRows.emplace();
+        const int count = ServiceRowCount(c);
+        firstRows->reserve(count);
+        for (int n = count - 1; n >= 1; --n)
+            firstRows->insert(ServiceRowAt(c, n).name, n);
+    }
+    return firstRows->value(name, 0);
+}
+
+const QList<int> &ServiceRowIndex::rowsBeginningWith(int c, char32_t folded)
+{
+    static const QList<int> none;
+    if (c < 1 || c > CategoryCount)
+        return none;
+    std::optional<QHash<char32_t, QList<int>>> &byLetter = m_byFirstLetter[c];
+    if (!byLetter) {
+        byLetter.emplace();
+        const int count = ServiceRowCount(c);
+        for (int n = 1; n < count; ++n)
+            (*byLetter)[FoldedFirst(ServiceRowAt(c, n).name)].append(n);
+    }
+    const auto found = byLetter->constFind(folded);
+    return found == byLetter->cend() ? none : *found;
+}
+
+void ServiceRowIndex::clear()
+{
+    for (std::optional<QHash<QString, int>> &firstRows : m_firstRows)
+        firstRows.reset();
+    for (std::optional<QHash<char32_t, QList<int>>> &byLetter : m_byFirstLetter)
+        byLetter.reset();
+}
+
+std::optional<DesktopResult> DesktopResultFromId(const QString &id, ServiceRowIndex *rows)
 {
     const qsizetype firstSeparator = id.indexOf(IdSeparator);
     const qsizetype secondSeparator = id.indexOf(IdSeparator, firstSeparator + 1);
@@ -120,19 +197,19 @@ std::optional<DesktopResult> DesktopResultFromId(const QString &id)
         !KeywordProblem(result.keyword).isEmpty() || DesktopResultId(result) != id)
         return std::nullopt;
     // A service removed or hidden since the result was shown starts nothing.
-    if (!result.service.isEmpty() && RowNamed(result.category, result.service) == 0)
+    if (!result.service.isEmpty() && RowNamed(result.category, result.service, rows) == 0)
         return std::nullopt;
     return result;
 }
 
-DesktopResultText DescribeDesktopResult(const DesktopResult &result)
+DesktopResultText DescribeDesktopResult(const DesktopResult &result, ServiceRowIndex *rows)
 {
     // The category as its button shows it, in the user's language; service
     // names are never translated.
     const QString category = CategoryCaption(result.category);
     if (!result.service.isEmpty()) {
         const ServiceRow &row =
-            ServiceRowAt(result.category, RowNamed(result.category, result.service));
+            ServiceRowAt(result.category, RowNamed(result.category, result.service, rows));
         return {QCoreApplication::translate("DesktopSearch", "Search %1 (%2) for %3")
                     .arg(result.service, category, Quoted(result.keyword)),
                 QCoreApplication::translate("DesktopSearch", "One %1 service: %2")

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue/categories.h"
 #include "commandline/commandLine.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // What the desktop's search (GNOME Shell's overview, KRunner) offers for the
@@ -29,16 +32,40 @@ struct DesktopResult {
     friend bool operator==(const DesktopResult &, const DesktopResult &) = default;
 };
 
+// Where each service name first stands in its category, for looking up many
+// names at the cost of one pass over the rows: each category's names are
+// gathered when first asked for, and kept until clear() (call it whenever
+// the services change).
+class ServiceRowIndex
+{
+public:
+    // The first row of category c named exactly `name`; 0 for none.
+    int rowNamed(int c, const QString &name);
+    // The rows of category c whose name begins with a character that folds
+    // to `folded` (QChar::toCaseFolded), in order: the only rows whose name
+    // can begin with a term that begins so, in any letter case.
+    const QList<int> &rowsBeginningWith(int c, char32_t folded);
+    void clear();
+
+private:
+    std::array<std::optional<QHash<QString, int>>, CategoryCount + 1> m_firstRows;
+    std::array<std::optional<QHash<char32_t, QList<int>>>, CategoryCount + 1> m_byFirstLetter;
+};
+
 // The results for the terms, best first; none for terms that cannot make a
 // keyword (a control character or line break, more than the longest keyword).
-QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse = 1);
+// Names are looked up in `rows` when given, else in the rows themselves.
+QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse = 1,
+                                    ServiceRowIndex *rows = nullptr);
 
 // A result's identifier as the desktop keeps it: self-contained, so that a
 // result shown before the service ended and came back still activates.
 QString DesktopResultId(const DesktopResult &result);
 // The result an identifier names, while it is one of ours and its service is
-// still there; nothing for anything else.
-std::optional<DesktopResult> DesktopResultFromId(const QString &id);
+// still there; nothing for anything else. Names are looked up in `rows`
+// when given, else in the rows themselves.
+std::optional<DesktopResult> DesktopResultFromId(const QString &id,
+                                                 ServiceRowIndex *rows = nullptr);
 
 // What the desktop shows of a result: its name says what activating it does,
 // its description which services it searches.
@@ -46,7 +73,8 @@ struct DesktopResultText {
     QString name;
     QString description;
 };
-DesktopResultText DescribeDesktopResult(const DesktopResult &result);
+DesktopResultText DescribeDesktopResult(const DesktopResult &result,
+                                        ServiceRowIndex *rows = nullptr);
 
 // The request that activating the result makes: the same as
 // `orvanta --category C --search [--service NAME] KEYWORD`.

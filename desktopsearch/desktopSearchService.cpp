@@ -7,7 +7,10 @@
 #include "settings/serviceSettings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 DesktopSearchService::DesktopSearchService(const Paths &paths, int quietMilliseconds,
                                            QObject *parent)
@@ -24,16 +27,33 @@ void DesktopSearchService::heard()
     m_quiet.start();
 }
 
+DesktopSearchService::FileStamp DesktopSearchService::StampOf(const QString &path)
+{
+    struct stat status {
+    };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    const auto ns = [](const timespec &time) {
+        return qint64(time.tv_sec) * 1000000000 + qint64(time.tv_nsec);
+    };
+    return {true,
+            quint64(status.st_dev),
+            quint64(status.st_ino),
+            qint64(status.st_size),
+            ns(status.st_mtim),
+            ns(status.st_ctim)};
+}
+
 void DesktopSearchService::refreshServices()
 {
     // Read again only when the file changed: a query per keystroke costs a
     // look at the file, not a parse of it.
-    const QFileInfo file(QFileInfo::exists(m_paths.settings) ? m_paths.settings
-                                                             : m_paths.startingFile);
-    const QDateTime stamp = file.exists() ? file.lastModified() : QDateTime();
-    const qint64 size = file.exists() ? file.size() : -1;
-    if (m_loaded && stamp == m_loadedStamp && size == m_loadedSize)
+    const QString path =
+        QFileInfo::exists(m_paths.settings) ? m_paths.settings : m_paths.startingFile;
+    const FileStamp stamp = StampOf(path);
+    if (m_loaded && stamp == m_loadedStamp)
         return;
+    m_rows.clear();
     ClearOwnServices();
     try {
         // Reading only, and only what a query needs: nothing is written
@@ -46,26 +66,25 @@ void DesktopSearchService::refreshServices()
     }
     m_loaded = true;
     m_loadedStamp = stamp;
-    m_loadedSize = size;
 }
 
 QList<DesktopResult> DesktopSearchService::results(const QStringList &terms)
 {
     heard();
     refreshServices();
-    return DesktopResults(terms);
+    return DesktopResults(terms, 1, &m_rows);
 }
 
 std::optional<DesktopResult> DesktopSearchService::result(const QString &id)
 {
     heard();
     refreshServices();
-    return DesktopResultFromId(id);
+    return DesktopResultFromId(id, &m_rows);
 }
 
 DesktopResultText DesktopSearchService::describe(const DesktopResult &result)
 {
-    return DescribeDesktopResult(result);
+    return DescribeDesktopResult(result, &m_rows);
 }
 
 void DesktopSearchService::activate(const QString &id)

@@ -4,7 +4,6 @@
 
 #include "desktopsearch/desktopQuery.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -34,12 +33,28 @@ public:
     void launch(const QStringList &terms);
 
 private:
+    // What tells one file from another at a path, as read from the system:
+    // a file put in the settings file's place (the same size and modification
+    // time kept) has another inode, or at least a new change time.
+    struct FileStamp {
+        bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        friend bool operator==(const FileStamp &, const FileStamp &) = default;
+    };
+    static FileStamp StampOf(const QString &path);
+
     void heard();
     void refreshServices();
 
     Paths m_paths;
     QTimer m_quiet;
-    QDateTime m_loadedStamp;
-    qint64 m_loadedSize = -1;
+    FileStamp m_loadedStamp;
     bool m_loaded = false;
+    // The services' names, gathered once per load for the lookups of the
+    // queries until the next.
+    ServiceRowIndex m_rows;
 };

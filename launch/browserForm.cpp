@@ -4,8 +4,12 @@
 
 #include "ui_TBrowserForm.h"
 
+#include "platform/safeFileRead.h"
+
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -13,13 +17,22 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
+// An icon file larger than this is not an icon.
+constexpr qint64 MaxIconBytes = 4 * 1024 * 1024;
+
 QIcon BrowserIcon(const QString &icon)
 {
     if (icon.isEmpty())
         return {};
-    // An absolute path names a picture; anything else is a name in the theme.
-    if (QFileInfo(icon).isAbsolute())
-        return QIcon(icon);
+    // An absolute path names a picture; anything else is a name in the
+    // theme. The picture is read here, through the safe reader, rather than
+    // named to the icon, which would open it whatever it is (a named pipe
+    // waits for a writer for ever) when the list is first painted.
+    if (QFileInfo(icon).isAbsolute()) {
+        const FileRead read = ReadFileSafely(icon, MaxIconBytes);
+        const QImage picture = read.ok() ? QImage::fromData(read.bytes) : QImage();
+        return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+    }
     return QIcon::fromTheme(icon);
 }
 

@@ -259,6 +259,14 @@ void RequestServer::setReading(bool reading)
     m_notifier->setEnabled(reading);
 }
 
+void RequestServer::refuse()
+{
+    setReading(false);
+    // Sends to a socket shut for reading fail (EPIPE); the socket stays
+    // bound, so that a later start does not take it over meanwhile.
+    ::shutdown(m_listening, SHUT_RD);
+}
+
 RequestServer::~RequestServer()
 {
     close(m_listening);

@@ -69,6 +69,10 @@ public:
     // stops at once, also between two messages that arrived together.
     void setReading(bool reading);
     bool isReading() const { return m_reading; }
+    // From now on no message is taken, and a start that hands one over is
+    // told so at once (its send fails) rather than left believing it was
+    // taken: for a program that can no longer act on requests.
+    void refuse();
 
 private:
     void readPending();

@@ -3,6 +3,8 @@
 #include "platform/desktop/translations.h"
 
 #include "platform/desktop/programFile.h"
+#include "platform/desktop/translationFile.h"
+#include "platform/safeFileRead.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -29,6 +31,45 @@ QString fileLanguage(const QString &language)
     if (parts.size() == 3)
         parts.removeAt(1);
     return parts.join(u'_');
+}
+
+// The largest translation file read: Qt's own are about 200 KiB.
+constexpr qint64 MaxTranslationBytes = 8 * 1024 * 1024;
+
+// A translator of the bytes of a file it holds: Qt reads them where they lie.
+class HeldTranslator : public QTranslator
+{
+public:
+    explicit HeldTranslator(QByteArray bytes)
+        : QTranslator(QCoreApplication::instance()), m_bytes(std::move(bytes))
+    {
+    }
+    ~HeldTranslator() override { QCoreApplication::removeTranslator(this); }
+
+    bool load()
+    {
+        return QTranslator::load(reinterpret_cast<const uchar *>(m_bytes.constData()),
+                                 int(m_bytes.size()));
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Installs the translation of the file at `path`, read through the safe
+// reader and checked before Qt sees it; false when there is none to install.
+bool installTranslation(const QString &path)
+{
+    FileRead read = ReadFileSafely(path, MaxTranslationBytes);
+    if (!read.ok() || !IsSoundTranslationFile(read.bytes))
+        return false;
+    auto *translator = new HeldTranslator(std::move(read.bytes));
+    if (!translator->load()) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 } // namespace
@@ -73,16 +114,13 @@ QString LoadTranslations(const QString &folder, const QStringList &uiLanguages)
     const QString language = TranslationLanguage(folder, uiLanguages);
     if (language.isEmpty())
         return QString();
-    auto *own = new QTranslator(QCoreApplication::instance());
-    if (!own->load(folder + u"/orvanta_"_s + language + u".qm"_s)) {
-        delete own;
+    // A damaged file is not loaded: the texts stay in English.
+    if (!installTranslation(folder + u"/orvanta_"_s + language + u".qm"_s))
         return QString();
-    }
-    QCoreApplication::installTranslator(own);
-    auto *qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(u"qtbase_"_s + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
+    // Qt's own, "pt_BR" falling back to "pt".
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString &qtLanguage : {language, language.section(u'_', 0, 0)})
+        if (installTranslation(qtFolder + u"/qtbase_"_s + qtLanguage + u".qm"_s))
+            break;
     return language;
 }

@@ -5,9 +5,16 @@
 #include "catalogue/ownServices.h"
 #include "commandline/commandLine.h"
 #include "desktopsearch/desktopQuery.h"
+#include "desktopsearch/desktopSearchService.h"
 #include "tests/support/ownServiceBuilder.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +36,8 @@ private Q_SLOTS:
     void foreignAndStaleIdsAreRefused();
     void requestsAreTheCommandLines_data();
     void requestsAreTheCommandLines();
+    void providerSeesAReplacedSettingsFile_data();
+    void providerSeesAReplacedSettingsFile();
 };
 
 void TestDesktopQuery::results_data()
@@ -105,6 +114,9 @@ void TestDesktopQuery::results()
         shown << text.name + u" | "_s + text.description;
     }
     QCOMPARE(shown, expected);
+    // The same through the index the desktop search service keeps.
+    ServiceRowIndex index;
+    QCOMPARE(DesktopResults(terms, 1, &index), DesktopResults(terms));
 }
 
 void TestDesktopQuery::badTermsGiveNothing_data()
@@ -227,6 +239,99 @@ void TestDesktopQuery::requestsAreTheCommandLines()
     const CommandLine line = ParseCommandLine(QStringList{u"orvanta"_s} + arguments);
     QCOMPARE(int(line.outcome), int(CommandLine::Outcome::Start));
     QVERIFY(line.request == request);
+}
+
+namespace
+{
+
+// A settings file with one own Pages service of that name.
+QByteArray SettingsNaming(const QByteArray &name)
+{
+    return "[Type1 Service 1]\nName=" + name + "\nHomePage=http://" + name +
+           ".example/\nSearch=http://" + name + ".example/?q=%s\n";
+}
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+timespec ChangeTime(const QString &path)
+{
+    struct stat status {
+    };
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_ctim;
+}
+
+// Until the file system's clock has moved on from `time`, so that what is
+// written next gets a change time of its own.
+void WaitForTheClockToPass(const timespec &time, const QString &scratch)
+{
+    for (;;) {
+        WriteFile(scratch, "x");
+        const timespec now = ChangeTime(scratch);
+        if (now.tv_sec != time.tv_sec || now.tv_nsec != time.tv_nsec)
+            return;
+        QThread::msleep(1);
+    }
+}
+
+QStringList ServiceNames(const QList<DesktopResult> &results)
+{
+    QStringList names;
+    for (const DesktopResult &result : results)
+        names << result.service;
+    return names;
+}
+
+} // namespace
+
+void TestDesktopQuery::providerSeesAReplacedSettingsFile_data()
+{
+    // Whether the copy is renamed into place (another inode) or written over
+    // the file (the same inode, a new change time).
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("a same-size copy with its time kept, renamed over the file") << true;
+    QTest::newRow("the same size and time written over the file, as cp -p does") << false;
+}
+
+void TestDesktopQuery::providerSeesAReplacedSettingsFile()
+{
+    QFETCH(bool, renamed);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString settings = folder.filePath(u"orvanta.ini"_s);
+    QVERIFY(WriteFile(settings, SettingsNaming("Tidewater")));
+    DesktopSearchService service({settings, QString(), u"/bin/true"_s, QString()}, 60 * 1000);
+    QCOMPARE(ServiceNames(service.results({u"tid"_s, u"storm"_s})), QStringList{u"Tidewater"_s});
+
+    struct stat before {
+    };
+    QVERIFY(::stat(QFile::encodeName(settings).constData(), &before) == 0);
+    WaitForTheClockToPass(before.st_ctim, folder.filePath(u"scratch"_s));
+    // The same length, and the same modification time once it is in place.
+    const QByteArray replacement = SettingsNaming("Tidalwave");
+    QCOMPARE(replacement.size(), qsizetype(before.st_size));
+    const QString written = renamed ? folder.filePath(u"copy.ini"_s) : settings;
+    QVERIFY(WriteFile(written, replacement));
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(written).constData(), times, 0) == 0);
+    if (renamed)
+        QVERIFY(::rename(QFile::encodeName(written).constData(),
+                         QFile::encodeName(settings).constData()) == 0);
+
+    struct stat after {
+    };
+    QVERIFY(::stat(QFile::encodeName(settings).constData(), &after) == 0);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(ServiceNames(service.results({u"tid"_s, u"storm"_s})), QStringList{u"Tidalwave"_s});
+    // The id of the service gone is refused; the new one's is taken.
+    QVERIFY(!service.result(u"1:Tidewater:storm"_s));
+    QVERIFY(service.result(u"1:Tidalwave:storm"_s));
 }
 
 QTEST_GUILESS_MAIN(TestDesktopQuery)

@@ -8,6 +8,7 @@
 #include "tests/support/windowFixture.h"
 
 #include "ui_TOVForm.h"
+#include "ui_TBrowserForm.h"
 #include "ui_TServiceForm.h"
 
 #include "app/application.h"
@@ -16,12 +17,14 @@
 #include "commandline/commandLine.h"
 #include "keywords/keywordHistory.h"
 #include "keywords/newKeyword.h"
+#include "launch/browserForm.h"
 #include "platform/desktop/programStarter.h"
 #include "servicefiles/serviceQuestions.h"
 #include "servicefiles/servicesForm.h"
 #include "tests/support/lateFifo.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -31,6 +34,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -72,6 +76,54 @@ void CheckSearchArguments(const QList<QStringList> &argumentLists, const QString
         QVERIFY2(*carried == keyword, qPrintable(arguments.last().left(300)));
     }
 }
+
+// While it lives, the desktop (XDG_*) is one under `root` whose one browser
+// has `icon` as its Icon=.
+class DesktopOfOneBrowser
+{
+public:
+    DesktopOfOneBrowser(const QString &root, const QString &icon)
+    {
+        for (const char *name :
+             {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+            m_saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            qputenv(name, QFile::encodeName(root + u'/' + QLatin1String(name)));
+        }
+        const QString applications = root + QStringLiteral("/XDG_DATA_HOME/applications");
+        QDir().mkpath(applications);
+        WriteBytes(
+            applications + QStringLiteral("/piped-web.desktop"),
+            "[Desktop Entry]\nType=Application\nName=Piped Web\nIcon=" + QFile::encodeName(icon) +
+                "\nExec=" + QFile::encodeName(RecordingBrowser) + " %u\n");
+        WriteBytes(applications + QStringLiteral("/mimeinfo.cache"),
+                   "[MIME Cache]\nx-scheme-handler/http=piped-web.desktop;\n");
+    }
+    ~DesktopOfOneBrowser()
+    {
+        for (const Saved &saved : m_saved) {
+            if (saved.set)
+                qputenv(saved.name, saved.value);
+            else
+                qunsetenv(saved.name);
+        }
+    }
+    DesktopOfOneBrowser(const DesktopOfOneBrowser &) = delete;
+    DesktopOfOneBrowser &operator=(const DesktopOfOneBrowser &) = delete;
+
+private:
+    static void WriteBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qWarning("cannot write %s", qPrintable(path));
+    }
+    struct Saved {
+        const char *name;
+        QByteArray value;
+        bool set;
+    };
+    QList<Saved> m_saved;
+};
 
 } // namespace
 
@@ -125,6 +177,7 @@ private Q_SLOTS:
         QTest::newRow("dropped on the window") << QStringLiteral("drop");
         QTest::newRow("named after --import") << QStringLiteral("import");
         QTest::newRow("typed as the picture in the service dialog") << QStringLiteral("dialog");
+        QTest::newRow("a browser's icon, in the Browser dialog") << QStringLiteral("icon");
     }
     void namedPipesHangNothing()
     {
@@ -159,6 +212,22 @@ private Q_SLOTS:
         } else if (where == QLatin1String("import")) {
             fixture.window().ActOnRequest(CommandLineRequest{QString(), 0, false, false, {fifoPath}});
             QTRY_COMPARE_WITH_TIMEOUT(fixture.errors.size(), 1, 1000);
+        } else if (where == QLatin1String("icon")) {
+            const DesktopOfOneBrowser desktop(dir.path(), fifoPath);
+            QStringList listed;
+            QTimer::singleShot(0, &fixture.window(), [&listed] {
+                auto *form = qobject_cast<TBrowserForm *>(QApplication::activeModalWidget());
+                if (!form)
+                    return;
+                // Drawn, icons and all, as the user sees it.
+                form->grab();
+                for (int i = 0; i < form->ui()->BrowserList->count(); ++i)
+                    listed << form->ui()->BrowserList->item(i)->text();
+                form->reject();
+            });
+            fixture.ui().Browser1->trigger();
+            QCOMPARE(listed, (QStringList{QStringLiteral("The desktop's default"),
+                                          QStringLiteral("Piped Web")}));
         } else {
             TServiceForm form(&fixture.window());
             form.show();

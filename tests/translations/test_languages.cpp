@@ -21,11 +21,16 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMenu>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QtEndian>
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -116,7 +121,59 @@ QStringList AccessibleNames(QObject *object)
     return names;
 }
 
+// The window's title, in English as written and in German.
+const char TitleContext[] = "TOVForm";
+const char Title[] = "Orvanta - Use this software to find your favorites pages";
+
+// A translation file damaged in one way.
+using Damage = std::function<QByteArray(QByteArray)>;
+
+// Every message of the file claims a source text far longer than the file:
+// a translator that trusts it compares past the end of what it read.
+QByteArray SourceTextsPastTheEnd(QByteArray qm)
+{
+    qsizetype at = 16;
+    while (at + 5 <= qm.size() && quint8(qm[at]) != 0x69)
+        at += 5 + qFromBigEndian<quint32>(qm.constData() + at + 1);
+    const qsizetype end = at + 5 + qFromBigEndian<quint32>(qm.constData() + at + 1);
+    for (at += 5; at < end;) {
+        const quint8 tag = quint8(qm[at++]);
+        if (tag == 1)
+            continue;
+        if (tag == 5) {
+            at += 4;
+            continue;
+        }
+        if (tag != 3 && tag != 6 && tag != 7 && tag != 8)
+            break;
+        const quint32 length = qFromBigEndian<quint32>(qm.constData() + at);
+        if (tag == 6)
+            qToBigEndian<quint32>(0x40000000, qm.data() + at);
+        at += 4 + length;
+    }
+    return qm;
+}
+
+// Installs nothing itself: removes, when it goes, every translator installed
+// on the application while it lived.
+class TranslatorsAfter
+{
+public:
+    TranslatorsAfter() : m_before(qApp->findChildren<QTranslator *>()) {}
+    ~TranslatorsAfter()
+    {
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+            if (!m_before.contains(translator))
+                delete translator;
+    }
+
+private:
+    QList<QTranslator *> m_before;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Damage)
 
 class TestLanguages : public QObject
 {
@@ -148,6 +205,56 @@ private Q_SLOTS:
         QFETCH(QStringList, preferred);
         QFETCH(QString, loaded);
         QCOMPARE(TranslationLanguage(Folder, preferred), loaded);
+    }
+
+    // A damaged translation file is not loaded, and the program speaks
+    // English: Qt's translator trusts what it loads, and reads past the end
+    // of a file whose lengths lie.
+    void damagedTranslationFallsBackToEnglish_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QString>("title");
+        const QString german = u"Orvanta - Finden Sie Ihre Lieblingsseiten"_s;
+        const QString english = QString::fromLatin1(Title);
+        QTest::newRow("intact") << Damage([](QByteArray qm) { return qm; }) << u"de"_s << german;
+        QTest::newRow("cut off halfway")
+            << Damage([](QByteArray qm) { return qm.left(qm.size() / 2); }) << QString() << english;
+        QTest::newRow("source texts longer than the file")
+            << Damage(SourceTextsPastTheEnd) << QString() << english;
+        QTest::newRow("a context table of no size") << Damage([](QByteArray qm) {
+            return qm + QByteArray("\x2f\x00\x00\x00\x02\x00\x00", 7);
+        }) << QString() << english;
+        QTest::newRow("another file named to load with it") << Damage([](QByteArray qm) {
+            return qm + QByteArray("\x96\x00\x00\x00\x04\x00\x00\x00\x00", 9);
+        }) << QString() << english;
+        QTest::newRow("the magic number alone")
+            << Damage([](QByteArray qm) { return qm.left(16); }) << QString() << english;
+        QTest::newRow("larger than any translation")
+            << Damage([](QByteArray qm) { return qm + QByteArray(9 * 1024 * 1024, '\0'); })
+            << QString() << english;
+        QTest::newRow("a named pipe in its place") << Damage() << QString() << english;
+    }
+    void damagedTranslationFallsBackToEnglish()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QString, loaded);
+        QFETCH(QString, title);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(u"orvanta_de.qm"_s);
+        if (damage) {
+            QFile intact(Folder + u"/orvanta_de.qm"_s);
+            QVERIFY(intact.open(QIODevice::ReadOnly));
+            QFile damaged(path);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(damage(intact.readAll()));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        const TranslatorsAfter installed;
+        QCOMPARE(LoadTranslations(folder.path(), {u"de-DE"_s}), loaded);
+        QCOMPARE(QCoreApplication::translate(TitleContext, Title), title);
     }
 
     void messagesLocaleCIgnoresLanguage()
