@@ -97,13 +97,13 @@ void TOVForm::WriteLetter2Click(QObject *)
 
 void TOVForm::Topic1Click(QObject *)
 {
-    OpenHelpFile();
+    OpenHelpFile(m_browserChoice);
 }
 
 void TOVForm::WWWDrawGridKeyUp(QObject *, int Key, Qt::KeyboardModifiers)
 {
     if (Key == Qt::Key_F1)
-        OpenHelpFile();
+        OpenHelpFile(m_browserChoice);
 }
 
 void TOVForm::About1Click(QObject *)

@@ -28,12 +28,11 @@ QString HelpPagesAddress()
     return index.isFile() ? QUrl::fromLocalFile(index.absoluteFilePath()).toString() : QString();
 }
 
-void OpenHelpFile()
+void OpenHelpFile(BrowserChoice &browser)
 {
     if (!DesktopOpensCompiledHelp()) {
         if (const QString pages = HelpPagesAddress(); !pages.isEmpty()) {
-            // The browser the user chose for searches, else the desktop's.
-            LaunchInBrowser(pages);
+            LaunchInBrowser(pages, browser);
             return;
         }
     }

@@ -47,10 +47,11 @@ QString FileReadAtLoad(const SettingsLocation &settings)
 
 // A file too large for this memory fails as std::bad_alloc, which tells a
 // person nothing: the message names the file instead.
-void LoadSettingsOrSayWhy(const SettingsLocation &settings, BrowserChoice *browserChoice)
+void LoadSettingsOrSayWhy(const SettingsLocation &settings, BrowserChoice *browserChoice,
+                          SettingsSnapshot *loaded)
 {
     try {
-        LoadSettingsIn(settings, browserChoice);
+        LoadSettingsIn(settings, browserChoice, loaded);
     } catch (const std::bad_alloc &) {
         throw AppError(
             QCoreApplication::translate("TOVForm", "The settings file %1 is too large to read.")
@@ -70,7 +71,7 @@ try : QWidget(parent), m_ui(std::make_unique<Ui::TOVForm>()), m_settings(setting
     // read then too (LoadSettings shows what it holds).
     const QPixmap coolBarTexture = ReadPicture(u":/pictures/coolbar/texture.png"_s);
     decodeFirstPictures();
-    LoadSettingsOrSayWhy(m_settings, &m_browserChoice);
+    LoadSettingsOrSayWhy(m_settings, &m_browserChoice, &m_settingsInCommon);
     // Set before the children exist, which then inherit it without each
     // being told of a change.
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -205,7 +206,7 @@ void TOVForm::LoadSettings()
 
 void TOVForm::SaveSettings()
 {
-    SaveSettingsIn(m_settings, &m_browserChoice);
+    SaveSettingsIn(m_settings, &m_browserChoice, &m_settingsInCommon);
 }
 
 void TOVForm::FormShow()

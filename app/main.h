@@ -28,6 +28,7 @@
 #include "platform/widgets/drawGrid.h"
 #include "platform/widgets/imageList.h"
 #include "settings/settingsLocation.h"
+#include "settings/settingsSnapshot.h"
 
 #include "commandline/commandLine.h"
 #include "launch/browserChoice.h"
@@ -209,6 +210,9 @@ private:
     std::unique_ptr<Ui::TOVForm> m_ui;
     const SettingsLocation m_settings;
     BrowserChoice m_browserChoice;
+    // What this window and its settings file last had in common: another
+    // copy's changes since then survive this one's save.
+    SettingsSnapshot m_settingsInCommon;
     // Category c's logos, read when its cells are first drawn.
     ImageList m_logoLists[7];
     // The category buttons' pictures, and those under the pointer.

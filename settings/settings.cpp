@@ -8,17 +8,20 @@
 #include "settings/iniFile.h"
 #include "settings/serviceSettings.h"
 #include "settings/settingsKeys.h"
+#include "settings/settingsSnapshot.h"
 
 using namespace Qt::StringLiterals;
 
 bool BannerOn = true;
 
-void LoadSettingsIn(const SettingsLocation &location, BrowserChoice *browser)
+void LoadSettingsIn(const SettingsLocation &location, BrowserChoice *browser,
+                    SettingsSnapshot *loaded)
 {
-    LoadSettingsFrom(location.path, location.startingFile, browser);
+    LoadSettingsFrom(location.path, location.startingFile, browser, loaded);
 }
 
-void LoadSettingsFrom(const QString &path, const QString &startingFile, BrowserChoice *browser)
+void LoadSettingsFrom(const QString &path, const QString &startingFile, BrowserChoice *browser,
+                      SettingsSnapshot *loaded)
 {
     IniFile ini(path, startingFile);
     for (int c = 1; c <= CategoryCount; ++c) {
@@ -32,4 +35,6 @@ void LoadSettingsFrom(const QString &path, const QString &startingFile, BrowserC
     LoadOwnServices(ini);
     if (browser)
         *browser = LoadBrowserChoice(ini);
+    if (loaded)
+        *loaded = CurrentSettings(browser ? *browser : BrowserChoice());
 }

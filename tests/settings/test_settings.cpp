@@ -4,6 +4,8 @@
 #include "platform/error.h"
 #include "platform/desktop/xdgDirectories.h"
 #include "settings/settings.h"
+#include "settings/settingsSnapshot.h"
+#include "tests/support/ownServiceBuilder.h"
 #include "tests/support/fileSizeLimit.h"
 #include "tests/support/testFiles.h"
 
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -95,6 +98,8 @@ private Q_SLOTS:
     {
         ClearKeywordHistory();
         BannerOn = true;
+        for (int c = 1; c <= CategoryCount; ++c)
+            SetOwnServices(c, {});
     }
 
     void workedExampleIsSavedAndLoadedBack()
@@ -341,6 +346,71 @@ private Q_SLOTS:
         }
         QVERIFY(QFile::setPermissions(filePath(u"prog"_s),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    // Two copies run on one file from the same start; each changes something
+    // of its own, then they save one after the other. Both changes are in
+    // the file, whichever saves first.
+    void twoCopiesKeepEachOthersChanges_data()
+    {
+        QTest::addColumn<bool>("firstSavesFirst");
+        QTest::newRow("the first copy saves first") << true;
+        QTest::newRow("the second copy saves first") << false;
+    }
+
+    void twoCopiesKeepEachOthersChanges()
+    {
+        QFETCH(bool, firstSavesFirst);
+        const QString path = filePath(u"Search.ini"_s);
+        writeBytes(path, "[Option]\nBanner=1\n[Type1]\nSearch1=tides\nDefault=1\n");
+        SettingsSnapshot first, second;
+        BrowserChoice browser;
+        LoadSettingsFrom(path, {}, &browser, &first);
+        LoadSettingsFrom(path, {}, &browser, &second);
+
+        // Each copy's own change, made on the state both loaded.
+        const auto firstChanges = [&] {
+            PushKeyword(1, u"storm"_s);
+            PushKeyword(3, u"harbour"_s);
+        };
+        const auto secondChanges = [&] {
+            PushKeyword(1, u"surge"_s);
+            BannerOn = false;
+            SetOwnServices(2, {Service(u"Pictures", u"https://pictures.example/",
+                                       u"https://pictures.example/?q={searchTerms}")});
+        };
+        const auto saveAs = [&](SettingsSnapshot &copy, const std::function<void()> &changes) {
+            LoadSettingsFrom(path, {}, &browser); // any state: the copy's is set below
+            for (int c = 1; c <= CategoryCount; ++c) {
+                for (int n = 1; n <= 9; ++n)
+                    KeywordTable[c][n] = copy.keywords[c].slots[n - 1];
+                DefaultKeyword[c] = copy.keywords[c].inUse;
+                SetOwnServices(c, copy.ownServices[c]);
+            }
+            BannerOn = copy.banner;
+            changes();
+            SaveSettingsTo(path, {}, &browser, &copy);
+        };
+        if (firstSavesFirst) {
+            saveAs(first, firstChanges);
+            saveAs(second, secondChanges);
+        } else {
+            saveAs(second, secondChanges);
+            saveAs(first, firstChanges);
+        }
+
+        ClearKeywordHistory();
+        LoadSettingsFrom(path);
+        const QString later = firstSavesFirst ? u"surge"_s : u"storm"_s;
+        const QString earlier = firstSavesFirst ? u"storm"_s : u"surge"_s;
+        QCOMPARE(KeywordTable[1][1], later);
+        QCOMPARE(KeywordTable[1][2], earlier);
+        QCOMPARE(KeywordTable[1][3], u"tides"_s);
+        QCOMPARE(DefaultKeyword[1], 1);
+        QCOMPARE(KeywordTable[3][1], u"harbour"_s);
+        QCOMPARE(BannerOn, false);
+        QCOMPARE(OwnServices(2).size(), 1);
+        QCOMPARE(OwnServices(2).first().name, u"Pictures"_s);
     }
 
     void failedSaveChangesNothing()
