@@ -4,7 +4,7 @@
 
 #include "app/main.h"
 #include "app/sessionEnd.h"
-#include "launch/browser.h"
+#include "launch/browserNotices.h"
 #include "platform/error.h"
 #include "platform/session/errorBox.h"
 #include "platform/session/fontConfiguration.h"

@@ -3,6 +3,7 @@
 #include "launch/browser.h"
 
 #include "launch/browserChoice.h"
+#include "launch/browserNotices.h"
 #include "launch/installedBrowsers.h"
 #include "platform/desktop/programStarter.h"
 #include "platform/desktop/registry.h"
@@ -21,26 +22,6 @@ namespace
 
 const QChar Quote = u'"';
 const QChar Blank = u' ';
-
-BrowserNotice &noticeBox()
-{
-    static BrowserNotice instance;
-    return instance;
-}
-
-BrowserNotice &noticeRecorder()
-{
-    static BrowserNotice instance;
-    return instance;
-}
-
-void Tell(const QString &text)
-{
-    if (noticeRecorder())
-        noticeRecorder()(text);
-    else if (noticeBox())
-        noticeBox()(text);
-}
 
 } // namespace
 
@@ -100,10 +81,11 @@ BrowserToStart ChosenBrowserToStart(BrowserChoice &choice)
         return BrowserToStartOf(*browser);
     const QString gone = choice.application;
     choice.application.clear();
-    Tell(QCoreApplication::translate("BrowserChoice",
-                                     "The browser chosen in Options, Browser (%1) is no longer "
-                                     "installed. Searches open in the desktop's default browser.")
-             .arg(gone));
+    TellBrowserNotice(
+        QCoreApplication::translate("BrowserChoice",
+                                    "The browser chosen in Options, Browser (%1) is no longer "
+                                    "installed. Searches open in the desktop's default browser.")
+            .arg(gone));
     return DefaultBrowserToStart();
 }
 
@@ -112,7 +94,7 @@ void OpenAsChosen(const QStringList &addresses, bool privateRequest, BrowserChoi
     const BrowserToStart browser = ChosenBrowserToStart(choice);
     const WindowRequest request{choice.oneWindow, choice.privateWindow || privateRequest};
     if (request.privateWindow && !(browser.family && browser.family->takesPrivateWindow())) {
-        Tell(QCoreApplication::translate(
+        TellBrowserNotice(QCoreApplication::translate(
             "BrowserChoice", "Orvanta knows no private window of this browser, so nothing "
                              "was opened: a normal window would keep the searches in "
                              "the browser's history."));
@@ -157,14 +139,4 @@ void LaunchInBrowser(const QString &address)
 {
     BrowserChoice none;
     LaunchInBrowser(address, none);
-}
-
-void SetBrowserNoticeBox(BrowserNotice show)
-{
-    noticeBox() = std::move(show);
-}
-
-ScopedOverride<BrowserNotice> RecordBrowserNotices(BrowserNotice recorder)
-{
-    return {noticeRecorder(), std::move(recorder)};
 }

@@ -2,12 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/scopedOverride.h"
-
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 struct BrowserChoice;
@@ -55,10 +52,3 @@ void OpenInBrowser(const QStringList &addresses, bool privateRequest, BrowserCho
 void LaunchInBrowser(const QString &address, BrowserChoice &choice);
 // The same with nothing chosen.
 void LaunchInBrowser(const QString &address);
-
-// Where what the user is told about the browser choice goes: the window's
-// message box, set once at start-up; while a recorder's guard lives (tests),
-// the recorder instead.
-using BrowserNotice = std::function<void(const QString &text)>;
-void SetBrowserNoticeBox(BrowserNotice show);
-ScopedOverride<BrowserNotice> RecordBrowserNotices(BrowserNotice recorder);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/main.h"
-#include "launch/browser.h"
+#include "launch/browserNotices.h"
 #include "platform/desktop/programStarter.h"
 #include "platform/desktop/registry.h"
 #include "platform/session/documentOpener.h"
