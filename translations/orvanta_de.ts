@@ -689,6 +689,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
 <context>
     <name>TOVForm</name>
     <message>
+        <source>The settings file %1 is too large to read.</source>
+        <translation>Die Einstellungsdatei %1 ist zu groß zum Lesen.</translation>
+    </message>
+    <message>
         <source>Orvanta - Find all things with this software.</source>
         <translation>Orvanta - Finden Sie alles mit dieser Software.</translation>
     </message>

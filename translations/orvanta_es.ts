@@ -689,6 +689,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
 <context>
     <name>TOVForm</name>
     <message>
+        <source>The settings file %1 is too large to read.</source>
+        <translation>El archivo de configuración %1 es demasiado grande para leerlo.</translation>
+    </message>
+    <message>
         <source>Orvanta - Find all things with this software.</source>
         <translation>Orvanta - Encuentre de todo con este programa.</translation>
     </message>

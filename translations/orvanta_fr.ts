@@ -689,6 +689,10 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
 <context>
     <name>TOVForm</name>
     <message>
+        <source>The settings file %1 is too large to read.</source>
+        <translation>Le fichier de paramètres %1 est trop volumineux pour être lu.</translation>
+    </message>
+    <message>
         <source>Orvanta - Find all things with this software.</source>
         <translation>Orvanta - Trouvez tout avec ce logiciel.</translation>
     </message>

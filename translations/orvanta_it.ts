@@ -689,6 +689,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
 <context>
     <name>TOVForm</name>
     <message>
+        <source>The settings file %1 is too large to read.</source>
+        <translation>Il file delle impostazioni %1 è troppo grande per essere letto.</translation>
+    </message>
+    <message>
         <source>Orvanta - Find all things with this software.</source>
         <translation>Orvanta - Trova tutto con questo software.</translation>
     </message>

@@ -688,6 +688,10 @@ request and comes to the front; no second window opens.
 <context>
     <name>TOVForm</name>
     <message>
+        <source>The settings file %1 is too large to read.</source>
+        <translation>設定ファイル %1 は大きすぎて読み込めません。</translation>
+    </message>
+    <message>
         <source>Orvanta - Find all things with this software.</source>
         <translation>Orvanta - このソフトウェアで何でも見つけよう。</translation>
     </message>

@@ -690,6 +690,10 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
 <context>
     <name>TOVForm</name>
     <message>
+        <source>The settings file %1 is too large to read.</source>
+        <translation>Plik ustawień %1 jest zbyt duży, aby go odczytać.</translation>
+    </message>
+    <message>
         <source>Orvanta - Find all things with this software.</source>
         <translation>Orvanta - Znajdź wszystko dzięki temu programowi.</translation>
     </message>

@@ -689,6 +689,10 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
 <context>
     <name>TOVForm</name>
     <message>
+        <source>The settings file %1 is too large to read.</source>
+        <translation>O arquivo de configurações %1 é grande demais para ser lido.</translation>
+    </message>
+    <message>
         <source>Orvanta - Find all things with this software.</source>
         <translation>Orvanta - Encontre de tudo com este programa.</translation>
     </message>

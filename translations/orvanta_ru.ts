@@ -690,6 +690,10 @@ request and comes to the front; no second window opens.
 <context>
     <name>TOVForm</name>
     <message>
+        <source>The settings file %1 is too large to read.</source>
+        <translation>Файл настроек %1 слишком велик для чтения.</translation>
+    </message>
+    <message>
         <source>Orvanta - Find all things with this software.</source>
         <translation>Orvanta - Найдите всё с этой программой.</translation>
     </message>

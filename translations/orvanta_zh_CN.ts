@@ -688,6 +688,10 @@ request and comes to the front; no second window opens.
 <context>
     <name>TOVForm</name>
     <message>
+        <source>The settings file %1 is too large to read.</source>
+        <translation>设置文件 %1 太大，无法读取。</translation>
+    </message>
+    <message>
         <source>Orvanta - Find all things with this software.</source>
         <translation>Orvanta - 用本软件查找一切。</translation>
     </message>

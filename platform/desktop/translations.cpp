@@ -44,7 +44,13 @@ public:
         : QTranslator(QCoreApplication::instance()), m_bytes(std::move(bytes))
     {
     }
-    ~HeldTranslator() override { QCoreApplication::removeTranslator(this); }
+    // Out of the application's list before the bytes go; while the
+    // application itself ends there is no list left.
+    ~HeldTranslator() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::removeTranslator(this);
+    }
 
     bool load()
     {

@@ -415,14 +415,19 @@ private Q_SLOTS:
         QVERIFY(!form.acceptable());
         QTest::keyClicks(f.NameEdit, QStringLiteral("Mine"));
         QTest::keyClicks(f.SearchEdit, QStringLiteral("javascript:go(%s)"));
+        // A message waits while the field is typed in, and shows once it is left.
+        QCOMPARE(form.message(), QString());
+        Q_EMIT f.SearchEdit->editingFinished();
         QCOMPARE(form.message(),
                  QStringLiteral("The search address must begin with http:// or https://."));
         QVERIFY(!form.acceptable());
         f.SearchEdit->clear();
         QTest::keyClicks(f.SearchEdit, QStringLiteral("https://m.example/find"));
+        Q_EMIT f.SearchEdit->editingFinished();
         QVERIFY(form.acceptable());
         QVERIFY(form.message().contains(QLatin1String("kept as the home page only")));
         QTest::keyClicks(f.SearchEdit, QStringLiteral("?q=%s"));
+        Q_EMIT f.SearchEdit->editingFinished();
         QVERIFY(form.acceptable());
         QCOMPARE(form.message(), QString());
         f.EncodingBox->setCurrentText(QStringLiteral("martian"));

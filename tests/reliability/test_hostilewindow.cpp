@@ -233,8 +233,9 @@ private Q_SLOTS:
             form.show();
             form.ui()->NameEdit->setText(QStringLiteral("Piped"));
             form.ui()->HomeEdit->setText(QStringLiteral("https://piped.example/"));
-            // Typed: the dialog speaks once the user has edited it.
+            // Typed: the dialog speaks once the user has edited the field and left it.
             QTest::keyClicks(form.ui()->PictureEdit, fifoPath);
+            Q_EMIT form.ui()->PictureEdit->editingFinished();
             QCOMPARE(form.message(),
                      QStringLiteral("The picture cannot be read. The file is a named pipe "
                                     "(FIFO), not a regular file."));
