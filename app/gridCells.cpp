@@ -5,6 +5,7 @@
 
 #include "ui_TOVForm.h"
 
+#include "catalogue/closedServices.h"
 #include "catalogue/ownServices.h"
 #include "catalogue/logoLists.h"
 #include "platform/session/systemColours.h"
@@ -74,4 +75,22 @@ void TOVForm::WWWDrawGridDrawCell(QObject *, int ACol, int ARow, const QRect &Re
         onBitmap.drawPixmap(QRect(QPoint(0, 0), LogoSize), logo);
     }
     canvas.drawPixmap(Rect.left() + 1, Rect.top(), bitmap);
+}
+
+QString TOVForm::GridRowDescription(int row) const
+{
+    if (CurrentType == 0)
+        return QString();
+    if (row == 0)
+        return tr("Every service below at once");
+    const ServiceRow &service = ServiceRowAt(CurrentType, row);
+    const QString closed = ClosedServiceText(CurrentType, service.builtInRow);
+    return closed.isEmpty() ? service.homePage : closed;
+}
+
+QString TOVForm::GridRowToolTip(int row) const
+{
+    if (CurrentType == 0 || row <= 0 || row >= ServiceRowCount(CurrentType))
+        return QString();
+    return ClosedServiceText(CurrentType, ServiceRowAt(CurrentType, row).builtInRow);
 }

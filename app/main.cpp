@@ -110,12 +110,8 @@ try : QWidget(parent), m_ui(std::make_unique<Ui::TOVForm>()), m_settings(setting
     grid->setRowTextProvider([this](int row) {
         return CurrentType == 0 ? QString() : ServiceRowAt(CurrentType, row).name;
     });
-    grid->setRowDescriptionProvider([this](int row) {
-        if (CurrentType == 0)
-            return QString();
-        return row == 0 ? tr("Every service below at once")
-                        : ServiceRowAt(CurrentType, row).homePage;
-    });
+    grid->setRowDescriptionProvider([this](int row) { return GridRowDescription(row); });
+    grid->setRowToolTipProvider([this](int row) { return GridRowToolTip(row); });
     setUpAccessibility();
 
     connectHandlers();

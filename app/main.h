@@ -85,6 +85,11 @@ public:
     // The engine grid.
     void WWWDrawGridDrawCell(QObject *sender, int ACol, int ARow, const QRect &Rect,
                              GridDrawState State);
+    // What assistive technology reads after a row's name: row 0's purpose, a
+    // service's address, or, for a built-in one whose search has closed, when
+    // it closed; the last is also the row's tool tip.
+    QString GridRowDescription(int row) const;
+    QString GridRowToolTip(int row) const;
     void WWWDrawGridKeyUp(QObject *sender, int Key, Qt::KeyboardModifiers Shift);
     void WWWDrawGridDblClick(QObject *sender);
     // Return on the grid, or a row's activate action: as a double click.

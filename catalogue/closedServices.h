@@ -24,3 +24,13 @@ std::span<const ClosedService> ClosedServices();
 // The year the built-in service with this home page closed; none for a
 // service still running, or one that is not built in.
 std::optional<int> ClosingYear(QStringView homePage);
+
+// What a closed built-in row (category c, catalogue row n) is described as,
+// where its address would be, by the name the service had: "AltaVista: this
+// search closed in 2013"; empty for a row whose search runs.
+QString ClosedServiceText(int c, int n);
+
+// How many closed built-in rows of every category are not hidden.
+int ShownClosedRowCount();
+// Hides every closed built-in row of every category, as the user hides one.
+void HideClosedRows();

@@ -22,6 +22,7 @@ struct EngineSource {
     QString title;       // "Chromium, Person 1", "Firefox, default-esr", "Web shortcuts"
     QString path;        // the browser's file
     QStringList folders; // web shortcuts: the folders, the one that wins first
+    int category = 0;    // the category its engines go into; 0: the one the user chooses
 };
 
 // The sources found under `home` and the XDG folders, in a stable order:

@@ -5,6 +5,7 @@
 #include "ui_TServicesForm.h"
 
 #include "catalogue/categories.h"
+#include "catalogue/closedServices.h"
 #include "catalogue/logoLists.h"
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceNames.h"
@@ -18,6 +19,7 @@
 #include "servicefiles/serviceFiles.h"
 #include "servicefiles/serviceQuestions.h"
 #include "servicefiles/serviceRowDelegate.h"
+#include "servicefiles/todaysServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,12 +72,15 @@ TServicesForm::TServicesForm(int category, QWidget *parent)
     connect(f.UpButton, &QPushButton::clicked, this, [this] { MoveClick(-1); });
     connect(f.DownButton, &QPushButton::clicked, this, [this] { MoveClick(1); });
     connect(f.RestoreButton, &QPushButton::clicked, this, &TServicesForm::RestoreClick);
+    connect(f.HideClosedButton, &QPushButton::clicked, this, &TServicesForm::HideClosedClick);
     // Import offers files, or the engines of a browser or the desktop.
     auto *importMenu = new QMenu(f.ImportButton);
     connect(importMenu->addAction(tr("From &files...")), &QAction::triggered, this,
             &TServicesForm::ImportClick);
     connect(importMenu->addAction(tr("From a &browser or the desktop\u2026")), &QAction::triggered,
             this, &TServicesForm::ImportFromBrowserClick);
+    connect(importMenu->addAction(tr("&Today's services\u2026")), &QAction::triggered, this,
+            &TServicesForm::ImportTodaysServicesClick);
     f.ImportButton->setMenu(importMenu);
     importMenu->setAccessibleName(tr("Import"));
     LightFirstItemFromKeyboard(importMenu, f.ImportButton);
@@ -124,6 +129,8 @@ void TServicesForm::fillList(int selectBuiltIn, int selectOwn)
             spoken += tr(", your own service");
         if (marks.contains(u"hidden"_s))
             spoken += tr(", hidden");
+        if (marks.contains(u"closed"_s))
+            spoken += tr(", closed");
         item->setData(Qt::AccessibleTextRole, spoken);
         item->setData(Qt::AccessibleDescriptionRole, address);
         item->setToolTip(address);
@@ -131,10 +138,19 @@ void TServicesForm::fillList(int selectBuiltIn, int selectOwn)
         return item;
     };
     for (int n = 1; n < CategoryRowCount[c]; ++n) {
-        const bool hidden = HiddenRows(c).contains(n);
+        const QString home = QLatin1String(HomeTable[c][n]);
+        QStringList marks;
+        if (ClosingYear(home))
+            marks << u"closed"_s;
+        if (HiddenRows(c).contains(n))
+            marks << u"hidden"_s;
         QListWidgetItem *item =
-            add(BuiltInServiceName(c, n), QLatin1String(HomeTable[c][n]), logos.picture(n, ratio),
-                hidden ? QStringList{u"hidden"_s} : QStringList(), n, -1);
+            add(BuiltInServiceName(c, n), home, logos.picture(n, ratio), marks, n, -1);
+        // Why the service is marked closed, where its address is read.
+        if (const QString closed = ClosedServiceText(c, n); !closed.isEmpty()) {
+            item->setData(Qt::AccessibleDescriptionRole, closed);
+            item->setToolTip(closed);
+        }
         if (n == selectBuiltIn)
             list->setCurrentItem(item);
     }
@@ -192,6 +208,9 @@ void TServicesForm::updateButtons()
     set(f.RestoreButton, !HiddenRows(c).isEmpty(),
         tr("Show every hidden built-in service of %1 again.").arg(CategoryCaption(c)),
         tr("No built-in service of %1 is hidden.").arg(CategoryCaption(c)));
+    set(f.HideClosedButton, ShownClosedRowCount() > 0,
+        tr("Take every service whose search has closed out of the searches, in every category."),
+        tr("Every service whose search has closed is hidden already."));
     set(f.ExportButton, exportable, tr("Write your own services as OpenSearch descriptions."),
         tr("%1 has none of your own services with a search address to export.")
             .arg(CategoryCaption(c)));
@@ -339,6 +358,13 @@ void TServicesForm::RestoreClick()
     Q_EMIT changed();
 }
 
+void TServicesForm::HideClosedClick()
+{
+    HideClosedRows();
+    fillList(selectedBuiltIn(), selectedOwn());
+    Q_EMIT changed();
+}
+
 void TServicesForm::ImportClick()
 {
     const QStringList files = QFileDialog::getOpenFileNames(
@@ -355,15 +381,7 @@ void TServicesForm::ImportFiles(const QStringList &files)
     const ImportDone done = ImportServiceFilesAsking(this, files, category());
     if (done.category == 0)
         return;
-    // The new services show in their category, the first of them selected.
-    m_ui->CategoryBox->setCurrentIndex(done.category - 1);
-    fillList(-1, DuplicateIndex(OwnServices(done.category), done.added.first()));
-    const QString into = CategoryCaption(done.category);
-    if (done.added.size() == 1)
-        showStatus(tr("Imported \"%1\" into %2.").arg(done.added.first().name, into));
-    else
-        showStatus(
-            tr("Imported %1 services into %2.").arg(QString::number(done.added.size()), into));
+    showImported({done});
     Q_EMIT changed();
 }
 
@@ -375,6 +393,34 @@ void TServicesForm::ImportFromBrowserClick()
     m_ui->CategoryBox->setCurrentIndex(c - 1);
     fillList();
     Q_EMIT changed();
+}
+
+void TServicesForm::ImportTodaysServicesClick()
+{
+    const QList<ImportDone> done = ImportTodaysServicesAsking(this);
+    if (done.isEmpty())
+        return;
+    showImported(done);
+    Q_EMIT changed();
+}
+
+void TServicesForm::showImported(const QList<ImportDone> &done)
+{
+    // The new services show in their category, the first of them selected.
+    const ImportDone &first = done.first();
+    m_ui->CategoryBox->setCurrentIndex(first.category - 1);
+    fillList(-1, DuplicateIndex(OwnServices(first.category), first.added.first()));
+    qsizetype count = 0;
+    for (const ImportDone &one : done)
+        count += one.added.size();
+    const QString into = CategoryCaption(first.category);
+    if (done.size() > 1)
+        showStatus(tr("Imported %1 services into %2 categories.")
+                       .arg(QString::number(count), QString::number(done.size())));
+    else if (count == 1)
+        showStatus(tr("Imported \"%1\" into %2.").arg(first.added.first().name, into));
+    else
+        showStatus(tr("Imported %1 services into %2.").arg(QString::number(count), into));
 }
 
 void TServicesForm::ExportClick()

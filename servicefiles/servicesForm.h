@@ -5,6 +5,7 @@
 #include "catalogue/ownLogos.h"
 #include "catalogue/ownServices.h"
 #include "servicefiles/serviceForm.h"
+#include "servicefiles/serviceQuestions.h"
 
 #include <QDialog>
 
@@ -39,6 +40,9 @@ public:
     void RestoreClick();
     void ImportClick();
     void ImportFromBrowserClick();
+    void ImportTodaysServicesClick();
+    // Hides every closed built-in service of every category.
+    void HideClosedClick();
     void ExportClick();
     // What the two do once the files, or the services and the folder, are
     // chosen: the import selects and shows the first service it added, and
@@ -53,6 +57,8 @@ private:
     void fillList(int selectBuiltIn = -1, int selectOwn = -1);
     void updateButtons();
     void showStatus(const QString &text);
+    // Shows the first service added, and says what was imported.
+    void showImported(const QList<ImportDone> &done);
     // Puts the service in, at `index` (-1 appends); a duplicate elsewhere is
     // replaced only when the user says so.
     bool keep(const OwnService &service, int index);

@@ -143,6 +143,13 @@
     </message>
 </context>
 <context>
+    <name>ClosedServices</name>
+    <message>
+        <source>%1: this search closed in %2</source>
+        <translation>%1: Diese Suche wurde %2 eingestellt</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -657,6 +664,18 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
     <message>
         <source>No browser profile and no web shortcuts were found for this user.</source>
         <translation>Für diesen Benutzer wurden weder ein Browserprofil noch Web-Kürzel gefunden.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services</source>
+        <translation>Heutige Dienste</translation>
+    </message>
+    <message>
+        <source>%1 (already yours)</source>
+        <translation>%1 (schon vorhanden)</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services were not found: they are installed with the program, under share/orvanta/services.</source>
+        <translation>Die heutigen Dienste wurden nicht gefunden: Sie werden mit dem Programm unter share/orvanta/services installiert.</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1262,30 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
     <message>
         <source>Import</source>
         <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Hide c&amp;losed services</source>
+        <translation>Ges&amp;chlossene Dienste ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s services…</source>
+        <translation>&amp;Heutige Dienste…</translation>
+    </message>
+    <message>
+        <source>, closed</source>
+        <translation>, eingestellt</translation>
+    </message>
+    <message>
+        <source>Take every service whose search has closed out of the searches, in every category.</source>
+        <translation>Jeden Dienst, dessen Suche eingestellt wurde, in allen Kategorien aus den Suchen nehmen.</translation>
+    </message>
+    <message>
+        <source>Every service whose search has closed is hidden already.</source>
+        <translation>Jeder Dienst, dessen Suche eingestellt wurde, ist schon ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2 categories.</source>
+        <translation>%1 Dienste in %2 Kategorien importiert.</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,13 @@
     </message>
 </context>
 <context>
+    <name>ClosedServices</name>
+    <message>
+        <source>%1: this search closed in %2</source>
+        <translation>%1: esta búsqueda cerró en %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -657,6 +664,18 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
     <message>
         <source>No browser profile and no web shortcuts were found for this user.</source>
         <translation>No se encontró ningún perfil de navegador ni atajos web para este usuario.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services</source>
+        <translation>Servicios de hoy</translation>
+    </message>
+    <message>
+        <source>%1 (already yours)</source>
+        <translation>%1 (ya lo tiene)</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services were not found: they are installed with the program, under share/orvanta/services.</source>
+        <translation>No se encontraron los servicios de hoy: se instalan con el programa, en share/orvanta/services.</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1262,30 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
     <message>
         <source>Import</source>
         <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Hide c&amp;losed services</source>
+        <translation>Ocultar servicios &amp;cerrados</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s services…</source>
+        <translation>Servicios de &amp;hoy…</translation>
+    </message>
+    <message>
+        <source>, closed</source>
+        <translation>, cerrado</translation>
+    </message>
+    <message>
+        <source>Take every service whose search has closed out of the searches, in every category.</source>
+        <translation>Quitar de las búsquedas, en todas las categorías, cada servicio cuya búsqueda ha cerrado.</translation>
+    </message>
+    <message>
+        <source>Every service whose search has closed is hidden already.</source>
+        <translation>Todos los servicios cuya búsqueda ha cerrado ya están ocultos.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2 categories.</source>
+        <translation>Se importaron %1 servicios en %2 categorías.</translation>
     </message>
 </context>
 <context>

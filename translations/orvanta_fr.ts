@@ -143,6 +143,13 @@
     </message>
 </context>
 <context>
+    <name>ClosedServices</name>
+    <message>
+        <source>%1: this search closed in %2</source>
+        <translation>%1 : cette recherche a fermé en %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -657,6 +664,18 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
     <message>
         <source>No browser profile and no web shortcuts were found for this user.</source>
         <translation>Aucun profil de navigateur ni aucun raccourci web n&apos;a été trouvé pour cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services</source>
+        <translation>Services d&apos;aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>%1 (already yours)</source>
+        <translation>%1 (vous l’avez déjà)</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services were not found: they are installed with the program, under share/orvanta/services.</source>
+        <translation>Les services d&apos;aujourd&apos;hui sont introuvables : ils sont installés avec le programme, sous share/orvanta/services.</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1262,30 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
     <message>
         <source>Import</source>
         <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Hide c&amp;losed services</source>
+        <translation>Masquer les services &amp;fermés</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s services…</source>
+        <translation>Services d&apos;au&amp;jourd&apos;hui…</translation>
+    </message>
+    <message>
+        <source>, closed</source>
+        <translation>, fermé</translation>
+    </message>
+    <message>
+        <source>Take every service whose search has closed out of the searches, in every category.</source>
+        <translation>Retirer des recherches, dans toutes les catégories, chaque service dont la recherche a fermé.</translation>
+    </message>
+    <message>
+        <source>Every service whose search has closed is hidden already.</source>
+        <translation>Tous les services dont la recherche a fermé sont déjà masqués.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2 categories.</source>
+        <translation>%1 services importés dans %2 catégories.</translation>
     </message>
 </context>
 <context>

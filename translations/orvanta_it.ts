@@ -143,6 +143,13 @@
     </message>
 </context>
 <context>
+    <name>ClosedServices</name>
+    <message>
+        <source>%1: this search closed in %2</source>
+        <translation>%1: questa ricerca ha chiuso nel %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -657,6 +664,18 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
     <message>
         <source>No browser profile and no web shortcuts were found for this user.</source>
         <translation>Non è stato trovato alcun profilo del browser né alcuna scorciatoia web per questo utente.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services</source>
+        <translation>Servizi di oggi</translation>
+    </message>
+    <message>
+        <source>%1 (already yours)</source>
+        <translation>%1 (già presente)</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services were not found: they are installed with the program, under share/orvanta/services.</source>
+        <translation>I servizi di oggi non sono stati trovati: si installano con il programma, in share/orvanta/services.</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1262,30 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
     <message>
         <source>Import</source>
         <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Hide c&amp;losed services</source>
+        <translation>Nascondi servizi c&amp;hiusi</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s services…</source>
+        <translation>Servizi di &amp;oggi…</translation>
+    </message>
+    <message>
+        <source>, closed</source>
+        <translation>, chiuso</translation>
+    </message>
+    <message>
+        <source>Take every service whose search has closed out of the searches, in every category.</source>
+        <translation>Togliere dalle ricerche, in ogni categoria, ogni servizio la cui ricerca ha chiuso.</translation>
+    </message>
+    <message>
+        <source>Every service whose search has closed is hidden already.</source>
+        <translation>Tutti i servizi la cui ricerca ha chiuso sono già nascosti.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2 categories.</source>
+        <translation>Importati %1 servizi in %2 categorie.</translation>
     </message>
 </context>
 <context>

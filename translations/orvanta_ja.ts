@@ -143,6 +143,13 @@
     </message>
 </context>
 <context>
+    <name>ClosedServices</name>
+    <message>
+        <source>%1: this search closed in %2</source>
+        <translation>%1: この検索は %2 年に終了しました</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -656,6 +663,18 @@ request and comes to the front; no second window opens.
     <message>
         <source>No browser profile and no web shortcuts were found for this user.</source>
         <translation>このユーザーのブラウザー プロファイルも Web ショートカットも見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services</source>
+        <translation>現在のサービス</translation>
+    </message>
+    <message>
+        <source>%1 (already yours)</source>
+        <translation>%1（登録済み）</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services were not found: they are installed with the program, under share/orvanta/services.</source>
+        <translation>現在のサービスが見つかりません。これらはプログラムと一緒に share/orvanta/services にインストールされます。</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1261,30 @@ request and comes to the front; no second window opens.
     <message>
         <source>Import</source>
         <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Hide c&amp;losed services</source>
+        <translation>終了したサービスを隠す(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s services…</source>
+        <translation>現在のサービス(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>, closed</source>
+        <translation>、終了</translation>
+    </message>
+    <message>
+        <source>Take every service whose search has closed out of the searches, in every category.</source>
+        <translation>検索が終了したサービスを、すべてのカテゴリで検索から外します。</translation>
+    </message>
+    <message>
+        <source>Every service whose search has closed is hidden already.</source>
+        <translation>検索が終了したサービスはすべて隠されています。</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2 categories.</source>
+        <translation>%1 件のサービスを %2 個のカテゴリにインポートしました。</translation>
     </message>
 </context>
 <context>

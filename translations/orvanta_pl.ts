@@ -143,6 +143,13 @@
     </message>
 </context>
 <context>
+    <name>ClosedServices</name>
+    <message>
+        <source>%1: this search closed in %2</source>
+        <translation>%1: ta wyszukiwarka została zamknięta w %2 r.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -658,6 +665,18 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
     <message>
         <source>No browser profile and no web shortcuts were found for this user.</source>
         <translation>Nie znaleziono dla tego użytkownika żadnego profilu przeglądarki ani skrótów sieciowych.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services</source>
+        <translation>Dzisiejsze serwisy</translation>
+    </message>
+    <message>
+        <source>%1 (already yours)</source>
+        <translation>%1 (już masz)</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services were not found: they are installed with the program, under share/orvanta/services.</source>
+        <translation>Nie znaleziono dzisiejszych serwisów: instaluje się je z programem, w share/orvanta/services.</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1263,30 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
     <message>
         <source>Import</source>
         <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Hide c&amp;losed services</source>
+        <translation>Ukryj z&amp;amknięte serwisy</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s services…</source>
+        <translation>&amp;Dzisiejsze serwisy…</translation>
+    </message>
+    <message>
+        <source>, closed</source>
+        <translation>, zamknięty</translation>
+    </message>
+    <message>
+        <source>Take every service whose search has closed out of the searches, in every category.</source>
+        <translation>Usuń z wyszukiwań, we wszystkich kategoriach, każdy serwis, którego wyszukiwarka została zamknięta.</translation>
+    </message>
+    <message>
+        <source>Every service whose search has closed is hidden already.</source>
+        <translation>Wszystkie serwisy, których wyszukiwarki zamknięto, są już ukryte.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2 categories.</source>
+        <translation>Zaimportowano serwisy (%1) do kategorii (%2).</translation>
     </message>
 </context>
 <context>

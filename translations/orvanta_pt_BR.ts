@@ -143,6 +143,13 @@
     </message>
 </context>
 <context>
+    <name>ClosedServices</name>
+    <message>
+        <source>%1: this search closed in %2</source>
+        <translation>%1: esta busca foi encerrada em %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -657,6 +664,18 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
     <message>
         <source>No browser profile and no web shortcuts were found for this user.</source>
         <translation>Nenhum perfil de navegador e nenhum atalho da web foram encontrados para este usuário.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services</source>
+        <translation>Serviços de hoje</translation>
+    </message>
+    <message>
+        <source>%1 (already yours)</source>
+        <translation>%1 (já é seu)</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services were not found: they are installed with the program, under share/orvanta/services.</source>
+        <translation>Os serviços de hoje não foram encontrados: eles são instalados com o programa, em share/orvanta/services.</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1262,30 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
     <message>
         <source>Import</source>
         <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Hide c&amp;losed services</source>
+        <translation>Ocultar serviços &amp;encerrados</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s services…</source>
+        <translation>Serviços de &amp;hoje…</translation>
+    </message>
+    <message>
+        <source>, closed</source>
+        <translation>, encerrado</translation>
+    </message>
+    <message>
+        <source>Take every service whose search has closed out of the searches, in every category.</source>
+        <translation>Tirar das buscas, em todas as categorias, cada serviço cuja busca foi encerrada.</translation>
+    </message>
+    <message>
+        <source>Every service whose search has closed is hidden already.</source>
+        <translation>Todos os serviços cuja busca foi encerrada já estão ocultos.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2 categories.</source>
+        <translation>%1 serviços importados em %2 categorias.</translation>
     </message>
 </context>
 <context>

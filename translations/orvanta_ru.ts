@@ -143,6 +143,13 @@
     </message>
 </context>
 <context>
+    <name>ClosedServices</name>
+    <message>
+        <source>%1: this search closed in %2</source>
+        <translation>%1: этот поиск закрылся в %2 году</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -658,6 +665,18 @@ request and comes to the front; no second window opens.
     <message>
         <source>No browser profile and no web shortcuts were found for this user.</source>
         <translation>Для этого пользователя не найдено ни профилей браузеров, ни веб-сокращений.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services</source>
+        <translation>Современные службы</translation>
+    </message>
+    <message>
+        <source>%1 (already yours)</source>
+        <translation>%1 (уже есть)</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services were not found: they are installed with the program, under share/orvanta/services.</source>
+        <translation>Современные службы не найдены: они устанавливаются вместе с программой в share/orvanta/services.</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1263,30 @@ request and comes to the front; no second window opens.
     <message>
         <source>Import</source>
         <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Hide c&amp;losed services</source>
+        <translation>Скрыть за&amp;крытые службы</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s services…</source>
+        <translation>&amp;Современные службы…</translation>
+    </message>
+    <message>
+        <source>, closed</source>
+        <translation>, закрыт</translation>
+    </message>
+    <message>
+        <source>Take every service whose search has closed out of the searches, in every category.</source>
+        <translation>Убрать из поиска во всех категориях каждую службу, поиск которой закрылся.</translation>
+    </message>
+    <message>
+        <source>Every service whose search has closed is hidden already.</source>
+        <translation>Все службы, поиск которых закрылся, уже скрыты.</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2 categories.</source>
+        <translation>Импортировано служб: %1, в категорий: %2.</translation>
     </message>
 </context>
 <context>

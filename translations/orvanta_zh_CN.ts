@@ -143,6 +143,13 @@
     </message>
 </context>
 <context>
+    <name>ClosedServices</name>
+    <message>
+        <source>%1: this search closed in %2</source>
+        <translation>%1：此搜索已于 %2 年关闭</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not an Orvanta window module</source>
@@ -656,6 +663,18 @@ request and comes to the front; no second window opens.
     <message>
         <source>No browser profile and no web shortcuts were found for this user.</source>
         <translation>没有为此用户找到任何浏览器配置文件或网页快捷方式。</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services</source>
+        <translation>当今的服务</translation>
+    </message>
+    <message>
+        <source>%1 (already yours)</source>
+        <translation>%1（已有）</translation>
+    </message>
+    <message>
+        <source>Today&apos;s services were not found: they are installed with the program, under share/orvanta/services.</source>
+        <translation>未找到当今的服务：它们随程序安装在 share/orvanta/services 下。</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1261,30 @@ request and comes to the front; no second window opens.
     <message>
         <source>Import</source>
         <translation>导入</translation>
+    </message>
+    <message>
+        <source>Hide c&amp;losed services</source>
+        <translation>隐藏已关闭的服务(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s services…</source>
+        <translation>当今的服务(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>, closed</source>
+        <translation>，已关闭</translation>
+    </message>
+    <message>
+        <source>Take every service whose search has closed out of the searches, in every category.</source>
+        <translation>在所有类别中，将搜索已关闭的服务移出搜索。</translation>
+    </message>
+    <message>
+        <source>Every service whose search has closed is hidden already.</source>
+        <translation>所有搜索已关闭的服务都已隐藏。</translation>
+    </message>
+    <message>
+        <source>Imported %1 services into %2 categories.</source>
+        <translation>已将 %1 个服务导入 %2 个类别。</translation>
     </message>
 </context>
 <context>

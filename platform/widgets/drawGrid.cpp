@@ -189,6 +189,16 @@ QString DrawGrid::rowDescription(int row) const
     return d->rowDescription && row >= 0 && row < rowCount() ? d->rowDescription(row) : QString();
 }
 
+void DrawGrid::setRowToolTipProvider(std::function<QString(int)> provider)
+{
+    d->rowToolTip = std::move(provider);
+}
+
+QString DrawGrid::rowToolTip(int row) const
+{
+    return d->rowToolTip && row >= 0 && row < rowCount() ? d->rowToolTip(row) : QString();
+}
+
 void DrawGrid::requestContextMenuAt(int row)
 {
     QRect cell = cellRect(0, row);
@@ -240,10 +250,13 @@ void DrawGrid::scrollContentsBy(int, int)
 
 bool DrawGrid::viewportEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+    if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        QToolTip::showText(help->globalPos(), toolTip(), viewport());
-        return true;
+        const QString own = rowToolTip(rowAt(help->pos()));
+        if (const QString tip = own.isEmpty() ? toolTip() : own; !tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, viewport());
+            return true;
+        }
     }
     return QAbstractScrollArea::viewportEvent(event);
 }

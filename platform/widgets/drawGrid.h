@@ -84,6 +84,10 @@ public:
     QString rowText(int row) const;
     void setRowDescriptionProvider(std::function<QString(int row)> provider);
     QString rowDescription(int row) const;
+    // A row's own tool tip, shown over it in place of the grid's when it is
+    // not empty.
+    void setRowToolTipProvider(std::function<QString(int row)> provider);
+    QString rowToolTip(int row) const;
     // The rows now stand for other things (a category switch): assistive
     // technology reads them anew.
     void announceRowsChanged();

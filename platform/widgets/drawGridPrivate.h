@@ -34,6 +34,7 @@ struct DrawGrid::Private {
     DrawCellHandler drawCell;
     std::function<QString(int)> rowText;
     std::function<QString(int)> rowDescription;
+    std::function<QString(int)> rowToolTip;
     // The rows' names as assistive technology was last told them.
     QStringList namesTold;
     QPainter *canvas = nullptr;

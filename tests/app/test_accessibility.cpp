@@ -284,7 +284,9 @@ private Q_SLOTS:
                  u"2 selected, http://www.go.com/"_s);
         QCOMPARE(iface->child(2)->text(QAccessible::Description),
                  u"2 selected, http://www.google.com/"_s);
-        QCOMPARE(iface->child(4)->text(QAccessible::Description), u"http://www.altavista.com/"_s);
+        // A row outside the selection says no count (this one, that its search closed).
+        QCOMPARE(iface->child(4)->text(QAccessible::Description),
+                 u"AltaVista: this search closed in 2013"_s);
 
         // Back to one row: the count goes.
         recorder.events.clear();
