@@ -306,6 +306,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
         <source>--category is given more than once</source>
         <translation>--category ist mehrfach angegeben</translation>
     </message>
+    <message>
+        <source>no service has the shortcut or the name &apos;%1&apos;</source>
+        <translation>kein Dienst hat das Kürzel oder den Namen „%1“</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -487,6 +491,14 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
         <source>The name may not contain double quotes (&quot;).</source>
         <translation>Der Name darf keine doppelten Anführungszeichen (&quot;) enthalten.</translation>
     </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; may contain only letters and digits.</source>
+        <translation>Das Kürzel „%1“ darf nur Buchstaben und Ziffern enthalten.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by %2 (%3).</source>
+        <translation>Das Kürzel „%1“ wird bereits von %2 (%3) verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
@@ -561,6 +573,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
     <message>
         <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
         <translation>„%1“ ist zu lang für eine OpenSearch-Beschreibung von höchstens %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 It was imported without it.</source>
+        <translation>%1: %2 Der Dienst wurde ohne dieses Kürzel importiert.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +918,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
         <source>Choose a search engine and press Return to search it, or the menu key for content help</source>
         <translation>Wählen Sie eine Suchmaschine und drücken Sie die Eingabetaste, um sie zu durchsuchen, oder die Menütaste für das Kontextmenü</translation>
     </message>
+    <message>
+        <source>The settings file %1 is too large to read.</source>
+        <translation>Die Einstellungsdatei %1 ist zu groß zum Lesen.</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -976,6 +996,22 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Shor&amp;tcut:</source>
+        <translation>Kür&amp;zel:</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Letters and digits that name this service alone wherever a search is typed: &quot;wp storm&quot; in the desktop&apos;s search. Separate several with commas.</source>
+        <translation>Buchstaben und Ziffern, die nur diesen Dienst bezeichnen, wo immer eine Suche eingegeben wird: „wp sturm“ in der Suche des Desktops. Mehrere durch Kommas trennen.</translation>
+    </message>
+    <message>
+        <source>none when empty; several separated by commas</source>
+        <translation>leer: keines; mehrere durch Kommas getrennt</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1275,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
     <message>
         <source>Import</source>
         <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>, shortcut %1</source>
+        <translation>, Kürzel %1</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
         <source>--category is given more than once</source>
         <translation>--category se ha indicado más de una vez</translation>
     </message>
+    <message>
+        <source>no service has the shortcut or the name &apos;%1&apos;</source>
+        <translation>ningún servicio tiene el atajo o el nombre «%1»</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -487,6 +491,14 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
         <source>The name may not contain double quotes (&quot;).</source>
         <translation>El nombre no puede contener comillas dobles (&quot;).</translation>
     </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; may contain only letters and digits.</source>
+        <translation>El atajo «%1» solo puede contener letras y dígitos.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by %2 (%3).</source>
+        <translation>El atajo «%1» ya lo usa %2 (%3).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
@@ -561,6 +573,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
     <message>
         <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
         <translation>«%1» es demasiado largo para una descripción OpenSearch de como máximo %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 It was imported without it.</source>
+        <translation>%1: %2 Se importó sin ese atajo.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +918,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
         <source>Choose a search engine and press Return to search it, or the menu key for content help</source>
         <translation>Elija un buscador y pulse Intro para buscar en él, o la tecla de menú para el menú contextual</translation>
     </message>
+    <message>
+        <source>The settings file %1 is too large to read.</source>
+        <translation>El archivo de configuración %1 es demasiado grande para leerlo.</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -976,6 +996,22 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
     <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Shor&amp;tcut:</source>
+        <translation>A&amp;tajo:</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Letters and digits that name this service alone wherever a search is typed: &quot;wp storm&quot; in the desktop&apos;s search. Separate several with commas.</source>
+        <translation>Letras y dígitos que nombran solo este servicio dondequiera que se escriba una búsqueda: «wp tormenta» en la búsqueda del escritorio. Separe varios con comas.</translation>
+    </message>
+    <message>
+        <source>none when empty; several separated by commas</source>
+        <translation>vacío: ninguno; varios separados por comas</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1275,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
     <message>
         <source>Import</source>
         <translation>Importar</translation>
+    </message>
+    <message>
+        <source>, shortcut %1</source>
+        <translation>, atajo %1</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
         <source>--category is given more than once</source>
         <translation>--category è indicato più di una volta</translation>
     </message>
+    <message>
+        <source>no service has the shortcut or the name &apos;%1&apos;</source>
+        <translation>nessun servizio ha la scorciatoia o il nome «%1»</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -487,6 +491,14 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
         <source>The name may not contain double quotes (&quot;).</source>
         <translation>Il nome non può contenere virgolette doppie (&quot;).</translation>
     </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; may contain only letters and digits.</source>
+        <translation>La scorciatoia «%1» può contenere solo lettere e cifre.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by %2 (%3).</source>
+        <translation>La scorciatoia «%1» è già usata da %2 (%3).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
@@ -561,6 +573,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
     <message>
         <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
         <translation>«%1» è troppo lungo per una descrizione OpenSearch di al massimo %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 It was imported without it.</source>
+        <translation>%1: %2 È stato importato senza questa scorciatoia.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +918,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
         <source>Choose a search engine and press Return to search it, or the menu key for content help</source>
         <translation>Scegli un motore di ricerca e premi Invio per cercarvi, o il tasto menu per il menu contestuale</translation>
     </message>
+    <message>
+        <source>The settings file %1 is too large to read.</source>
+        <translation>Il file delle impostazioni %1 è troppo grande per essere letto.</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -976,6 +996,22 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
     <message>
         <source>Warning</source>
         <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Shor&amp;tcut:</source>
+        <translation>Scorcia&amp;toia:</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>Letters and digits that name this service alone wherever a search is typed: &quot;wp storm&quot; in the desktop&apos;s search. Separate several with commas.</source>
+        <translation>Lettere e cifre che indicano solo questo servizio ovunque si digiti una ricerca: «wp tempesta» nella ricerca del desktop. Separane più d&apos;uno con virgole.</translation>
+    </message>
+    <message>
+        <source>none when empty; several separated by commas</source>
+        <translation>vuoto: nessuna; più di una separate da virgole</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1275,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
     <message>
         <source>Import</source>
         <translation>Importa</translation>
+    </message>
+    <message>
+        <source>, shortcut %1</source>
+        <translation>, scorciatoia %1</translation>
     </message>
 </context>
 <context>

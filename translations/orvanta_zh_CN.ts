@@ -306,6 +306,10 @@ request and comes to the front; no second window opens.
         <source>--category is given more than once</source>
         <translation>--category 被指定了多次</translation>
     </message>
+    <message>
+        <source>no service has the shortcut or the name &apos;%1&apos;</source>
+        <translation>没有快捷键或名称为“%1”的服务</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -486,6 +490,14 @@ request and comes to the front; no second window opens.
         <source>The name may not contain double quotes (&quot;).</source>
         <translation>名称不能包含双引号 (&quot;)。</translation>
     </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; may contain only letters and digits.</source>
+        <translation>快捷键“%1”只能包含字母和数字。</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by %2 (%3).</source>
+        <translation>快捷键“%1”已被 %2 (%3) 使用。</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
@@ -560,6 +572,10 @@ request and comes to the front; no second window opens.
     <message>
         <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
         <translation>“%1”对于最多 %2 的 OpenSearch 描述来说太长。</translation>
+    </message>
+    <message>
+        <source>%1: %2 It was imported without it.</source>
+        <translation>%1：%2 已导入，但不带此快捷键。</translation>
     </message>
 </context>
 <context>
@@ -901,6 +917,10 @@ request and comes to the front; no second window opens.
         <source>Choose a search engine and press Return to search it, or the menu key for content help</source>
         <translation>选择一个搜索引擎，按 Enter 键进行搜索，或按菜单键打开上下文菜单</translation>
     </message>
+    <message>
+        <source>The settings file %1 is too large to read.</source>
+        <translation>设置文件 %1 太大，无法读取。</translation>
+    </message>
 </context>
 <context>
     <name>TServiceForm</name>
@@ -975,6 +995,22 @@ request and comes to the front; no second window opens.
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Shor&amp;tcut:</source>
+        <translation>快捷键(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Letters and digits that name this service alone wherever a search is typed: &quot;wp storm&quot; in the desktop&apos;s search. Separate several with commas.</source>
+        <translation>在任何输入搜索的地方只指代此服务的字母和数字：桌面搜索中的“wp 风暴”。多个之间用逗号分隔。</translation>
+    </message>
+    <message>
+        <source>none when empty; several separated by commas</source>
+        <translation>为空时没有；多个用逗号分隔</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1274,10 @@ request and comes to the front; no second window opens.
     <message>
         <source>Import</source>
         <translation>导入</translation>
+    </message>
+    <message>
+        <source>, shortcut %1</source>
+        <translation>，快捷键 %1</translation>
     </message>
 </context>
 <context>
