@@ -5,10 +5,12 @@
 #include "app/windowStart.h"
 #include "commandline/commandLine.h"
 #include "commandline/requestMessage.h"
+#include "commandline/serviceShortcut.h"
 #include "platform/desktop/fontConfigurationLoad.h"
 #include "platform/desktop/programFile.h"
 #include "platform/desktop/requestChannel.h"
 #include "platform/desktop/translations.h"
+#include "settings/serviceSettings.h"
 #include "settings/settingsLocation.h"
 
 #include <QCoreApplication>
@@ -139,6 +141,17 @@ int main(int argc, char **argv)
     // Decided here, once: the socket is keyed by it, and the window keeps its
     // settings there.
     const SettingsLocation settings = ProgramSettingsLocation();
+    // A shortcut given to --service names its service and category before
+    // the request is handed over; the settings are read for it only then.
+    if (!request.service.isEmpty()) {
+        LoadOwnServicesFrom(settings.path, settings.startingFile);
+        if (const QString problem = ResolveServiceShortcut(request, ShortcutTable::OfOwnServices());
+            !problem.isEmpty()) {
+            language.load();
+            PrintError(problem);
+            return 2;
+        }
+    }
     WindowStart start{argc, argv, request, settings, -1, RequestChannelPath(settings.path), {}};
     // A plain start opens its own window, as it always has, and only takes
     // the socket when no program has it, so that a later `orvanta --show`

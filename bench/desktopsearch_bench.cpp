@@ -97,7 +97,8 @@ QByteArray OwnServicesSettings(int count)
         const QByteArray n = QByteArray::number(i);
         const QByteArray name = (i <= 300 ? "Tides " : "Harbour ") + n;
         ini += "[Type3 Service " + n + "]\nName=" + name + "\nHomePage=http://tides" + n +
-               ".example/\nSearch=http://tides" + n + ".example/?q={searchTerms}\n";
+               ".example/\nSearch=http://tides" + n + ".example/?q={searchTerms}\nShortcut=t" + n +
+               "\n";
     }
     return ini;
 }
@@ -193,7 +194,7 @@ QDBusMessage ProviderCall(const QString &method)
 
 // The figures of the runs, each list one value per run.
 struct Figures {
-    QList<double> cold, bareCold, warm, ownPrefix, empty, activation, handOver;
+    QList<double> cold, bareCold, warm, ownPrefix, shortcut, empty, activation, handOver;
 };
 
 // Cold: neither service runs; the first of the two alternates.
@@ -218,8 +219,10 @@ bool MeasureCold(QDBusConnection &bus, bool oursFirst, Figures &figures)
 // Warm, on the service just started: medians of 20 calls each.
 bool MeasureWarm(QDBusConnection &bus, Figures &figures)
 {
-    QList<double> w, p, e;
+    QList<double> w, p, k, e;
     for (int i = 0; i < 20; ++i) {
+        k << TimedCall(bus, ProviderCall(u"GetInitialResultSet"_s)
+                                << QStringList{u"t150"_s, u"storm"_s, u"surge"_s});
         w << TimedCall(bus, ProviderCall(u"GetInitialResultSet"_s)
                                 << QStringList{u"news"_s, u"storm"_s, u"surge"_s});
         p << TimedCall(bus, ProviderCall(u"GetInitialResultSet"_s)
@@ -229,8 +232,9 @@ bool MeasureWarm(QDBusConnection &bus, Figures &figures)
     }
     figures.warm << Median(w);
     figures.ownPrefix << Median(p);
+    figures.shortcut << Median(k);
     figures.empty << Median(e);
-    return Median(w) >= 0 && Median(p) >= 0 && Median(e) >= 0;
+    return Median(w) >= 0 && Median(p) >= 0 && Median(k) >= 0 && Median(e) >= 0;
 }
 
 // Activation against the hand-over of today; the first of the two alternates.
@@ -361,6 +365,9 @@ void PrintFigures(const Figures &f, const ScalingFigures &few, const ScalingFigu
     PrintComparison("warm: \"tides storm\": 300 own services match, 300 results",
                     "baseline: an empty method of the same service", Median(f.ownPrefix),
                     Median(f.empty));
+    PrintComparison("warm: \"t150 storm surge\": a shortcut, one service first",
+                    "baseline: \"news storm surge\", a category", Median(f.shortcut),
+                    Median(f.warm));
     PrintRatio("activation: ActivateResult to the searches started",
                "baseline: orvanta --search handed over, the same", Median(f.activation),
                Median(f.handOver), 1.2);

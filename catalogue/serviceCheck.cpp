@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/serviceCheck.h"
 
+#include "catalogue/serviceShortcuts.h"
 #include "platform/desktop/textEncoding.h"
 
 #include <QCoreApplication>
@@ -275,6 +276,16 @@ ServiceCheck CheckService(const OwnService &service)
             "ServiceCheck", "The name may not contain line breaks or control characters.");
         return check;
     }
+    check.field = ServiceField::Shortcut;
+    for (const QString &shortcut : service.shortcuts) {
+        if (!IsShortcut(shortcut.trimmed())) {
+            check.error =
+                QCoreApplication::translate(
+                    "ServiceCheck", "The shortcut \"%1\" may contain only letters and digits.")
+                    .arg(shortcut.trimmed());
+            return check;
+        }
+    }
     check.field = ServiceField::Search;
     if (home.isEmpty() && search.isEmpty()) {
         check.error = QCoreApplication::translate(
@@ -311,6 +322,8 @@ OwnService CompletedService(const OwnService &service)
     done.searchAddress = service.searchAddress.trimmed();
     done.encoding = service.encoding.trimmed();
     done.picture = service.picture.trimmed();
+    for (const QString &shortcut : service.shortcuts)
+        done.shortcuts << shortcut.trimmed();
     if (!done.searchAddress.isEmpty() && KeywordPlaceholder(done.searchAddress).isEmpty()) {
         if (done.homePage.isEmpty())
             done.homePage = done.searchAddress;

@@ -12,7 +12,7 @@
 // accepts it only after the user has read it (an address without a place
 // for the keyword is kept as a home page only).
 // The field a check's message is about.
-enum class ServiceField { None, Name, Search, Home, Encoding, Picture };
+enum class ServiceField { None, Name, Shortcut, Search, Home, Encoding, Picture };
 
 struct ServiceCheck {
     QString error;

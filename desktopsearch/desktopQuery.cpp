@@ -102,23 +102,43 @@ QList<DesktopResult> NamedServiceResults(const QString &first, const QString &re
     return results;
 }
 
+// The service a shortcut names, searched for the rest of the terms: "wp
+// storm", KDE's "wp:storm" and the bang form "!wp storm". A first term that
+// names a category is no shortcut; "!news" and "news:" still are.
+std::optional<DesktopResult> ShortcutResult(const QStringList &terms, ServiceRowIndex *rows)
+{
+    const QString &first = terms.first();
+    QStringList rest = terms.mid(1);
+    QString key = first;
+    if (first.startsWith(u'!')) {
+        key = first.mid(1);
+    } else if (const qsizetype colon = first.indexOf(u':'); colon > 0) {
+        key = first.left(colon);
+        if (colon + 1 < first.size())
+            rest.prepend(first.mid(colon + 1));
+    } else if (CategoryOfTerm(first) != 0) {
+        return std::nullopt;
+    }
+    const QString keyword = rest.join(u' ');
+    if (keyword.isEmpty() || !KeywordProblem(keyword).isEmpty() || !IsShortcut(key))
+        return std::nullopt;
+    const std::optional<ShortcutOwner> owner =
+        rows ? rows->shortcuts().owner(key) : ShortcutTable::OfOwnServices().owner(key);
+    if (!owner || !ServiceNameProblem(owner->name).isEmpty())
+        return std::nullopt;
+    return DesktopResult{owner->category, owner->name, keyword};
+}
+
 QString Quoted(const QString &keyword)
 {
     return u"\u201c"_s + keyword + u"\u201d"_s;
 }
 
-// Separates the parts of an identifier; a keyword never holds it (no control
-// characters), a service name is percent-encoded.
-constexpr QChar IdSeparator = u':';
-
-} // namespace
-
-QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse,
-                                    ServiceRowIndex *rows)
+// The results of the terms without shortcuts.
+QList<DesktopResult> OrdinaryResults(const QStringList &terms, int categoryInUse,
+                                     ServiceRowIndex *rows)
 {
     const QString keyword = terms.join(u' ');
-    if (!KeywordProblem(keyword).isEmpty())
-        return {};
     const QString first = terms.first();
     const QString rest = terms.mid(1).join(u' ');
     const bool restIsKeyword = terms.size() > 1 && KeywordProblem(rest).isEmpty();
@@ -133,6 +153,27 @@ QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse,
         return results;
     for (const int c : CategoryOrder(categoryInUse))
         results.append({c, QString(), keyword});
+    return results;
+}
+
+// Separates the parts of an identifier; a keyword never holds it (no control
+// characters), a service name is percent-encoded.
+constexpr QChar IdSeparator = u':';
+
+} // namespace
+
+QList<DesktopResult> DesktopResults(const QStringList &terms, int categoryInUse,
+                                    ServiceRowIndex *rows)
+{
+    const QString keyword = terms.join(u' ');
+    if (!KeywordProblem(keyword).isEmpty())
+        return {};
+    QList<DesktopResult> results = OrdinaryResults(terms, categoryInUse, rows);
+    // The one service a shortcut names comes first, once.
+    if (const std::optional<DesktopResult> named = ShortcutResult(terms, rows)) {
+        results.removeAll(*named);
+        results.prepend(*named);
+    }
     return results;
 }
 
@@ -174,8 +215,16 @@ const QList<int> &ServiceRowIndex::rowsBeginningWith(int c, char32_t folded)
     return found == byLetter->cend() ? none : *found;
 }
 
+const ShortcutTable &ServiceRowIndex::shortcuts()
+{
+    if (!m_shortcuts)
+        m_shortcuts = ShortcutTable::OfOwnServices();
+    return *m_shortcuts;
+}
+
 void ServiceRowIndex::clear()
 {
+    m_shortcuts.reset();
     for (std::optional<QHash<QString, int>> &firstRows : m_firstRows)
         firstRows.reset();
     for (std::optional<QHash<char32_t, QList<int>>> &byLetter : m_byFirstLetter)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/categories.h"
+#include "catalogue/serviceShortcuts.h"
 #include "commandline/commandLine.h"
 
 #include <QHash>
@@ -21,6 +22,10 @@
 //   news storm surge   -> "Search News for “storm surge”"
 //   yahoo storm        -> "Search Yahoo! (Pages) for “storm”", the same in Images, ...
 //   storm surge        -> one result per category, the one in use first
+//   wp storm, wp:storm, !wp storm
+//                      -> the service whose shortcut is "wp" first, then the
+//                         results of the terms as typed; a category's name
+//                         keeps its meaning before a shortcut of that name
 //
 // Results count the services as the window counts them (own services in,
 // hidden ones out), so the user's own services must be loaded first.
@@ -45,11 +50,14 @@ public:
     // to `folded` (QChar::toCaseFolded), in order: the only rows whose name
     // can begin with a term that begins so, in any letter case.
     const QList<int> &rowsBeginningWith(int c, char32_t folded);
+    // Every category's shortcuts, gathered when first asked for.
+    const ShortcutTable &shortcuts();
     void clear();
 
 private:
     std::array<std::optional<QHash<QString, int>>, CategoryCount + 1> m_firstRows;
     std::array<std::optional<QHash<char32_t, QList<int>>>, CategoryCount + 1> m_byFirstLetter;
+    std::optional<ShortcutTable> m_shortcuts;
 };
 
 // The results for the terms, best first; none for terms that cannot make a

@@ -3,6 +3,7 @@
 #include "servicefiles/browserEngines.h"
 
 #include "catalogue/serviceCheck.h"
+#include "catalogue/serviceShortcuts.h"
 #include "platform/desktop/encodingLabels.h"
 #include "platform/desktop/keyFile.h"
 #include "platform/safeFileRead.h"
@@ -82,6 +83,10 @@ ServiceItem engine(const QString &name, const QString &keyword, const OwnService
         found.name = keyword.trimmed();
     OwnService s = service;
     s.name = found.name;
+    // A keyword of letters and digits is the service's shortcut; others
+    // ("@bookmarks", "example.com") are not taken.
+    if (IsShortcut(found.keyword))
+        s.shortcuts = QStringList{found.keyword};
     const ServiceCheck check = CheckService(s);
     if (!check.ok())
         found.note = check.error;
@@ -159,7 +164,11 @@ int stopWhenLong(void *calls)
 
 QString firefoxKeyword(const QJsonObject &e)
 {
-    const QString alias = e.value(u"_metaData"_s).toObject().value(u"alias"_s).toString();
+    // The user's keyword: in _metaData, or on the engine itself in files of
+    // other versions; else the first of those Firefox defines.
+    QString alias = e.value(u"_metaData"_s).toObject().value(u"alias"_s).toString();
+    if (alias.isEmpty())
+        alias = e.value(u"alias"_s).toString();
     return alias.isEmpty() ? e.value(u"_definedAliases"_s).toArray().at(0).toString() : alias;
 }
 

@@ -3,6 +3,7 @@
 #include "servicefiles/serviceFiles.h"
 
 #include "catalogue/serviceCheck.h"
+#include "catalogue/serviceShortcuts.h"
 #include "platform/desktop/textEncoding.h"
 #include "platform/safeFileRead.h"
 #include "servicefiles/browserEngines.h"
@@ -27,6 +28,40 @@ QString safeFileName(const QString &name)
     while (file.startsWith(u'.'))
         file.remove(0, 1);
     return file.isEmpty() ? u"service"_s : file.left(60);
+}
+
+// The shortcuts of every category, with category c's services as the import
+// has them so far.
+ShortcutTable shortcutsWith(int category, const QList<OwnService> &services)
+{
+    ShortcutTable table;
+    for (int c = 1; c <= CategoryCount; ++c) {
+        const QList<OwnService> &list = c == category ? services : OwnServices(c);
+        for (int i = 0; i < list.size(); ++i)
+            table.add(c, i, list[i]);
+    }
+    return table;
+}
+
+// The service without the shortcuts another service has (the one at `index`
+// of the category, which it replaces, aside): it is still imported, as its
+// shortcuts are a convenience the user can give again, with a line for each.
+OwnService withFreeShortcuts(const OwnService &service, const ShortcutTable &table, int category,
+                             int index, const QString &item, QStringList &messages)
+{
+    OwnService kept = service;
+    kept.shortcuts.clear();
+    for (const QString &shortcut : service.shortcuts) {
+        const std::optional<ShortcutOwner> owner = table.owner(shortcut);
+        if (!owner || (owner->category == category && owner->index == index)) {
+            kept.shortcuts << shortcut;
+            continue;
+        }
+        messages << QCoreApplication::translate("ServiceFiles",
+                                                "%1: %2 It was imported without it.")
+                        .arg(QDir::toNativeSeparators(item), ShortcutTakenText(shortcut, *owner));
+    }
+    return kept;
 }
 
 } // namespace
@@ -72,14 +107,18 @@ ImportReport AddServicesRead(const QList<ServiceItem> &items, int category,
         return report;
     QList<OwnService> services = OwnServices(category);
     DuplicateFinder duplicates(services);
+    ShortcutTable shortcuts = shortcutsWith(category, services);
     for (const ServiceItem &item : items) {
         if (!item.service)
             continue;
-        const OwnService &service = *item.service;
-        const int duplicate = duplicates.duplicateOf(service);
+        const int duplicate = duplicates.duplicateOf(*item.service);
+        QStringList notes;
+        const OwnService service =
+            withFreeShortcuts(*item.service, shortcuts, category, duplicate, item.name, notes);
         if (duplicate < 0) {
             services.append(service);
             duplicates.append(service);
+            shortcuts.add(category, int(services.size() - 1), service);
         } else if (replace && replace(services[duplicate], service)) {
             // In the place, and the settings section, of the one it replaces.
             const QString section = services[duplicate].section;
@@ -89,6 +128,7 @@ ImportReport AddServicesRead(const QList<ServiceItem> &items, int category,
             for (int other; (other = DuplicateIndex(services, service, duplicate)) >= 0;)
                 services.removeAt(other);
             duplicates = DuplicateFinder(services);
+            shortcuts = shortcutsWith(category, services);
         } else {
             report.messages << QCoreApplication::translate(
                                    "ServiceFiles", "%1: \"%2\" is already there; left as it was.")
@@ -96,6 +136,7 @@ ImportReport AddServicesRead(const QList<ServiceItem> &items, int category,
                                         services[duplicate].name);
             continue;
         }
+        report.messages << notes;
         report.added << service;
     }
     SetOwnServices(category, services);
@@ -200,6 +241,11 @@ QByteArray OpenSearchDocument(const OwnService &service)
     xml.writeAttribute(u"method"_s, u"get"_s);
     xml.writeAttribute(u"template"_s, address);
     xml.writeTextElement(MozillaNamespace, u"SearchForm"_s, service.homePage);
+    // Readers that do not know the element skip it; ours reads it back.
+    if (!service.shortcuts.isEmpty()) {
+        xml.writeNamespace(OrvantaNamespace, u"orvanta"_s);
+        xml.writeTextElement(OrvantaNamespace, u"Shortcut"_s, ShortcutsValue(service.shortcuts));
+    }
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;

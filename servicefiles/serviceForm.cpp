@@ -35,7 +35,8 @@ TServiceForm::TServiceForm(QWidget *parent)
     m_ui->setupUi(this);
     for (const char *encoding : Encodings)
         m_ui->EncodingBox->addItem(QLatin1String(encoding));
-    for (QLineEdit *edit : {m_ui->NameEdit, m_ui->SearchEdit, m_ui->HomeEdit, m_ui->PictureEdit}) {
+    for (QLineEdit *edit : {m_ui->NameEdit, m_ui->ShortcutEdit, m_ui->SearchEdit, m_ui->HomeEdit,
+                            m_ui->PictureEdit}) {
         connect(edit, &QLineEdit::textChanged, this, &TServiceForm::check);
         connect(edit, &QLineEdit::textEdited, this, &TServiceForm::typed);
         connect(edit, &QLineEdit::editingFinished, this, &TServiceForm::left);
@@ -71,9 +72,18 @@ void TServiceForm::setExistingNames(const QStringList &names)
     check();
 }
 
+void TServiceForm::setShortcuts(const ShortcutTable &shortcuts, int category, int index)
+{
+    m_shortcuts = shortcuts;
+    m_category = category;
+    m_index = index;
+    check();
+}
+
 void TServiceForm::setService(const OwnService &service)
 {
     m_ui->NameEdit->setText(service.name);
+    m_ui->ShortcutEdit->setText(service.shortcuts.join(u", "_s));
     m_ui->SearchEdit->setText(service.searchAddress);
     m_ui->HomeEdit->setText(service.homePage);
     m_ui->EncodingBox->setCurrentText(service.encoding);
@@ -81,15 +91,24 @@ void TServiceForm::setService(const OwnService &service)
     check();
 }
 
-OwnService TServiceForm::service() const
+OwnService TServiceForm::typedService() const
 {
     OwnService s;
     s.name = m_ui->NameEdit->text();
+    s.shortcuts = ShortcutEntries(m_ui->ShortcutEdit->text());
     s.searchAddress = m_ui->SearchEdit->text();
     s.homePage = m_ui->HomeEdit->text();
     s.encoding = m_ui->EncodingBox->currentText();
     s.picture = m_ui->PictureEdit->text();
-    return CompletedService(s);
+    return s;
+}
+
+OwnService TServiceForm::service() const
+{
+    OwnService s = CompletedService(typedService());
+    // "wp, WP" is one shortcut.
+    s.shortcuts = ShortcutsIn(s.shortcuts.join(u','));
+    return s;
 }
 
 QString TServiceForm::message() const
@@ -109,12 +128,15 @@ bool TServiceForm::acceptable() const
 
 void TServiceForm::check()
 {
-    OwnService s;
-    s.name = m_ui->NameEdit->text();
-    s.searchAddress = m_ui->SearchEdit->text();
-    s.homePage = m_ui->HomeEdit->text();
-    s.encoding = m_ui->EncodingBox->currentText();
+    OwnService s = typedService();
     ServiceCheck result = CheckService(s);
+    if (result.ok()) {
+        if (const std::optional<QString> taken =
+                TakenShortcut(m_shortcuts, s, m_category, m_index)) {
+            result.error = *taken;
+            result.field = ServiceField::Shortcut;
+        }
+    }
     const QString picture = m_ui->PictureEdit->text().trimmed();
     if (result.ok() && !picture.isEmpty()) {
         FitPictureFile(picture, QSize(100, 50), 1, &result.error);
@@ -151,6 +173,8 @@ QWidget *TServiceForm::fieldWidget(ServiceField field) const
     switch (field) {
     case ServiceField::Name:
         return m_ui->NameEdit;
+    case ServiceField::Shortcut:
+        return m_ui->ShortcutEdit;
     case ServiceField::Search:
         return m_ui->SearchEdit;
     case ServiceField::Home:
@@ -172,8 +196,8 @@ void TServiceForm::showMessage(const QString &text, bool error, ServiceField fie
         shown.clear();
     // The field the message is about is described by it, where a screen
     // reader reads it on coming to the field.
-    for (ServiceField f : {ServiceField::Name, ServiceField::Search, ServiceField::Home,
-                           ServiceField::Encoding, ServiceField::Picture}) {
+    for (ServiceField f : {ServiceField::Name, ServiceField::Shortcut, ServiceField::Search,
+                           ServiceField::Home, ServiceField::Encoding, ServiceField::Picture}) {
         const QString description = f == field ? shown : QString();
         if (fieldWidget(f)->accessibleDescription() != description)
             fieldWidget(f)->setAccessibleDescription(description);

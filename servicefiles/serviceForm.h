@@ -4,6 +4,7 @@
 
 #include "catalogue/ownServices.h"
 #include "catalogue/serviceCheck.h"
+#include "catalogue/serviceShortcuts.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -31,6 +32,10 @@ public:
     // The names of the category's other services: a service given one of
     // them is flagged.
     void setExistingNames(const QStringList &names);
+    // Every category's shortcuts, and the place of the service edited (a
+    // category and -1 for a new one): a shortcut another service has is
+    // refused.
+    void setShortcuts(const ShortcutTable &shortcuts, int category, int index);
     // The service as typed, completed for keeping.
     OwnService service() const;
     QString message() const;
@@ -49,7 +54,12 @@ private:
     QWidget *fieldWidget(ServiceField field) const;
 
     std::unique_ptr<Ui::TServiceForm> m_ui;
+    OwnService typedService() const;
+
     QStringList m_existingNames;
+    ShortcutTable m_shortcuts;
+    int m_category = 0;
+    int m_index = -1;
     // Messages show once the user has changed a field and left it (or
     // chosen from a list); while a field is typed in, a message that
     // changes waits until it is left.

@@ -3,6 +3,7 @@
 #include "servicefiles/serviceFormats.h"
 
 #include "catalogue/serviceCheck.h"
+#include "catalogue/serviceShortcuts.h"
 #include "platform/desktop/encodingLabels.h"
 #include "platform/desktop/keyFile.h"
 #include "platform/desktop/textEncoding.h"
@@ -67,6 +68,7 @@ struct Description {
     QString shortName;
     QString inputEncoding;
     QString searchForm;
+    QString shortcuts; // our own extension's
     QList<UrlElement> urls;
     QString error;
 };
@@ -140,6 +142,10 @@ Description readDescription(const QByteArray &bytes)
             --depth;
         } else if (name == u"SearchForm" && description.searchForm.isEmpty()) {
             description.searchForm = text();
+            --depth;
+        } else if (name == u"Shortcut" && xml.namespaceUri() == OrvantaNamespace &&
+                   description.shortcuts.isEmpty()) {
+            description.shortcuts = text();
             --depth;
         } else if (name == u"Url") {
             description.urls.append(readUrlElement(xml));
@@ -242,6 +248,7 @@ ServiceRead openSearchService(const QByteArray &bytes)
         return refused(error);
     service.homePage = IsWebAddress(description.searchForm) ? description.searchForm
                                                             : SiteRoot(service.searchAddress);
+    service.shortcuts = ShortcutsIn(description.shortcuts);
     return checked(service);
 }
 
@@ -277,6 +284,8 @@ ServiceRead webShortcutService(const QByteArray &bytes)
     service.encoding = name;
     service.searchAddress = address;
     service.homePage = SiteRoot(address);
+    // KDE's keys that are letters and digits are the service's shortcuts.
+    service.shortcuts = ShortcutsIn(UnescapeKeyFileString(entry->value(u"Keys"_s)));
     return checked(service);
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "about/makerAddresses.h"
 #include "catalogue/ownServices.h"
 
 #include <QByteArray>
@@ -27,6 +28,9 @@ inline constexpr qsizetype MaxServiceFileSize = 256 * 1024;
 inline const QString OpenSearchNamespace = QStringLiteral("http://a9.com/-/spec/opensearch/1.1/");
 inline const QString MozillaNamespace =
     QStringLiteral("http://www.mozilla.org/2006/browser/search/");
+// Our own extension: <orvanta:Shortcut> holds the service's shortcuts, as
+// the settings keep them ("wp,wiki").
+inline const QString OrvantaNamespace = MakerHomePage() + QStringLiteral("opensearch/1.0/");
 
 ServiceRead ReadOpenSearch(const QByteArray &bytes);
 ServiceRead ReadWebShortcut(const QByteArray &bytes);

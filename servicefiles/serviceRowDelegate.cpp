@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -72,10 +74,28 @@ public:
         }
         painter->setPen(text);
         painter->setFont(bold);
-        const QRect nameLine(lines.left(), top, right - lines.left() + 1, lineHeight);
-        painter->drawText(nameLine, Qt::AlignLeft | Qt::AlignVCenter,
-                          boldMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
-                                                 Qt::ElideRight, nameLine.width()));
+        QRect nameLine(lines.left(), top, right - lines.left() + 1, lineHeight);
+        // The shortcuts after the name, in the plain font and greyed, as far
+        // as the name leaves room: "Wikipedia (wp)".
+        const QString shortcuts = index.data(ShortcutsRole).toString();
+        const QString shownShortcuts = shortcuts.isEmpty() ? QString() : u" ("_s + shortcuts + u')';
+        const int shortcutsWidth =
+            std::min(option.fontMetrics.horizontalAdvance(shownShortcuts), nameLine.width() / 3);
+        nameLine.setWidth(nameLine.width() - shortcutsWidth);
+        const QString name = boldMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
+                                                    Qt::ElideRight, nameLine.width());
+        painter->drawText(nameLine, Qt::AlignLeft | Qt::AlignVCenter, name);
+        if (!shownShortcuts.isEmpty()) {
+            painter->setFont(option.font);
+            painter->setPen(option.palette.color(
+                QPalette::Disabled, selected ? QPalette::HighlightedText : QPalette::Text));
+            const QRect after(nameLine.left() + boldMetrics.horizontalAdvance(name), top,
+                              shortcutsWidth, lineHeight);
+            painter->drawText(
+                after, Qt::AlignLeft | Qt::AlignVCenter,
+                option.fontMetrics.elidedText(shownShortcuts, Qt::ElideRight, after.width()));
+            painter->setPen(text);
+        }
         painter->setFont(option.font);
         const QRect addressLine(lines.left(), top + lineHeight, lines.width(), lineHeight);
         painter->drawText(addressLine, Qt::AlignLeft | Qt::AlignVCenter,

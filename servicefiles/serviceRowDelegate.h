@@ -14,6 +14,8 @@ constexpr int OwnRole = Qt::UserRole + 1;
 constexpr int AddressRole = Qt::UserRole + 2;
 // Marks shown after the name: "own", "hidden".
 constexpr int MarksRole = Qt::UserRole + 3;
+// An own service's shortcuts ("wp, wiki"), shown greyed after the name.
+constexpr int ShortcutsRole = Qt::UserRole + 4;
 } // namespace ServiceRowRole
 
 // Every row of the list alike, built-in or own: the logo (or monogram), the

@@ -9,6 +9,7 @@
 #include "catalogue/logoLists.h"
 #include "catalogue/serviceCheck.h"
 #include "catalogue/serviceNames.h"
+#include "catalogue/serviceShortcuts.h"
 #include "platform/session/chooserFolder.h"
 #include "platform/session/errorBox.h"
 #include "platform/widgets/accessibleRoles.h"
@@ -161,6 +162,13 @@ void TServicesForm::fillList(int selectBuiltIn, int selectOwn)
             service.searchAddress.isEmpty() ? service.homePage : service.searchAddress;
         QListWidgetItem *item =
             add(service.name, address, m_logos.picture(service, ratio), {u"own"_s}, 0, i);
+        // Its shortcuts beside the name, as browsers show their keywords.
+        if (!service.shortcuts.isEmpty()) {
+            const QString shortcuts = service.shortcuts.join(u", "_s);
+            item->setData(ServiceRowRole::ShortcutsRole, shortcuts);
+            item->setData(Qt::AccessibleTextRole, item->data(Qt::AccessibleTextRole).toString() +
+                                                      tr(", shortcut %1").arg(shortcuts));
+        }
         if (i == selectOwn)
             list->setCurrentItem(item);
     }
@@ -278,6 +286,7 @@ void TServicesForm::AddClick()
     TServiceForm form(this);
     form.setWindowTitle(tr("New service"));
     form.setExistingNames(namesBesides(-1));
+    form.setShortcuts(ShortcutTable::OfOwnServices(), category(), -1);
     while (form.exec() == QDialog::Accepted) {
         if (keep(form.service(), -1)) {
             // The keyboard goes on from the service kept, selected in the list.
@@ -295,6 +304,7 @@ void TServicesForm::EditClick()
     TServiceForm form(this);
     form.setWindowTitle(tr("Edit Service"));
     form.setExistingNames(namesBesides(index));
+    form.setShortcuts(ShortcutTable::OfOwnServices(), category(), index);
     form.setService(OwnServices(category())[index]);
     while (form.exec() == QDialog::Accepted) {
         if (keep(form.service(), index)) {

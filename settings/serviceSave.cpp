@@ -7,6 +7,7 @@
 
 #include "catalogue/ownServices.h"
 #include "catalogue/serviceCheck.h"
+#include "catalogue/serviceShortcuts.h"
 #include "settings/iniFile.h"
 #include "settings/iniLine.h"
 #include "settings/serviceSections.h"
@@ -39,6 +40,9 @@ void writeService(IniFile &ini, const QString &section, const OwnService &servic
     ini.WriteString(section, u"Encoding"_s, service.encoding);
     if (!service.picture.isEmpty())
         ini.WriteString(section, u"Picture"_s, service.picture);
+    // Only a service with shortcuts has the line.
+    if (!service.shortcuts.isEmpty())
+        ini.WriteString(section, u"Shortcut"_s, ShortcutsValue(service.shortcuts));
 }
 
 // Whether a section's keys, read as loading reads them, give the service.
@@ -69,6 +73,12 @@ void updateService(IniFile &ini, const QString &section, const OwnService &servi
         probe.*field = inFile.*field;
         if (!readsAs(probe, service))
             ini.WriteString(section, key, service.*field);
+    }
+    if (inFile.shortcuts != service.shortcuts) {
+        if (service.shortcuts.isEmpty())
+            ini.DeleteKey(section, u"Shortcut"_s);
+        else
+            ini.WriteString(section, u"Shortcut"_s, ShortcutsValue(service.shortcuts));
     }
     // Values that read as wanted one by one but not together.
     if (!readsAs(ServiceInSection(ini, section), service))

@@ -3,6 +3,7 @@
 #include "settings/serviceSections.h"
 
 #include "catalogue/serviceCheck.h"
+#include "catalogue/serviceShortcuts.h"
 #include "settings/iniFile.h"
 
 #include <QRegularExpression>
@@ -75,9 +76,10 @@ std::optional<ServiceSectionName> ParseServiceSectionName(const QString &section
 
 OwnService ServiceInSection(IniFile &ini, const QString &section)
 {
-    static const QStringList keys{u"Name"_s, u"HomePage"_s, u"Search"_s, u"Encoding"_s,
-                                  u"Picture"_s};
-    static const QStringList defaults{QString(), QString(), QString(), u"UTF-8"_s, QString()};
+    static const QStringList keys{u"Name"_s,     u"HomePage"_s, u"Search"_s,
+                                  u"Encoding"_s, u"Picture"_s,  u"Shortcut"_s};
+    static const QStringList defaults{QString(),  QString(), QString(),
+                                      u"UTF-8"_s, QString(), QString()};
     const QStringList values = ini.ReadStrings(section, keys, defaults);
     OwnService service;
     service.name = values[0];
@@ -87,6 +89,8 @@ OwnService ServiceInSection(IniFile &ini, const QString &section)
     if (service.encoding.trimmed().isEmpty())
         service.encoding = u"UTF-8"_s;
     service.picture = values[4];
+    // Entries that are no shortcut are left out; the service stays.
+    service.shortcuts = ShortcutsIn(values[5]);
     return service;
 }
 
@@ -105,6 +109,8 @@ ScannedServiceSections ScanServiceSections(IniFile &ini)
 {
     ScannedServiceSections scanned;
     DuplicateFinder duplicates[CategoryCount + 1];
+    // A shortcut names the first service that has it, in any category.
+    ShortcutTable shortcuts;
     for (const QString &section : ini.ReadSections()) {
         const std::optional<ServiceSectionName> sectionName = ParseServiceSectionName(section);
         if (!sectionName)
@@ -122,6 +128,10 @@ ScannedServiceSections ScanServiceSections(IniFile &ini)
             continue;
         }
         duplicates[c].append(service);
+        service.shortcuts.removeIf([&shortcuts](const QString &shortcut) {
+            return shortcuts.owner(shortcut).has_value();
+        });
+        shortcuts.add(c, 0, service);
         service.section = section;
         scanned.found.append({c, sectionName->number, service});
     }

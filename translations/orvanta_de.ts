@@ -313,6 +313,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
         <source>--category is given more than once</source>
         <translation>--category ist mehrfach angegeben</translation>
     </message>
+    <message>
+        <source>no service has the shortcut or the name &apos;%1&apos;</source>
+        <translation>kein Dienst hat das Kürzel oder den Namen „%1“</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -494,6 +498,14 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
         <source>The name may not contain double quotes (&quot;).</source>
         <translation>Der Name darf keine doppelten Anführungszeichen (&quot;) enthalten.</translation>
     </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; may contain only letters and digits.</source>
+        <translation>Das Kürzel „%1“ darf nur Buchstaben und Ziffern enthalten.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by %2 (%3).</source>
+        <translation>Das Kürzel „%1“ wird bereits von %2 (%3) verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
@@ -568,6 +580,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
     <message>
         <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
         <translation>„%1“ ist zu lang für eine OpenSearch-Beschreibung von höchstens %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 It was imported without it.</source>
+        <translation>%1: %2 Der Dienst wurde ohne dieses Kürzel importiert.</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1016,22 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>Shor&amp;tcut:</source>
+        <translation>Kür&amp;zel:</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Letters and digits that name this service alone wherever a search is typed: &quot;wp storm&quot; in the desktop&apos;s search. Separate several with commas.</source>
+        <translation>Buchstaben und Ziffern, die nur diesen Dienst bezeichnen, wo immer eine Suche eingegeben wird: „wp sturm“ in der Suche des Desktops. Mehrere durch Kommas trennen.</translation>
+    </message>
+    <message>
+        <source>none when empty; several separated by commas</source>
+        <translation>leer: keines; mehrere durch Kommas getrennt</translation>
+    </message>
 </context>
 <context>
     <name>TServicesForm</name>
@@ -1286,6 +1318,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
     <message>
         <source>Imported %1 services into %2 categories.</source>
         <translation>%1 Dienste in %2 Kategorien importiert.</translation>
+    </message>
+    <message>
+        <source>, shortcut %1</source>
+        <translation>, Kürzel %1</translation>
     </message>
 </context>
 <context>

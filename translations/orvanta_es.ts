@@ -313,6 +313,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
         <source>--category is given more than once</source>
         <translation>--category se ha indicado más de una vez</translation>
     </message>
+    <message>
+        <source>no service has the shortcut or the name &apos;%1&apos;</source>
+        <translation>ningún servicio tiene el atajo o el nombre «%1»</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -494,6 +498,14 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
         <source>The name may not contain double quotes (&quot;).</source>
         <translation>El nombre no puede contener comillas dobles (&quot;).</translation>
     </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; may contain only letters and digits.</source>
+        <translation>El atajo «%1» solo puede contener letras y dígitos.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by %2 (%3).</source>
+        <translation>El atajo «%1» ya lo usa %2 (%3).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
@@ -568,6 +580,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
     <message>
         <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
         <translation>«%1» es demasiado largo para una descripción OpenSearch de como máximo %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 It was imported without it.</source>
+        <translation>%1: %2 Se importó sin ese atajo.</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1016,22 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
+    <message>
+        <source>Shor&amp;tcut:</source>
+        <translation>A&amp;tajo:</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Letters and digits that name this service alone wherever a search is typed: &quot;wp storm&quot; in the desktop&apos;s search. Separate several with commas.</source>
+        <translation>Letras y dígitos que nombran solo este servicio dondequiera que se escriba una búsqueda: «wp tormenta» en la búsqueda del escritorio. Separe varios con comas.</translation>
+    </message>
+    <message>
+        <source>none when empty; several separated by commas</source>
+        <translation>vacío: ninguno; varios separados por comas</translation>
+    </message>
 </context>
 <context>
     <name>TServicesForm</name>
@@ -1286,6 +1318,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
     <message>
         <source>Imported %1 services into %2 categories.</source>
         <translation>Se importaron %1 servicios en %2 categorías.</translation>
+    </message>
+    <message>
+        <source>, shortcut %1</source>
+        <translation>, atajo %1</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,10 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
         <source>--category is given more than once</source>
         <translation>--category est donné plus d&apos;une fois</translation>
     </message>
+    <message>
+        <source>no service has the shortcut or the name &apos;%1&apos;</source>
+        <translation>aucun service n&apos;a le raccourci ou le nom « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -494,6 +498,14 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
         <source>The name may not contain double quotes (&quot;).</source>
         <translation>Le nom ne peut pas contenir de guillemets droits (&quot;).</translation>
     </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; may contain only letters and digits.</source>
+        <translation>Le raccourci « %1 » ne peut contenir que des lettres et des chiffres.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by %2 (%3).</source>
+        <translation>Le raccourci « %1 » est déjà utilisé par %2 (%3).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
@@ -568,6 +580,10 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
     <message>
         <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
         <translation>« %1 » est trop long pour une description OpenSearch d&apos;au plus %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 It was imported without it.</source>
+        <translation>%1 : %2 Le service a été importé sans ce raccourci.</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1016,22 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
+    <message>
+        <source>Shor&amp;tcut:</source>
+        <translation>Racco&amp;urci :</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Letters and digits that name this service alone wherever a search is typed: &quot;wp storm&quot; in the desktop&apos;s search. Separate several with commas.</source>
+        <translation>Lettres et chiffres qui désignent ce seul service partout où l&apos;on tape une recherche : « wp tempête » dans la recherche du bureau. Séparez-en plusieurs par des virgules.</translation>
+    </message>
+    <message>
+        <source>none when empty; several separated by commas</source>
+        <translation>vide : aucun ; plusieurs séparés par des virgules</translation>
+    </message>
 </context>
 <context>
     <name>TServicesForm</name>
@@ -1286,6 +1318,10 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
     <message>
         <source>Imported %1 services into %2 categories.</source>
         <translation>%1 services importés dans %2 catégories.</translation>
+    </message>
+    <message>
+        <source>, shortcut %1</source>
+        <translation>, raccourci %1</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
         <source>--category is given more than once</source>
         <translation>--category è indicato più di una volta</translation>
     </message>
+    <message>
+        <source>no service has the shortcut or the name &apos;%1&apos;</source>
+        <translation>nessun servizio ha la scorciatoia o il nome «%1»</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -494,6 +498,14 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
         <source>The name may not contain double quotes (&quot;).</source>
         <translation>Il nome non può contenere virgolette doppie (&quot;).</translation>
     </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; may contain only letters and digits.</source>
+        <translation>La scorciatoia «%1» può contenere solo lettere e cifre.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by %2 (%3).</source>
+        <translation>La scorciatoia «%1» è già usata da %2 (%3).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
@@ -568,6 +580,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
     <message>
         <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
         <translation>«%1» è troppo lungo per una descrizione OpenSearch di al massimo %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 It was imported without it.</source>
+        <translation>%1: %2 È stato importato senza questa scorciatoia.</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1016,22 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
+    <message>
+        <source>Shor&amp;tcut:</source>
+        <translation>Scorcia&amp;toia:</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>Letters and digits that name this service alone wherever a search is typed: &quot;wp storm&quot; in the desktop&apos;s search. Separate several with commas.</source>
+        <translation>Lettere e cifre che indicano solo questo servizio ovunque si digiti una ricerca: «wp tempesta» nella ricerca del desktop. Separane più d&apos;uno con virgole.</translation>
+    </message>
+    <message>
+        <source>none when empty; several separated by commas</source>
+        <translation>vuoto: nessuna; più di una separate da virgole</translation>
+    </message>
 </context>
 <context>
     <name>TServicesForm</name>
@@ -1286,6 +1318,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
     <message>
         <source>Imported %1 services into %2 categories.</source>
         <translation>Importati %1 servizi in %2 categorie.</translation>
+    </message>
+    <message>
+        <source>, shortcut %1</source>
+        <translation>, scorciatoia %1</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,10 @@ request and comes to the front; no second window opens.
         <source>--category is given more than once</source>
         <translation>--category が複数回指定されています</translation>
     </message>
+    <message>
+        <source>no service has the shortcut or the name &apos;%1&apos;</source>
+        <translation>ショートカットまたは名前が「%1」のサービスはありません</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -493,6 +497,14 @@ request and comes to the front; no second window opens.
         <source>The name may not contain double quotes (&quot;).</source>
         <translation>名前に二重引用符 (&quot;) は使えません。</translation>
     </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; may contain only letters and digits.</source>
+        <translation>ショートカット「%1」には文字と数字しか使えません。</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by %2 (%3).</source>
+        <translation>ショートカット「%1」は既に %2 (%3) で使われています。</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
@@ -567,6 +579,10 @@ request and comes to the front; no second window opens.
     <message>
         <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
         <translation>「%1」は最大 %2 の OpenSearch 記述には長すぎます。</translation>
+    </message>
+    <message>
+        <source>%1: %2 It was imported without it.</source>
+        <translation>%1: %2 このショートカットなしでインポートしました。</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1015,22 @@ request and comes to the front; no second window opens.
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Shor&amp;tcut:</source>
+        <translation>ショートカット(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Letters and digits that name this service alone wherever a search is typed: &quot;wp storm&quot; in the desktop&apos;s search. Separate several with commas.</source>
+        <translation>検索を入力するどこでもこのサービスだけを指す文字と数字です (デスクトップの検索で「wp 嵐」)。複数はコンマで区切ります。</translation>
+    </message>
+    <message>
+        <source>none when empty; several separated by commas</source>
+        <translation>空のときはなし。複数はコンマで区切る</translation>
+    </message>
 </context>
 <context>
     <name>TServicesForm</name>
@@ -1285,6 +1317,10 @@ request and comes to the front; no second window opens.
     <message>
         <source>Imported %1 services into %2 categories.</source>
         <translation>%1 件のサービスを %2 個のカテゴリにインポートしました。</translation>
+    </message>
+    <message>
+        <source>, shortcut %1</source>
+        <translation>、ショートカット %1</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,10 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
         <source>--category is given more than once</source>
         <translation>--category podano więcej niż raz</translation>
     </message>
+    <message>
+        <source>no service has the shortcut or the name &apos;%1&apos;</source>
+        <translation>żadna usługa nie ma skrótu ani nazwy „%1”</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -495,6 +499,14 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
         <source>The name may not contain double quotes (&quot;).</source>
         <translation>Nazwa nie może zawierać cudzysłowów prostych (&quot;).</translation>
     </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; may contain only letters and digits.</source>
+        <translation>Skrót „%1” może zawierać tylko litery i cyfry.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by %2 (%3).</source>
+        <translation>Skrót „%1” jest już używany przez %2 (%3).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
@@ -569,6 +581,10 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
     <message>
         <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
         <translation>„%1” jest za długi na opis OpenSearch o rozmiarze najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 It was imported without it.</source>
+        <translation>%1: %2 Zaimportowano bez tego skrótu.</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1017,22 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
     </message>
+    <message>
+        <source>Shor&amp;tcut:</source>
+        <translation>&amp;Skrót:</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Skrót</translation>
+    </message>
+    <message>
+        <source>Letters and digits that name this service alone wherever a search is typed: &quot;wp storm&quot; in the desktop&apos;s search. Separate several with commas.</source>
+        <translation>Litery i cyfry, które wskazują tylko tę usługę wszędzie tam, gdzie wpisuje się wyszukiwanie: „wp burza” w wyszukiwaniu pulpitu. Kilka oddziel przecinkami.</translation>
+    </message>
+    <message>
+        <source>none when empty; several separated by commas</source>
+        <translation>puste: brak; kilka oddzielonych przecinkami</translation>
+    </message>
 </context>
 <context>
     <name>TServicesForm</name>
@@ -1287,6 +1319,10 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
     <message>
         <source>Imported %1 services into %2 categories.</source>
         <translation>Zaimportowano serwisy (%1) do kategorii (%2).</translation>
+    </message>
+    <message>
+        <source>, shortcut %1</source>
+        <translation>, skrót %1</translation>
     </message>
 </context>
 <context>

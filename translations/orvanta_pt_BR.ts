@@ -313,6 +313,10 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
         <source>--category is given more than once</source>
         <translation>--category foi informado mais de uma vez</translation>
     </message>
+    <message>
+        <source>no service has the shortcut or the name &apos;%1&apos;</source>
+        <translation>nenhum serviço tem o atalho ou o nome “%1”</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -494,6 +498,14 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
         <source>The name may not contain double quotes (&quot;).</source>
         <translation>O nome não pode conter aspas duplas (&quot;).</translation>
     </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; may contain only letters and digits.</source>
+        <translation>O atalho “%1” pode conter apenas letras e dígitos.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by %2 (%3).</source>
+        <translation>O atalho “%1” já é usado por %2 (%3).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
@@ -568,6 +580,10 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
     <message>
         <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
         <translation>“%1” é longo demais para uma descrição OpenSearch de no máximo %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 It was imported without it.</source>
+        <translation>%1: %2 Foi importado sem esse atalho.</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1016,22 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Shor&amp;tcut:</source>
+        <translation>A&amp;talho:</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Letters and digits that name this service alone wherever a search is typed: &quot;wp storm&quot; in the desktop&apos;s search. Separate several with commas.</source>
+        <translation>Letras e dígitos que indicam só este serviço onde quer que uma pesquisa seja digitada: “wp tempestade” na pesquisa da área de trabalho. Separe vários com vírgulas.</translation>
+    </message>
+    <message>
+        <source>none when empty; several separated by commas</source>
+        <translation>vazio: nenhum; vários separados por vírgulas</translation>
+    </message>
 </context>
 <context>
     <name>TServicesForm</name>
@@ -1286,6 +1318,10 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
     <message>
         <source>Imported %1 services into %2 categories.</source>
         <translation>%1 serviços importados em %2 categorias.</translation>
+    </message>
+    <message>
+        <source>, shortcut %1</source>
+        <translation>, atalho %1</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,10 @@ request and comes to the front; no second window opens.
         <source>--category is given more than once</source>
         <translation>--category указан более одного раза</translation>
     </message>
+    <message>
+        <source>no service has the shortcut or the name &apos;%1&apos;</source>
+        <translation>ни у одного сервиса нет сокращения или названия «%1»</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -495,6 +499,14 @@ request and comes to the front; no second window opens.
         <source>The name may not contain double quotes (&quot;).</source>
         <translation>Название не может содержать двойные кавычки (&quot;).</translation>
     </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; may contain only letters and digits.</source>
+        <translation>Сокращение «%1» может содержать только буквы и цифры.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by %2 (%3).</source>
+        <translation>Сокращение «%1» уже использует %2 (%3).</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
@@ -569,6 +581,10 @@ request and comes to the front; no second window opens.
     <message>
         <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
         <translation>«%1» слишком велик для описания OpenSearch размером не более %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 It was imported without it.</source>
+        <translation>%1: %2 Сервис импортирован без этого сокращения.</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1017,22 @@ request and comes to the front; no second window opens.
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
+    <message>
+        <source>Shor&amp;tcut:</source>
+        <translation>&amp;Сокращение:</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Сокращение</translation>
+    </message>
+    <message>
+        <source>Letters and digits that name this service alone wherever a search is typed: &quot;wp storm&quot; in the desktop&apos;s search. Separate several with commas.</source>
+        <translation>Буквы и цифры, которые обозначают только этот сервис везде, где вводится поиск: «wp шторм» в поиске рабочего стола. Несколько разделяйте запятыми.</translation>
+    </message>
+    <message>
+        <source>none when empty; several separated by commas</source>
+        <translation>пусто: нет; несколько через запятую</translation>
+    </message>
 </context>
 <context>
     <name>TServicesForm</name>
@@ -1287,6 +1319,10 @@ request and comes to the front; no second window opens.
     <message>
         <source>Imported %1 services into %2 categories.</source>
         <translation>Импортировано служб: %1, в категорий: %2.</translation>
+    </message>
+    <message>
+        <source>, shortcut %1</source>
+        <translation>, сокращение %1</translation>
     </message>
 </context>
 <context>

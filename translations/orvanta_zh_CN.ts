@@ -313,6 +313,10 @@ request and comes to the front; no second window opens.
         <source>--category is given more than once</source>
         <translation>--category 被指定了多次</translation>
     </message>
+    <message>
+        <source>no service has the shortcut or the name &apos;%1&apos;</source>
+        <translation>没有快捷键或名称为“%1”的服务</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -493,6 +497,14 @@ request and comes to the front; no second window opens.
         <source>The name may not contain double quotes (&quot;).</source>
         <translation>名称不能包含双引号 (&quot;)。</translation>
     </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; may contain only letters and digits.</source>
+        <translation>快捷键“%1”只能包含字母和数字。</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by %2 (%3).</source>
+        <translation>快捷键“%1”已被 %2 (%3) 使用。</translation>
+    </message>
 </context>
 <context>
     <name>ServiceFiles</name>
@@ -567,6 +579,10 @@ request and comes to the front; no second window opens.
     <message>
         <source>&quot;%1&quot; is too long for an OpenSearch description of at most %2.</source>
         <translation>“%1”对于最多 %2 的 OpenSearch 描述来说太长。</translation>
+    </message>
+    <message>
+        <source>%1: %2 It was imported without it.</source>
+        <translation>%1：%2 已导入，但不带此快捷键。</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1015,22 @@ request and comes to the front; no second window opens.
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Shor&amp;tcut:</source>
+        <translation>快捷键(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Letters and digits that name this service alone wherever a search is typed: &quot;wp storm&quot; in the desktop&apos;s search. Separate several with commas.</source>
+        <translation>在任何输入搜索的地方只指代此服务的字母和数字：桌面搜索中的“wp 风暴”。多个之间用逗号分隔。</translation>
+    </message>
+    <message>
+        <source>none when empty; several separated by commas</source>
+        <translation>为空时没有；多个用逗号分隔</translation>
+    </message>
 </context>
 <context>
     <name>TServicesForm</name>
@@ -1285,6 +1317,10 @@ request and comes to the front; no second window opens.
     <message>
         <source>Imported %1 services into %2 categories.</source>
         <translation>已将 %1 个服务导入 %2 个类别。</translation>
+    </message>
+    <message>
+        <source>, shortcut %1</source>
+        <translation>，快捷键 %1</translation>
     </message>
 </context>
 <context>

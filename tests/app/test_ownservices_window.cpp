@@ -12,6 +12,8 @@
 
 #include "app/application.h"
 #include "catalogue/ownServices.h"
+#include "catalogue/serviceCheck.h"
+#include "catalogue/serviceShortcuts.h"
 #include "keywords/keywordHistory.h"
 #include "platform/widgets/monogram.h"
 #include "servicefiles/serviceFiles.h"
@@ -446,6 +448,95 @@ private Q_SLOTS:
         expected.searchAddress = QStringLiteral("https://m.example/find?q=%s");
         expected.encoding = QStringLiteral("GBK");
         QCOMPARE(form.service(), expected);
+    }
+
+    // The Shortcut field is checked as the others are: its message says
+    // what is wrong and describes the field to a screen reader.
+    void shortcutFieldIsChecked_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("none") << QString() << QString() << QStringList();
+        QTest::newRow("one") << u"mi"_s << QString() << QStringList{u"mi"_s};
+        QTest::newRow("several, blanks and the same one twice")
+            << u" mi, m2 ,MI,"_s << QString() << QStringList{u"mi"_s, u"m2"_s};
+        QTest::newRow("a blank inside")
+            << u"m i"_s << u"The shortcut \"m i\" may contain only letters and digits."_s
+            << QStringList();
+        QTest::newRow("a bang") << u"!m"_s
+                                << u"The shortcut \"!m\" may contain only letters and digits."_s
+                                << QStringList();
+        QTest::newRow("another category's service has it")
+            << u"x, WP"_s << u"The shortcut \"WP\" is already used by Wikipedia (Pages)."_s
+            << QStringList();
+        QTest::newRow("the service edited has it already")
+            << u"tt"_s << QString() << QStringList{u"tt"_s};
+    }
+    void shortcutFieldIsChecked()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QStringList, kept);
+        OwnService wikipedia;
+        wikipedia.name = u"Wikipedia"_s;
+        wikipedia.searchAddress = u"https://en.wikipedia.org/w/index.php?search=%s"_s;
+        wikipedia.shortcuts = QStringList{u"wp"_s};
+        OwnService tides;
+        tides.name = u"Tide Tables"_s;
+        tides.searchAddress = u"https://tides.example/find?q=%s"_s;
+        tides.shortcuts = QStringList{u"tt"_s};
+        SetOwnServices(1, {CompletedService(wikipedia)});
+        SetOwnServices(3, {CompletedService(tides)});
+        TServiceForm form;
+        form.setShortcuts(ShortcutTable::OfOwnServices(), 3, 0);
+        form.setService(OwnServices(3)[0]);
+        form.show();
+        Ui::TServiceForm &f = *form.ui();
+        QCOMPARE(f.ShortcutLabel->buddy(), static_cast<QWidget *>(f.ShortcutEdit));
+        f.ShortcutEdit->clear();
+        QTest::keyClicks(f.ShortcutEdit, typed);
+        // Left, as the user tabs on.
+        Q_EMIT f.ShortcutEdit->editingFinished();
+        QCOMPARE(form.message(), message);
+        QCOMPARE(form.acceptable(), message.isEmpty());
+        QCOMPARE(f.ShortcutEdit->accessibleDescription(), message);
+        QCOMPARE(f.NameEdit->accessibleDescription(), QString());
+        if (message.isEmpty())
+            QCOMPARE(form.service().shortcuts, kept);
+    }
+
+    // An own service's shortcuts show greyed after its name, and are read out
+    // with it; a row without shortcuts is drawn as before.
+    void ownRowsShowTheirShortcuts()
+    {
+        OwnService mine;
+        mine.name = u"Tide Tables"_s;
+        mine.homePage = u"https://tides.example/"_s;
+        mine.searchAddress = u"https://tides.example/find?q=%s"_s;
+        SetOwnServices(3, {mine});
+        const auto drawnRow = [] {
+            TServicesForm form(3);
+            form.resize(600, 400);
+            form.show();
+            QListWidget *list = form.ui()->ServiceList;
+            QListWidgetItem *own = list->item(list->count() - 1);
+            list->setCurrentRow(0);
+            list->scrollToItem(own);
+            const QImage image = list->viewport()->grab(list->visualItemRect(own)).toImage();
+            return std::pair{image, own->data(Qt::AccessibleTextRole).toString()};
+        };
+        const auto [without, spokenWithout] = drawnRow();
+        QCOMPARE(spokenWithout, u"Tide Tables, your own service"_s);
+        mine.shortcuts = QStringList{u"tt"_s, u"tide"_s};
+        SetOwnServices(3, {mine});
+        const auto [with, spokenWith] = drawnRow();
+        QCOMPARE(spokenWith, u"Tide Tables, your own service, shortcut tt, tide"_s);
+        QVERIFY(with != without);
+        // Only the name's line changes: the address line below stays.
+        const int half = without.height() / 2;
+        QCOMPARE(with.copy(0, half, with.width(), with.height() - half),
+                 without.copy(0, half, without.width(), without.height() - half));
     }
 
     void everyServiceRowShowsNameAddressLogoAndMarks()

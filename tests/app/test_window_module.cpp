@@ -77,6 +77,35 @@ private Q_SLOTS:
         QCOMPARE(process.readAllStandardOutput(), QByteArray());
     }
 
+    // A shortcut or a name that --service cannot find without --category is
+    // refused by the front itself, before any window: one line, exit code 2.
+    void unknownServiceShortcutIsRefused()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString front = dir.filePath(u"orvanta"_s);
+        QVERIFY(QFile::copy(QStringLiteral(FRONT), front));
+        QVERIFY(QFile::setPermissions(front, QFile::ReadOwner | QFile::ExeOwner));
+        // The settings beside the program, where a copy keeps them.
+        QFile ini(dir.filePath(u"orvanta.ini"_s));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Type1 Service 1]\nName=Wikipedia\nShortcut=wp\n"
+                  "Search=https://en.wikipedia.org/w/index.php?search={searchTerms}\n");
+        ini.close();
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_RUNTIME_DIR"_s, dir.path());
+        process.setProcessEnvironment(environment);
+        process.start(front, {u"--service"_s, u"wq"_s, u"--search"_s, u"storm surge"_s});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+                 u"orvanta: no service has the shortcut or the name 'wq'\n"_s);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    }
+
     // The front prints in the user's language, from the translations beside
     // it; English and C print the English of the sources.
     void frontSpeaksTheUsersLanguage_data()

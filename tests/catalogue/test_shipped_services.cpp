@@ -117,6 +117,8 @@ private Q_SLOTS:
         const qsizetype query = service.searchAddress.indexOf(u'?');
         QVERIFY(query > 0 && query < service.searchAddress.indexOf(u"{searchTerms}"_s));
         QVERIFY(!service.searchAddress.contains(u'#'));
+        // The service brings its shortcuts, as its Keys= has them.
+        QCOMPARE(service.shortcuts, keysOf(file));
     }
 
     void searchLeavesAsHttpsAddress_data() { fileReads_data(); }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline/commandLine.h"
 #include "commandline/requestMessage.h"
+#include "commandline/serviceShortcut.h"
+#include "catalogue/ownServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void malformedRequestIsRefusedWhole_data();
     void malformedRequestIsRefusedWhole();
     void importFileProblems();
+    void serviceShortcuts_data();
+    void serviceShortcuts();
 };
 
 namespace
@@ -388,6 +392,67 @@ void TestCommandLine::importFileProblems()
         QVERIFY(ImportFileProblem(readable).startsWith(
             u"cannot import '%1': it cannot be read ("_s.arg(readable)));
     }
+}
+
+// --service with the services known: a shortcut names its service and
+// category, a name keeps its meaning, and a value that names nothing is one
+// line and exit code 2.
+void TestCommandLine::serviceShortcuts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("category");    // of the request as handed over
+    QTest::addColumn<QString>("service"); // as handed over
+    QTest::addColumn<QString>("refusal"); // empty: none
+    QTest::newRow("a shortcut, no --category needed")
+        << QStringList{u"--service"_s, u"wp"_s, u"--search"_s, u"storm surge"_s} << 1
+        << u"Wikipedia"_s << QString();
+    QTest::newRow("a shortcut in any letter case, of another category than the one given")
+        << QStringList{u"--category"_s, u"news"_s, u"--service=WP"_s, u"--search"_s} << 1
+        << u"Wikipedia"_s << QString();
+    QTest::newRow("a shortcut of Software")
+        << QStringList{u"--service=deb"_s, u"--search"_s, u"gimp"_s} << 6 << u"Debian"_s
+        << QString();
+    QTest::newRow("a name with --category, as before")
+        << QStringList{u"--category=pages"_s, u"--service=Google"_s, u"--search"_s} << 1
+        << u"Google"_s << QString();
+    QTest::newRow("a name of the category given that is also a shortcut: the name")
+        << QStringList{u"--category=software"_s, u"--service=Tucows"_s, u"--search"_s} << 6
+        << u"Tucows"_s << QString();
+    QTest::newRow("a name without --category: the category shown")
+        << QStringList{u"--service=Google"_s, u"--search"_s} << 0 << u"Google"_s << QString();
+    QTest::newRow("an unknown shortcut")
+        << QStringList{u"--service=zz"_s, u"--search"_s, u"x"_s} << 0 << u"zz"_s
+        << u"no service has the shortcut or the name 'zz'"_s;
+    QTest::newRow("unknown in the category given: left to the window, as before")
+        << QStringList{u"--category=news"_s, u"--service=zz"_s, u"--search"_s} << 3 << u"zz"_s
+        << QString();
+}
+
+void TestCommandLine::serviceShortcuts()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, category);
+    QFETCH(QString, service);
+    QFETCH(QString, refusal);
+    OwnService wikipedia;
+    wikipedia.name = u"Wikipedia"_s;
+    wikipedia.searchAddress = u"https://en.wikipedia.org/w/index.php?search={searchTerms}"_s;
+    wikipedia.homePage = u"https://en.wikipedia.org/"_s;
+    wikipedia.shortcuts = QStringList{u"wp"_s};
+    OwnService debian;
+    debian.name = u"Debian"_s;
+    debian.searchAddress = u"https://packages.debian.org/search?keywords={searchTerms}"_s;
+    debian.homePage = u"https://packages.debian.org/"_s;
+    debian.shortcuts = QStringList{u"deb"_s, u"Tucows"_s};
+    SetOwnServices(1, {wikipedia});
+    SetOwnServices(6, {debian});
+    const CommandLine line = ParseCommandLine(QStringList{u"orvanta"_s} + arguments);
+    QCOMPARE(line.outcome, CommandLine::Outcome::Start);
+    CommandLineRequest request = line.request;
+    QCOMPARE(ResolveServiceShortcut(request, ShortcutTable::OfOwnServices()), refusal);
+    QCOMPARE(request.category, category);
+    QCOMPARE(request.service, service);
+    ClearOwnServices();
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

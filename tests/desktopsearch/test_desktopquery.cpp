@@ -27,6 +27,8 @@ private Q_SLOTS:
 
     void results_data();
     void results();
+    void shortcutResults_data();
+    void shortcutResults();
     void badTermsGiveNothing_data();
     void badTermsGiveNothing();
     void ownAndHiddenServicesCount();
@@ -117,6 +119,75 @@ void TestDesktopQuery::results()
     // The same through the index the desktop search service keeps.
     ServiceRowIndex index;
     QCOMPARE(DesktopResults(terms, 1, &index), DesktopResults(terms));
+}
+
+void TestDesktopQuery::shortcutResults_data()
+{
+    QTest::addColumn<QStringList>("terms");
+    // Each result as "category:service:keyword"; "*" stands for the six
+    // results of every category for the keyword after it.
+    QTest::addColumn<QStringList>("expected");
+    const auto every = [](const QString &keyword) {
+        QStringList list;
+        for (int c = 1; c <= CategoryCount; ++c)
+            list << u"%1::%2"_s.arg(c).arg(keyword);
+        return list;
+    };
+    QTest::newRow("a shortcut first: its service first, then the terms as typed")
+        << QStringList{u"wp"_s, u"storm"_s, u"surge"_s}
+        << QStringList{u"1:Wikipedia:storm surge"_s} + every(u"wp storm surge"_s);
+    QTest::newRow("in any letter case")
+        << QStringList{u"WP"_s, u"storm"_s}
+        << QStringList{u"1:Wikipedia:storm"_s} + every(u"WP storm"_s);
+    QTest::newRow("KDE's form") << QStringList{u"wp:storm"_s, u"surge"_s}
+                                << QStringList{u"1:Wikipedia:storm surge"_s} +
+                                       every(u"wp:storm surge"_s);
+    QTest::newRow("KDE's form with a blank after the colon")
+        << QStringList{u"wp:"_s, u"x"_s} << QStringList{u"1:Wikipedia:x"_s} + every(u"wp: x"_s);
+    QTest::newRow("the bang form")
+        << QStringList{u"!wp"_s, u"x"_s} << QStringList{u"1:Wikipedia:x"_s} + every(u"!wp x"_s);
+    QTest::newRow("a service of another category")
+        << QStringList{u"!ip"_s, u"x"_s} << QStringList{u"2:Image Pool:x"_s} + every(u"!ip x"_s);
+    QTest::newRow("a shortcut that is a category's name: the category")
+        << QStringList{u"news"_s, u"x"_s} << QStringList{u"3::x"_s};
+    QTest::newRow("that shortcut in the bang form: the service")
+        << QStringList{u"!news"_s, u"x"_s}
+        << QStringList{u"2:Image Pool:x"_s} + every(u"!news x"_s);
+    QTest::newRow("an unknown bang: the terms as typed")
+        << QStringList{u"!zz"_s, u"x"_s} << every(u"!zz x"_s);
+    QTest::newRow("a shortcut alone is the keyword") << QStringList{u"wp"_s} << every(u"wp"_s);
+    QTest::newRow("KDE's form without a keyword") << QStringList{u"wp:"_s} << every(u"wp:"_s);
+    QTest::newRow("a shortcut that also begins a name: that service once, first")
+        << QStringList{u"wik"_s, u"x"_s} << QStringList{u"1:Wikipedia:x"_s};
+}
+
+void TestDesktopQuery::shortcutResults()
+{
+    QFETCH(QStringList, terms);
+    QFETCH(QStringList, expected);
+    OwnService wikipedia = Service(u"Wikipedia", u"https://en.wikipedia.org/",
+                                   u"https://en.wikipedia.org/w/index.php?search={searchTerms}");
+    wikipedia.shortcuts = QStringList{u"wp"_s, u"wik"_s};
+    SetOwnServices(1, {wikipedia});
+    OwnService pool =
+        Service(u"Image Pool", u"https://pool.example/", u"https://pool.example/?q={searchTerms}");
+    pool.shortcuts = QStringList{u"ip"_s, u"news"_s};
+    SetOwnServices(2, {pool});
+    const auto shown = [](const QList<DesktopResult> &results) {
+        QStringList list;
+        for (const DesktopResult &r : results)
+            list << u"%1:%2:%3"_s.arg(r.category).arg(r.service, r.keyword);
+        return list;
+    };
+    QCOMPARE(shown(DesktopResults(terms)), expected);
+    ServiceRowIndex index;
+    QCOMPARE(shown(DesktopResults(terms, 1, &index)), expected);
+    // What activating the first result asks for: that one service.
+    const DesktopResult first = DesktopResults(terms, 1, &index).first();
+    if (!first.service.isEmpty()) {
+        QCOMPARE(DesktopResultFromId(DesktopResultId(first), &index), first);
+        QCOMPARE(DesktopResultRequest(first).service, first.service);
+    }
 }
 
 void TestDesktopQuery::badTermsGiveNothing_data()

@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -97,7 +99,8 @@ private Q_SLOTS:
             << "https://search.yahoo.com/search?ei=UTF-8&fr=crmas_sfp&p={searchTerms}"
             << "https://search.yahoo.com/";
         QTest::newRow("Gemini, a starter-pack engine on the web")
-            << "Gemini" << "https://gemini.google.com/app?q={searchTerms}"
+            << "Gemini"
+            << "https://gemini.google.com/app?q={searchTerms}"
             << "https://gemini.google.com/";
     }
     void chromiumEngines()
@@ -114,6 +117,63 @@ private Q_SLOTS:
         QCOMPARE(engine->service->homePage, home);
         QCOMPARE(engine->service->encoding, QStringLiteral("UTF-8"));
         QCOMPARE(engine->service->name, name);
+    }
+
+    // A keyword of letters and digits is the service's shortcut; the
+    // browser's own ("@gemini") and a site's name ("duckduckgo.com") are not.
+    void chromiumKeywordsAsShortcuts_data()
+    {
+        QTest::addColumn<QByteArray>("sql");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("shortcuts");
+        QTest::newRow("a domain as stored")
+            << QByteArray("SELECT 1") << "DuckDuckGo" << QStringList();
+        QTest::newRow("an @ keyword") << QByteArray("SELECT 1") << "Gemini" << QStringList();
+        QTest::newRow("letters and digits")
+            << QByteArray("UPDATE keywords SET keyword='dd2' WHERE short_name='DuckDuckGo'")
+            << "DuckDuckGo" << QStringList{u"dd2"_s};
+        QTest::newRow("with a blank around")
+            << QByteArray("UPDATE keywords SET keyword=' g ' WHERE short_name='Google'") << "Google"
+            << QStringList{u"g"_s};
+        QTest::newRow("a comma is no list")
+            << QByteArray("UPDATE keywords SET keyword='a,b' WHERE short_name='Google'") << "Google"
+            << QStringList();
+    }
+    void chromiumKeywordsAsShortcuts()
+    {
+        QFETCH(QByteArray, sql);
+        QFETCH(QString, name);
+        QFETCH(QStringList, shortcuts);
+        QTemporaryDir dir;
+        const EngineList list = ReadChromiumWebData(changedWebData(dir.path(), sql.constData()));
+        const FoundEngine *engine = findEngine(list, name);
+        QVERIFY(engine);
+        QVERIFY2(engine->service, qPrintable(engine->note));
+        QCOMPARE(engine->service->shortcuts, shortcuts);
+    }
+
+    void firefoxAliasesAsShortcuts_data()
+    {
+        QTest::addColumn<QByteArray>("engine");
+        QTest::addColumn<QStringList>("shortcuts");
+        const QByteArray urls =
+            ", \"_urls\": [{\"template\": \"https://a.example/?q={searchTerms}\"}]";
+        QTest::newRow("in _metaData")
+            << "\"_metaData\": {\"alias\": \"aa\"}" + urls << QStringList{u"aa"_s};
+        QTest::newRow("on the engine") << "\"alias\": \"ab\"" + urls << QStringList{u"ab"_s};
+        QTest::newRow("one Firefox defines, with @")
+            << "\"_definedAliases\": [\"@a\"]" + urls << QStringList();
+        QTest::newRow("none") << urls.mid(2) << QStringList();
+    }
+    void firefoxAliasesAsShortcuts()
+    {
+        QFETCH(QByteArray, engine);
+        QFETCH(QStringList, shortcuts);
+        const EngineList list =
+            ReadFirefoxSearchJson("{\"engines\": [{\"_name\": \"A\", " + engine + "}]}");
+        QCOMPARE(list.engines.size(), 1);
+        QVERIFY2(list.engines[0].service, qPrintable(list.engines[0].note));
+        QCOMPARE(list.engines[0].service->shortcuts, shortcuts);
     }
 
     void browserPagesAreNoEngines()
@@ -289,6 +349,10 @@ private Q_SLOTS:
         QVERIFY2(engine->service, qPrintable(engine->note));
         QCOMPARE(engine->service->searchAddress, address);
         QCOMPARE(engine->service->encoding, encoding);
+        // The keyword the user gave it, where there is one, is its shortcut.
+        const QHash<QString, QStringList> aliases{{u"Path Packages"_s, {u"pp"_s}},
+                                                  {u"Cyrillic Board"_s, {u"cb"_s}}};
+        QCOMPARE(engine->service->shortcuts, aliases.value(name));
     }
 
     void badMozLz4_data()

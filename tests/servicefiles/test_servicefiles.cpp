@@ -22,6 +22,12 @@ QByteArray Description(const QByteArray &body)
            body + "\n</OpenSearchDescription>\n";
 }
 
+OwnService WithShortcuts(OwnService service, const QStringList &shortcuts)
+{
+    service.shortcuts = shortcuts;
+    return service;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(OwnService)
@@ -110,8 +116,28 @@ private Q_SLOTS:
             << QByteArray("[Desktop Entry]\nCharset=\nHidden=false\nKeys=dd,ddg\nName=DuckDuckGo\n"
                           "Name[de]=EnteEnte\nQuery=https://duckduckgo.com/?q=\\\\{@}\n"
                           "Type=Service\nX-KDE-ServiceTypes=SearchProvider\n")
-            << Service("DuckDuckGo", "https://duckduckgo.com/",
-                       "https://duckduckgo.com/?q={searchTerms}");
+            << WithShortcuts(Service("DuckDuckGo", "https://duckduckgo.com/",
+                                     "https://duckduckgo.com/?q={searchTerms}"),
+                             {u"dd"_s, u"ddg"_s});
+        QTest::newRow("Keys: only those of letters and digits are shortcuts")
+            << QByteArray("[Desktop Entry]\nKeys=@d, d d,d.com,dk\nName=D\n"
+                          "Query=https://d.example/?q=\\\\{@}\n")
+            << WithShortcuts(
+                   Service("D", "https://d.example/", "https://d.example/?q={searchTerms}"),
+                   {u"dk"_s});
+        QTest::newRow("our own Shortcut element")
+            << Description("<ShortName>S</ShortName><Url type=\"text/html\" "
+                           "template=\"https://s.example/?q={searchTerms}\"/>"
+                           "<o:Shortcut xmlns:o=\"http://www.orvanta.example/opensearch/1.0/\">"
+                           "s1,s 2</o:Shortcut>")
+            << WithShortcuts(
+                   Service("S", "https://s.example/", "https://s.example/?q={searchTerms}"),
+                   {u"s1"_s});
+        QTest::newRow("a Shortcut element of another namespace is not ours")
+            << Description("<ShortName>S</ShortName><Url type=\"text/html\" "
+                           "template=\"https://s.example/?q={searchTerms}\"/>"
+                           "<Shortcut>s1</Shortcut>")
+            << Service("S", "https://s.example/", "https://s.example/?q={searchTerms}");
         QTest::newRow("Charset is the encoding")
             << QByteArray(
                    "[Desktop Entry]\nName=Yandex\nQuery=https://yandex.ru/yandsearch?text=\\\\{@}\n"
@@ -302,12 +328,47 @@ private Q_SLOTS:
                  QStringLiteral("https://a2.example/?q={searchTerms}"));
     }
 
+    // A shortcut another service of any category has is not imported with
+    // the service; the service is, with a line saying which shortcut it lost.
+    void importedShortcutsTakenElsewhereAreLeftOut()
+    {
+        SetOwnServices(1, {WithShortcuts(Service("Wikipedia", "https://en.wikipedia.org/",
+                                                 "https://en.wikipedia.org/?search=%s"),
+                                         {u"wp"_s})});
+        QTemporaryDir dir;
+        const QString w = dir.filePath(QStringLiteral("w.desktop"));
+        writeBytes(w, "[Desktop Entry]\nName=Wiki Pics\nKeys=WP,wpi\n"
+                      "Query=https://pics.example/?q=\\\\{@}\n");
+        const QString x = dir.filePath(QStringLiteral("x.desktop"));
+        writeBytes(x, "[Desktop Entry]\nName=Other Pics\nKeys=wpi,op\n"
+                      "Query=https://other.example/?q=\\\\{@}\n");
+        const ImportReport report = ImportServiceFiles({w, x}, 2);
+        QCOMPARE(report.added.size(), 2);
+        QCOMPARE(report.messages,
+                 (QStringList{w + u": The shortcut \"WP\" is already used by Wikipedia (Pages). "
+                                  "It was imported without it."_s,
+                              x + u": The shortcut \"wpi\" is already used by Wiki Pics "
+                                  "(Images). It was imported without it."_s}));
+        QCOMPARE(OwnServices(2)[0].shortcuts, QStringList{u"wpi"_s});
+        QCOMPARE(OwnServices(2)[1].shortcuts, QStringList{u"op"_s});
+        QCOMPARE(OwnServices(1)[0].shortcuts, QStringList{u"wp"_s});
+
+        // Replacing a service, the shortcuts it had are free for the new one.
+        writeBytes(w, "[Desktop Entry]\nName=Wiki Pics\nKeys=wpi\n"
+                      "Query=https://pics2.example/?q=\\\\{@}\n");
+        const ImportReport again =
+            ImportServiceFiles({w}, 2, [](const OwnService &, const OwnService &) { return true; });
+        QVERIFY2(again.messages.isEmpty(), qPrintable(again.messages.join(u'\n')));
+        QCOMPARE(OwnServices(2)[0].shortcuts, QStringList{u"wpi"_s});
+    }
+
     void exportedDescriptionsReadBackAsTheSameService()
     {
         QTemporaryDir dir;
         const QList<OwnService> services{
-            Service("Ru / News", "https://r.example/start", "https://r.example/?t=%s&x=1",
-                    "windows-1251"),
+            WithShortcuts(Service("Ru / News", "https://r.example/start",
+                                  "https://r.example/?t=%s&x=1", "windows-1251"),
+                          {u"rn"_s, u"\u0440\u043d"_s}),
             Service("Ru / News", "https://r2.example/", "https://r2.example/?t=SEARCH_WORD"),
             Service("Home", "https://h.example/", QString())};
         QStringList written;
@@ -319,8 +380,16 @@ private Q_SLOTS:
                                        dir.filePath(QStringLiteral("Ru___News-2.xml"))}));
         const ServiceRead first = ReadServiceFile(written[0]);
         QVERIFY(first.service);
-        QCOMPARE(*first.service, Service("Ru / News", "https://r.example/start",
-                                         "https://r.example/?t={searchTerms}&x=1", "windows-1251"));
+        QCOMPARE(*first.service,
+                 WithShortcuts(Service("Ru / News", "https://r.example/start",
+                                       "https://r.example/?t={searchTerms}&x=1", "windows-1251"),
+                               {u"rn"_s, u"\u0440\u043d"_s}));
+        // In an element of our own namespace, which other readers skip.
+        QVERIFY(readBytes(written[0])
+                    .contains("<orvanta:Shortcut "
+                              "xmlns:orvanta=\"http://www.orvanta.example/opensearch/1.0/\">"
+                              "rn,\xD1\x80\xD0\xBD</orvanta:Shortcut>"));
+        QVERIFY(!readBytes(written[1]).contains("Shortcut"));
         const ServiceRead second = ReadServiceFile(written[1]);
         QVERIFY(second.service);
         QCOMPARE(second.service->searchAddress,

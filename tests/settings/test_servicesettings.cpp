@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -33,7 +35,9 @@ enum class Change {
     RemoveFirst,
     RemoveLast,
     MoveDown,
-    Add
+    Add,
+    GiveShortcuts,
+    DropShortcuts
 };
 
 // Two services as a person keeps them: a comment and a key of their own
@@ -190,6 +194,15 @@ private Q_SLOTS:
             << Alpha + QByteArray(Beta).replace("Service 2", "Service 4") + Gamma;
         QTest::newRow("a new service: a section after the others, written once")
             << Alpha + Beta << Change::Add << Alpha + Beta + Gamma;
+        QTest::newRow("shortcuts given: one line, after the last key")
+            << Alpha + Beta << Change::GiveShortcuts
+            << QByteArray(Alpha).replace("\n\n", "\nShortcut=al,a1\n\n") + Beta;
+        QTest::newRow("shortcuts kept as the file has them, bad entries and all")
+            << QByteArray(Beta) + "Shortcut= al , a l,\n"
+            << Change::Nothing << QByteArray(Beta) + "Shortcut= al , a l,\n";
+        QTest::newRow("shortcuts taken away: the line goes")
+            << QByteArray(Beta) + "Shortcut=al\nIcon=b.png\n"
+            << Change::DropShortcuts << QByteArray(Beta) + "Icon=b.png\n";
         QTest::newRow("a new service after a gap: numbered after the last")
             << Alpha + QByteArray(Beta).replace("Service 2", "Service 5") << Change::Add
             << Alpha + QByteArray(Beta).replace("Service 2", "Service 5") +
@@ -233,6 +246,12 @@ private Q_SLOTS:
             services << Service(QStringLiteral("Gamma"), QStringLiteral("https://g.example/"),
                                 QStringLiteral("https://g.example/?q=%s"));
             break;
+        case Change::GiveShortcuts:
+            services[0].shortcuts = QStringList{QStringLiteral("al"), QStringLiteral("a1")};
+            break;
+        case Change::DropShortcuts:
+            services[0].shortcuts.clear();
+            break;
         }
         SetOwnServices(1, services);
         const QList<OwnService> saved = OwnServices(1);
@@ -246,6 +265,49 @@ private Q_SLOTS:
         ClearOwnServices();
         LoadSettingsFrom(path());
         QCOMPARE(OwnServices(1), saved);
+    }
+
+    // A section's shortcuts as loading takes them: entries that are no
+    // shortcut are left out, and one an earlier service of any category
+    // has stays that service's; the service itself is kept either way.
+    void shortcutsLoaded_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("pages");    // "Name:shortcuts" of Pages
+        QTest::addColumn<QStringList>("software"); // and of Software
+
+        const QByteArray a = "[Type1 Service 1]\nName=A\nSearch=https://a.example/?q=%s\n";
+        const QByteArray b = "[Type6 Service 1]\nName=B\nSearch=https://b.example/?q=%s\n";
+        QTest::newRow("none") << a + b << QStringList{u"A:"_s} << QStringList{u"B:"_s};
+        QTest::newRow("two, blanks trimmed") << a + "Shortcut= wp , wiki\n" + b
+                                             << QStringList{u"A:wp,wiki"_s} << QStringList{u"B:"_s};
+        QTest::newRow("bad entries dropped, the good one and the service kept")
+            << a + "Shortcut=w p,!wp,wp,w-p,,\n" + b << QStringList{u"A:wp"_s}
+            << QStringList{u"B:"_s};
+        QTest::newRow("only bad entries: the service without shortcuts")
+            << a + "Shortcut=@bookmarks\n" + b << QStringList{u"A:"_s} << QStringList{u"B:"_s};
+        QTest::newRow("letters of other scripts and digits")
+            << a + "Shortcut=\xD0\xB2\xD0\xBF,w2\n" + b << QStringList{u"A:\u0432\u043f,w2"_s}
+            << QStringList{u"B:"_s};
+        QTest::newRow("taken in another category: the first keeps it, in any letter case")
+            << a + "Shortcut=wp\n" + b + "Shortcut=WP,bb\n"
+            << QStringList{u"A:wp"_s} << QStringList{u"B:bb"_s};
+    }
+    void shortcutsLoaded()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, pages);
+        QFETCH(QStringList, software);
+        writeBytes(path(), file);
+        LoadSettingsFrom(path());
+        const auto shown = [](int c) {
+            QStringList list;
+            for (const OwnService &s : OwnServices(c))
+                list << s.name + u':' + s.shortcuts.join(u',');
+            return list;
+        };
+        QCOMPARE(shown(1), pages);
+        QCOMPARE(shown(6), software);
     }
 
     void handEditedFile()
