@@ -243,6 +243,9 @@ screenshot before-exit
 open_menu "the Options menu" "menu item 'Exit'" alt+o
 menu=$(new_popup "$MAIN") || fail "the Options menu is not on the screen"
 window_geometry "$menu"
+# The releases of Alt and O go through the bridge after the menu is up; on a
+# loaded machine (the sanitizer run) its answer can take seconds.
+sleep 3
 click_in "$menu" 40 $((WIN_H - 12)) 1
 wait_for_program_end 30
 stop_launcher
