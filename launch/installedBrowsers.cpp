@@ -80,6 +80,14 @@ std::optional<InstalledBrowser> InstalledBrowserWithId(const QString &id,
     return BrowserWithId(id, dirs, false);
 }
 
+std::optional<InstalledBrowser> InstalledWebBrowserWithId(const QString &id,
+                                                          const XdgDirectories &dirs)
+{
+    if (!ApplicationsForType(WebAddresses, dirs).contains(id))
+        return std::nullopt;
+    return BrowserWithId(id, dirs, false);
+}
+
 const BrowserFamily *FamilyOfBrowserProgram(const QString &program)
 {
     if (const BrowserFamily *family = FamilyOfProgram(program))

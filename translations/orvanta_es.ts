@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>El programa elegido en Opciones, Navegador (%1) no abre direcciones web. Las búsquedas se abren en el navegador predeterminado del escritorio.</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>El navegador elegido en Opciones, Navegador (%1) ya no está instalado. Las búsquedas se abren en el navegador predeterminado del escritorio.</translation>
     </message>

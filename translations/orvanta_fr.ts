@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>Le programme choisi dans Options, Navigateur (%1) n&apos;ouvre pas les adresses web. Les recherches s&apos;ouvrent dans le navigateur par défaut du bureau.</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>Le navigateur choisi dans Options, Navigateur (%1) n&apos;est plus installé. Les recherches s&apos;ouvrent dans le navigateur par défaut du bureau.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>Il programma scelto in Opzioni, Browser (%1) non apre indirizzi web. Le ricerche si aprono nel browser predefinito del desktop.</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>Il browser scelto in Opzioni, Browser (%1) non è più installato. Le ricerche si aprono nel browser predefinito del desktop.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>［オプション］→［ブラウザー］で選んだプログラム (%1) は Web アドレスを開きません。検索はデスクトップの既定のブラウザーで開きます。</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>オプション、ブラウザーで選んだブラウザー (%1) はもうインストールされていません。検索はデスクトップの既定のブラウザーで開きます。</translation>
     </message>

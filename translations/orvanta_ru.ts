@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>Программа, выбранная в Параметры, Браузер (%1), не открывает веб-адреса. Поиск открывается в браузере рабочего стола по умолчанию.</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>Браузер, выбранный в меню Параметры, Браузер (%1), больше не установлен. Поиски открываются в браузере рабочего стола по умолчанию.</translation>
     </message>
