@@ -451,6 +451,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
 <context>
     <name>ServiceCheck</name>
     <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>Der Name darf das unsichtbare Zeichen %1 nicht enthalten, das seine Lesart ändert.</translation>
+    </message>
+    <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>Die Suchadresse muss mit http:// oder https:// beginnen.</translation>
     </message>

@@ -451,6 +451,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
 <context>
     <name>ServiceCheck</name>
     <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>El nombre no puede contener el carácter invisible %1, que cambia cómo se lee.</translation>
+    </message>
+    <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>La dirección de búsqueda debe empezar por http:// o https://.</translation>
     </message>

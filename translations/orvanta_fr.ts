@@ -451,6 +451,10 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
 <context>
     <name>ServiceCheck</name>
     <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>Le nom ne peut pas contenir le caractère invisible %1, qui change sa lecture.</translation>
+    </message>
+    <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>L&apos;adresse de recherche doit commencer par http:// ou https://.</translation>
     </message>

@@ -451,6 +451,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
 <context>
     <name>ServiceCheck</name>
     <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>Il nome non può contenere il carattere invisibile %1, che ne cambia la lettura.</translation>
+    </message>
+    <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>L&apos;indirizzo di ricerca deve iniziare con http:// o https://.</translation>
     </message>

@@ -450,6 +450,10 @@ request and comes to the front; no second window opens.
 <context>
     <name>ServiceCheck</name>
     <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>名前には、読み方を変える見えない文字 %1 を含められません。</translation>
+    </message>
+    <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>検索アドレスは http:// または https:// で始まる必要があります。</translation>
     </message>

@@ -452,6 +452,10 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
 <context>
     <name>ServiceCheck</name>
     <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>Nazwa nie może zawierać niewidocznego znaku %1, który zmienia jej odczyt.</translation>
+    </message>
+    <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>Adres wyszukiwania musi zaczynać się od http:// lub https://.</translation>
     </message>

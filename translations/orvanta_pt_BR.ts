@@ -451,6 +451,10 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
 <context>
     <name>ServiceCheck</name>
     <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>O nome não pode conter o caractere invisível %1, que muda como ele é lido.</translation>
+    </message>
+    <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>O endereço de pesquisa deve começar com http:// ou https://.</translation>
     </message>

@@ -452,6 +452,10 @@ request and comes to the front; no second window opens.
 <context>
     <name>ServiceCheck</name>
     <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>Имя не может содержать невидимый символ %1, меняющий его прочтение.</translation>
+    </message>
+    <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>Адрес поиска должен начинаться с http:// или https://.</translation>
     </message>

@@ -450,6 +450,10 @@ request and comes to the front; no second window opens.
 <context>
     <name>ServiceCheck</name>
     <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>名称不能包含会改变其读法的不可见字符 %1。</translation>
+    </message>
+    <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>搜索地址必须以 http:// 或 https:// 开头。</translation>
     </message>
