@@ -4,6 +4,7 @@
 
 #include "catalogue/serviceShortcuts.h"
 #include "platform/desktop/textEncoding.h"
+#include "platform/visibleText.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -274,6 +275,13 @@ ServiceCheck CheckService(const OwnService &service)
     if (hasUnsafeCharacter(QString(name).replace(u' ', u'_'))) {
         check.error = QCoreApplication::translate(
             "ServiceCheck", "The name may not contain line breaks or control characters.");
+        return check;
+    }
+    if (const QChar deceptive = FirstDeceptiveCharacter(name); !deceptive.isNull()) {
+        check.error =
+            QCoreApplication::translate("ServiceCheck", "The name may not contain the invisible "
+                                                        "character %1, which changes how it reads.")
+                .arg(VisibleText(QString(deceptive)));
         return check;
     }
     check.field = ServiceField::Shortcut;

@@ -71,21 +71,32 @@ namespace
 {
 
 // The chosen browser, or the registered one when none is chosen or the
-// chosen one is gone (said once; the choice then is the default).
+// chosen one cannot start now: not installed (for a moment, while it is
+// upgraded) or no longer a web browser. That is said once; the choice stays,
+// for the next search.
 BrowserToStart ChosenBrowserToStart(BrowserChoice &choice)
 {
     if (choice.application.isEmpty())
         return DefaultBrowserToStart();
+    const XdgDirectories dirs = XdgDirectoriesFromEnvironment();
     if (const std::optional<InstalledBrowser> browser =
-            InstalledBrowserWithId(choice.application, XdgDirectoriesFromEnvironment()))
+            InstalledWebBrowserWithId(choice.application, dirs))
         return BrowserToStartOf(*browser);
-    const QString gone = choice.application;
-    choice.application.clear();
-    TellBrowserNotice(
-        QCoreApplication::translate("BrowserChoice",
-                                    "The browser chosen in Options, Browser (%1) is no longer "
-                                    "installed. Searches open in the desktop's default browser.")
-            .arg(gone));
+    if (choice.toldUnavailable != choice.application) {
+        choice.toldUnavailable = choice.application;
+        const bool installed = InstalledBrowserWithId(choice.application, dirs).has_value();
+        TellBrowserNotice(
+            installed
+                ? QCoreApplication::translate("BrowserChoice",
+                                              "The program chosen in Options, Browser (%1) "
+                                              "does not open web addresses. Searches open "
+                                              "in the desktop's default browser.")
+                      .arg(choice.application)
+                : QCoreApplication::translate(
+                      "BrowserChoice", "The browser chosen in Options, Browser (%1) is no longer "
+                                       "installed. Searches open in the desktop's default browser.")
+                      .arg(choice.application));
+    }
     return DefaultBrowserToStart();
 }
 

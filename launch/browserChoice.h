@@ -15,6 +15,14 @@ struct BrowserChoice {
     bool oneWindow = false;
     bool privateWindow = false;
 
+    // The chosen browser this run has already said it could not start; not
+    // part of the choice.
+    QString toldUnavailable;
+
     bool isDefault() const { return application.isEmpty() && !oneWindow && !privateWindow; }
-    friend bool operator==(const BrowserChoice &, const BrowserChoice &) = default;
+    friend bool operator==(const BrowserChoice &a, const BrowserChoice &b)
+    {
+        return a.application == b.application && a.oneWindow == b.oneWindow &&
+               a.privateWindow == b.privateWindow;
+    }
 };

@@ -8,6 +8,7 @@
 #include "platform/desktop/keyFile.h"
 #include "platform/desktop/mimeApps.h"
 #include "platform/desktop/windowsCommandLine.h"
+#include "platform/visibleText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -49,7 +50,8 @@ std::optional<InstalledBrowser> BrowserWithId(const QString &id, const XdgDirect
         return std::nullopt;
     InstalledBrowser browser;
     browser.id = id;
-    browser.name = LocalisedValue(entry, u"Name"_s);
+    // One row each, showing what it holds: a name is the entry's to choose.
+    browser.name = VisibleText(LocalisedValue(entry, u"Name"_s));
     if (browser.name.isEmpty())
         browser.name = id;
     browser.icon = UnescapeKeyFileString(entry.value(u"Icon"_s));
@@ -77,6 +79,14 @@ QList<InstalledBrowser> InstalledBrowsers(const XdgDirectories &dirs)
 std::optional<InstalledBrowser> InstalledBrowserWithId(const QString &id,
                                                        const XdgDirectories &dirs)
 {
+    return BrowserWithId(id, dirs, false);
+}
+
+std::optional<InstalledBrowser> InstalledWebBrowserWithId(const QString &id,
+                                                          const XdgDirectories &dirs)
+{
+    if (!ApplicationsForType(WebAddresses, dirs).contains(id))
+        return std::nullopt;
     return BrowserWithId(id, dirs, false);
 }
 

@@ -26,6 +26,11 @@ struct InstalledBrowser {
 QList<InstalledBrowser> InstalledBrowsers(const XdgDirectories &dirs);
 std::optional<InstalledBrowser> InstalledBrowserWithId(const QString &id,
                                                        const XdgDirectories &dirs);
+// The same, only while the entry is still a handler of web addresses, as the
+// Browser dialog lists it: an entry for other files (a picture viewer that
+// takes every file it is given) opens no search.
+std::optional<InstalledBrowser> InstalledWebBrowserWithId(const QString &id,
+                                                          const XdgDirectories &dirs);
 
 // The browser a launch starts: the program, its own arguments and what its
 // family offers (nullptr: nothing known).

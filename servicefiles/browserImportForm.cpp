@@ -6,6 +6,7 @@
 
 #include "catalogue/categories.h"
 #include "catalogue/serviceCheck.h"
+#include "platform/visibleText.h"
 #include "platform/session/errorBox.h"
 #include "servicefiles/serviceFiles.h"
 #include "servicefiles/serviceQuestions.h"
@@ -115,8 +116,10 @@ void TBrowserImportForm::addEngines(int c, const EngineList &engines)
     for (const ServiceItem &engine : engines.engines) {
         const int index = int(m_shown.size());
         m_shown.append({c, engine});
-        QString text =
-            engine.name + u" - "_s + (engine.service ? engine.service->searchAddress : engine.note);
+        // Shown as one line that shows what it holds: a name from another
+        // program's file may carry line breaks or characters that hide.
+        QString text = VisibleText(engine.name) + u" - "_s +
+                       (engine.service ? engine.service->searchAddress : engine.note);
         const bool had = c > 0 && engine.service && existing.duplicateOf(*engine.service) >= 0;
         if (had)
             text = tr("%1 (already yours)").arg(text);

@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>Das in Optionen, Browser gewählte Programm (%1) öffnet keine Webadressen. Suchen öffnen sich im Standardbrowser des Desktops.</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>Der unter Optionen, Browser gewählte Browser (%1) ist nicht mehr installiert. Suchen öffnen sich im Standardbrowser des Desktops.</translation>
     </message>
@@ -446,6 +450,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
 </context>
 <context>
     <name>ServiceCheck</name>
+    <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>Der Name darf das unsichtbare Zeichen %1 nicht enthalten, das seine Lesart ändert.</translation>
+    </message>
     <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>Die Suchadresse muss mit http:// oder https:// beginnen.</translation>

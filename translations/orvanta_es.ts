@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>El programa elegido en Opciones, Navegador (%1) no abre direcciones web. Las búsquedas se abren en el navegador predeterminado del escritorio.</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>El navegador elegido en Opciones, Navegador (%1) ya no está instalado. Las búsquedas se abren en el navegador predeterminado del escritorio.</translation>
     </message>
@@ -446,6 +450,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
 </context>
 <context>
     <name>ServiceCheck</name>
+    <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>El nombre no puede contener el carácter invisible %1, que cambia cómo se lee.</translation>
+    </message>
     <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>La dirección de búsqueda debe empezar por http:// o https://.</translation>

@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>Le programme choisi dans Options, Navigateur (%1) n&apos;ouvre pas les adresses web. Les recherches s&apos;ouvrent dans le navigateur par défaut du bureau.</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>Le navigateur choisi dans Options, Navigateur (%1) n&apos;est plus installé. Les recherches s&apos;ouvrent dans le navigateur par défaut du bureau.</translation>
     </message>
@@ -446,6 +450,10 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
 </context>
 <context>
     <name>ServiceCheck</name>
+    <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>Le nom ne peut pas contenir le caractère invisible %1, qui change sa lecture.</translation>
+    </message>
     <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>L&apos;adresse de recherche doit commencer par http:// ou https://.</translation>

@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>Il programma scelto in Opzioni, Browser (%1) non apre indirizzi web. Le ricerche si aprono nel browser predefinito del desktop.</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>Il browser scelto in Opzioni, Browser (%1) non è più installato. Le ricerche si aprono nel browser predefinito del desktop.</translation>
     </message>
@@ -446,6 +450,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
 </context>
 <context>
     <name>ServiceCheck</name>
+    <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>Il nome non può contenere il carattere invisibile %1, che ne cambia la lettura.</translation>
+    </message>
     <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>L&apos;indirizzo di ricerca deve iniziare con http:// o https://.</translation>

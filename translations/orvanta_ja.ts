@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>［オプション］→［ブラウザー］で選んだプログラム (%1) は Web アドレスを開きません。検索はデスクトップの既定のブラウザーで開きます。</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>オプション、ブラウザーで選んだブラウザー (%1) はもうインストールされていません。検索はデスクトップの既定のブラウザーで開きます。</translation>
     </message>
@@ -445,6 +449,10 @@ request and comes to the front; no second window opens.
 </context>
 <context>
     <name>ServiceCheck</name>
+    <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>名前には、読み方を変える見えない文字 %1 を含められません。</translation>
+    </message>
     <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>検索アドレスは http:// または https:// で始まる必要があります。</translation>

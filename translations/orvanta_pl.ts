@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>Program wybrany w Opcje, Przeglądarka (%1) nie otwiera adresów internetowych. Wyszukiwania otwierają się w domyślnej przeglądarce pulpitu.</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>Przeglądarka wybrana w Opcje, Przeglądarka (%1) nie jest już zainstalowana. Wyszukiwania otwierają się w domyślnej przeglądarce pulpitu.</translation>
     </message>
@@ -447,6 +451,10 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
 </context>
 <context>
     <name>ServiceCheck</name>
+    <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>Nazwa nie może zawierać niewidocznego znaku %1, który zmienia jej odczyt.</translation>
+    </message>
     <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>Adres wyszukiwania musi zaczynać się od http:// lub https://.</translation>

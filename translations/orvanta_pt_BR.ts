@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>O programa escolhido em Opções, Navegador (%1) não abre endereços da web. As pesquisas abrem no navegador padrão da área de trabalho.</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>O navegador escolhido em Opções, Navegador (%1) não está mais instalado. As pesquisas abrem no navegador padrão da área de trabalho.</translation>
     </message>
@@ -446,6 +450,10 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
 </context>
 <context>
     <name>ServiceCheck</name>
+    <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>O nome não pode conter o caractere invisível %1, que muda como ele é lido.</translation>
+    </message>
     <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>O endereço de pesquisa deve começar com http:// ou https://.</translation>

@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>Программа, выбранная в Параметры, Браузер (%1), не открывает веб-адреса. Поиск открывается в браузере рабочего стола по умолчанию.</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>Браузер, выбранный в меню Параметры, Браузер (%1), больше не установлен. Поиски открываются в браузере рабочего стола по умолчанию.</translation>
     </message>
@@ -447,6 +451,10 @@ request and comes to the front; no second window opens.
 </context>
 <context>
     <name>ServiceCheck</name>
+    <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>Имя не может содержать невидимый символ %1, меняющий его прочтение.</translation>
+    </message>
     <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>Адрес поиска должен начинаться с http:// или https://.</translation>

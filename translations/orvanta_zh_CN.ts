@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
+        <translation>在“选项 → 浏览器”中选择的程序 (%1) 不能打开网址。搜索将在桌面的默认浏览器中打开。</translation>
+    </message>
+    <message>
         <source>The browser chosen in Options, Browser (%1) is no longer installed. Searches open in the desktop&apos;s default browser.</source>
         <translation>在“选项”、“浏览器”中选择的浏览器（%1）已不再安装。搜索将在桌面的默认浏览器中打开。</translation>
     </message>
@@ -445,6 +449,10 @@ request and comes to the front; no second window opens.
 </context>
 <context>
     <name>ServiceCheck</name>
+    <message>
+        <source>The name may not contain the invisible character %1, which changes how it reads.</source>
+        <translation>名称不能包含会改变其读法的不可见字符 %1。</translation>
+    </message>
     <message>
         <source>The search address must begin with http:// or https://.</source>
         <translation>搜索地址必须以 http:// 或 https:// 开头。</translation>

@@ -249,24 +249,51 @@ private Q_SLOTS:
         QCOMPARE(fixture.window().browserChoice(), (BrowserChoice{u"test-web.desktop"_s, false, false}));
     }
 
-    void goneBrowserGivesWayToTheDefaultSayingSoOnce()
+    // A chosen browser that cannot start now (removed for a moment while it
+    // is upgraded, or an entry that no longer opens web addresses, such as a
+    // picture viewer that would take every address as a file) gives way to
+    // the registered browser for the search, said once; the choice stays.
+    void unavailableBrowserGivesWayForTheSearchSayingSoOnce_data()
     {
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("removed") << true << u"is no longer installed"_s;
+        QTest::newRow("not a web browser") << false << u"does not open web addresses"_s;
+    }
+
+    void unavailableBrowserGivesWayForTheSearchSayingSoOnce()
+    {
+        QFETCH(bool, removed);
+        QFETCH(QString, told);
+        const QString entry =
+            m_desktop->path() + u"/XDG_DATA_HOME/applications/test-chromium.desktop"_s;
+        if (removed) {
+            QFile::remove(entry);
+        } else {
+            writeBytes(entry, (u"[Desktop Entry]\nType=Application\nName=Pictures\nExec="_s +
+                               m_chromium + u" %F\nMimeType=image/png;\n"_s)
+                                  .toUtf8());
+            writeBytes(m_desktop->path() + u"/XDG_DATA_HOME/applications/mimeinfo.cache"_s,
+                       "[MIME Cache]\nx-scheme-handler/http=test-web.desktop;\n"
+                       "image/png=test-chromium.desktop;\n");
+        }
         WindowFixture fixture(Quoted(Firefox),
                               "[Browser]\nApplication=test-chromium.desktop\nOneWindow=1\n");
-        QFile::remove(m_desktop->path() + u"/XDG_DATA_HOME/applications/test-chromium.desktop"_s);
         fixture.ui().WWWDrawGrid->selectRows(1, 2);
         fixture.ui().OpenURL1->trigger();
         fixture.ui().OpenURL1->trigger();
         QCOMPARE(fixture.browserNotices.size(), 1);
         QVERIFY(fixture.browserNotices[0].contains(u"test-chromium.desktop"_s));
+        QVERIFY2(fixture.browserNotices[0].contains(told), qPrintable(fixture.browserNotices[0]));
         QCOMPARE(fixture.starts.size(), 2);
         for (const RecordedStart &start : fixture.starts) {
             QCOMPARE(start.program, Firefox);
             QCOMPARE(start.arguments,
                      (QStringList{QLatin1String(HomeTable[1][1]), QLatin1String(HomeTable[1][2])}));
         }
+        QCOMPARE(fixture.window().browserChoice().application, u"test-chromium.desktop"_s);
         fixture.ui().Exit1->trigger();
-        QVERIFY(textLines(TestSettingsLocation().path).contains("Application="));
+        QVERIFY(textLines(TestSettingsLocation().path).contains("Application=test-chromium.desktop"));
     }
 
     // Lines of the section that are not the choice's stay as they were; with

@@ -138,6 +138,19 @@ private Q_SLOTS:
             << true;
         QTest::newRow("no name") << Searching(QStringLiteral("  "), search)
                                  << "The service needs a name." << false;
+        QTest::newRow("a right-to-left override in the name")
+            << Searching(QStringLiteral("Search \u202Egpj.exe"), search)
+            << "The name may not contain the invisible character <U+202E>, which changes how it "
+               "reads."
+            << false;
+        QTest::newRow("a zero-width blank in the name")
+            << Searching(QStringLiteral("Goo\u200Bgle"), search)
+            << "The name may not contain the invisible character <U+200B>, which changes how it "
+               "reads."
+            << false;
+        QTest::newRow("a zero-width joiner that scripts need stays")
+            << Searching(QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645"), search)
+            << "" << false;
         QTest::newRow("no address at all")
             << Searching(QStringLiteral("S"), QString())
             << "The service needs a search address or a home page." << false;

@@ -82,7 +82,8 @@ void CheckSearchArguments(const QList<QStringList> &argumentLists, const QString
 class DesktopOfOneBrowser
 {
 public:
-    DesktopOfOneBrowser(const QString &root, const QString &icon)
+    DesktopOfOneBrowser(const QString &root, const QString &icon,
+                        const QByteArray &name = "Piped Web")
     {
         for (const char *name :
              {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
@@ -91,10 +92,10 @@ public:
         }
         const QString applications = root + QStringLiteral("/XDG_DATA_HOME/applications");
         QDir().mkpath(applications);
-        WriteBytes(
-            applications + QStringLiteral("/piped-web.desktop"),
-            "[Desktop Entry]\nType=Application\nName=Piped Web\nIcon=" + QFile::encodeName(icon) +
-                "\nExec=" + QFile::encodeName(RecordingBrowser) + " %u\n");
+        WriteBytes(applications + QStringLiteral("/piped-web.desktop"),
+                   "[Desktop Entry]\nType=Application\nName=" + name +
+                       "\nIcon=" + QFile::encodeName(icon) +
+                       "\nExec=" + QFile::encodeName(RecordingBrowser) + " %u\n");
         WriteBytes(applications + QStringLiteral("/mimeinfo.cache"),
                    "[MIME Cache]\nx-scheme-handler/http=piped-web.desktop;\n");
     }
@@ -170,6 +171,27 @@ private Q_SLOTS:
     // A named pipe where a file is expected: nothing waits for a writer that
     // may never come (each writer here comes after three seconds, so that a
     // reader that waits is seen waiting, not hung for good).
+    // A browser's name is its entry's to choose: one with a line break is
+    // one row, and characters that hide or turn the text show as codes.
+    void browserNamesShowWhatTheyHold()
+    {
+        WindowFixture fixture(BrowserCommand);
+        QTemporaryDir dir;
+        const DesktopOfOneBrowser desktop(dir.path(), QString(), "Piped\\nWeb \u202Eexe.gpj\u200B");
+        QStringList listed;
+        QTimer::singleShot(0, &fixture.window(), [&listed] {
+            auto *form = qobject_cast<TBrowserForm *>(QApplication::activeModalWidget());
+            if (!form)
+                return;
+            for (int i = 0; i < form->ui()->BrowserList->count(); ++i)
+                listed << form->ui()->BrowserList->item(i)->text();
+            form->reject();
+        });
+        fixture.ui().Browser1->trigger();
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed[1], QStringLiteral("Piped Web <U+202E>exe.gpj<U+200B>"));
+    }
+
     void namedPipesHangNothing_data()
     {
         QTest::addColumn<QString>("where");
@@ -210,7 +232,8 @@ private Q_SLOTS:
             QApplication::sendEvent(&fixture.window(), &drop);
             QTRY_COMPARE_WITH_TIMEOUT(fixture.errors.size(), 1, 1000);
         } else if (where == QLatin1String("import")) {
-            fixture.window().ActOnRequest(CommandLineRequest{QString(), 0, false, false, {fifoPath}});
+            fixture.window().ActOnRequest(
+                CommandLineRequest{QString(), 0, false, false, {fifoPath}});
             QTRY_COMPARE_WITH_TIMEOUT(fixture.errors.size(), 1, 1000);
         } else if (where == QLatin1String("icon")) {
             const DesktopOfOneBrowser desktop(dir.path(), fifoPath);
@@ -243,10 +266,10 @@ private Q_SLOTS:
         }
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         if (where == QLatin1String("drop") || where == QLatin1String("import"))
-            QCOMPARE(fixture.errors,
-                     QStringList{fifoPath +
-                                 QStringLiteral(": The file is a named pipe (FIFO), not a "
-                                                "regular file.")});
+            QCOMPARE(
+                fixture.errors,
+                QStringList{fifoPath + QStringLiteral(": The file is a named pipe (FIFO), not a "
+                                                      "regular file.")});
         else
             QCOMPARE(fixture.errors, QStringList());
         QVERIFY(OwnServices(3).isEmpty());
