@@ -9,7 +9,9 @@
 
 void TOVForm::Browser1Click(QObject *)
 {
-    TBrowserForm form(InstalledBrowsers(XdgDirectoriesFromEnvironment()), m_browserChoice, this);
+    const XdgDirectories dirs = XdgDirectoriesFromEnvironment();
+    TBrowserForm form(InstalledBrowsers(dirs), DesktopDefaultBrowserName(dirs), m_browserChoice,
+                      this);
     // Kept when the window closes, with the other settings.
     if (form.exec() == QDialog::Accepted)
         m_browserChoice = form.choice();

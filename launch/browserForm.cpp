@@ -6,6 +6,7 @@
 
 #include "platform/safeFileRead.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
@@ -36,14 +37,25 @@ QIcon BrowserIcon(const QString &icon)
     return QIcon::fromTheme(icon);
 }
 
+// A box is offered when there is no reason against it; a greyed box carries
+// its reason once, where a screen reader reads it and the pointer shows it.
+void ShowOffered(QCheckBox &box, const QString &reason)
+{
+    box.setEnabled(reason.isEmpty());
+    box.setAccessibleDescription(reason);
+    box.setToolTip(reason);
+}
+
 } // namespace
 
-TBrowserForm::TBrowserForm(const QList<InstalledBrowser> &browsers, const BrowserChoice &choice,
-                           QWidget *parent)
+TBrowserForm::TBrowserForm(const QList<InstalledBrowser> &browsers, const QString &defaultName,
+                           const BrowserChoice &choice, QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TBrowserForm>()), m_browsers(browsers)
 {
     m_ui->setupUi(this);
-    m_ui->BrowserList->addItem(tr("The desktop's default"));
+    m_ui->BrowserList->addItem(defaultName.isEmpty()
+                                   ? tr("The desktop's default")
+                                   : tr("The desktop's default (%1)").arg(defaultName));
     int selected = 0;
     for (qsizetype i = 0; i < m_browsers.size(); ++i) {
         const InstalledBrowser &browser = m_browsers[i];
@@ -57,6 +69,8 @@ TBrowserForm::TBrowserForm(const QList<InstalledBrowser> &browsers, const Browse
     updateOptions();
 
     connect(m_ui->BrowserList, &QListWidget::currentRowChanged, this, &TBrowserForm::updateOptions);
+    // Return where the focused control takes no Return (the list) is OK.
+    m_ui->Buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(m_ui->Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -86,10 +100,6 @@ void TBrowserForm::updateOptions()
         m_ui->OneWindowBox->setChecked(false);
     if (!offered.privateWindow())
         m_ui->PrivateBox->setChecked(false);
-    m_ui->OneWindowBox->setEnabled(offered.oneWindow());
-    m_ui->OneWindowReason->setText(offered.oneWindowReason);
-    m_ui->OneWindowReason->setVisible(!offered.oneWindow());
-    m_ui->PrivateBox->setEnabled(offered.privateWindow());
-    m_ui->PrivateReason->setText(offered.privateReason);
-    m_ui->PrivateReason->setVisible(!offered.privateWindow());
+    ShowOffered(*m_ui->OneWindowBox, offered.oneWindowReason);
+    ShowOffered(*m_ui->PrivateBox, offered.privateReason);
 }

@@ -15,15 +15,17 @@ class TBrowserForm;
 }
 
 // Options, Browser...: which browser searches open in (the desktop's default
-// first, then every installed browser with its name and icon), and whether a
-// request's addresses open in one new window or a private one. An option the
-// selected browser does not offer is greyed, with the reason below it.
+// first, named when known, then every installed browser with its name and
+// icon), and whether a request's addresses open in one new window or a
+// private one. An option the selected browser does not offer is greyed, its
+// reason the greyed box's description and tooltip. Return on the list is OK.
 class TBrowserForm : public QDialog
 {
     Q_OBJECT
 public:
-    TBrowserForm(const QList<InstalledBrowser> &browsers, const BrowserChoice &choice,
-                 QWidget *parent = nullptr);
+    // `defaultName`: the desktop's default browser's name, empty if unknown.
+    TBrowserForm(const QList<InstalledBrowser> &browsers, const QString &defaultName,
+                 const BrowserChoice &choice, QWidget *parent = nullptr);
     ~TBrowserForm() override;
 
     // The choice as the dialog shows it now.

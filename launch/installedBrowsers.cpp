@@ -76,6 +76,15 @@ QList<InstalledBrowser> InstalledBrowsers(const XdgDirectories &dirs)
     return browsers;
 }
 
+QString DesktopDefaultBrowserName(const XdgDirectories &dirs)
+{
+    const QString id = DefaultBrowserId(dirs);
+    if (id.isEmpty())
+        return {};
+    const std::optional<InstalledBrowser> browser = BrowserWithId(id, dirs, false);
+    return browser ? browser->name : QString();
+}
+
 std::optional<InstalledBrowser> InstalledBrowserWithId(const QString &id,
                                                        const XdgDirectories &dirs)
 {

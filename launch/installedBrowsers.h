@@ -24,6 +24,9 @@ struct InstalledBrowser {
 // (mimeapps.list, the entries' MIME types), the desktop's default first,
 // each once; entries that cannot run or hide from menus are left out.
 QList<InstalledBrowser> InstalledBrowsers(const XdgDirectories &dirs);
+// The name of the desktop's default web browser as its entry shows it (the
+// one the registered browser was found from); empty when none is known.
+QString DesktopDefaultBrowserName(const XdgDirectories &dirs);
 std::optional<InstalledBrowser> InstalledBrowserWithId(const QString &id,
                                                        const XdgDirectories &dirs);
 // The same, only while the entry is still a handler of web addresses, as the

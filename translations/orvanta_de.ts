@@ -658,6 +658,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
         <source>The desktop&apos;s default</source>
         <translation>Standard des Desktops</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default (%1)</source>
+        <translation>Standard des Desktops (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>

@@ -658,6 +658,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
         <source>The desktop&apos;s default</source>
         <translation>El predeterminado del escritorio</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default (%1)</source>
+        <translation>El predeterminado del escritorio (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>

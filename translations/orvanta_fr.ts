@@ -658,6 +658,10 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
         <source>The desktop&apos;s default</source>
         <translation>Celui par défaut du bureau</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default (%1)</source>
+        <translation>Celui par défaut du bureau (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>

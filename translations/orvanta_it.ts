@@ -658,6 +658,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
         <source>The desktop&apos;s default</source>
         <translation>Quello predefinito del desktop</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default (%1)</source>
+        <translation>Quello predefinito del desktop (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>

@@ -657,6 +657,10 @@ request and comes to the front; no second window opens.
         <source>The desktop&apos;s default</source>
         <translation>デスクトップの既定</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default (%1)</source>
+        <translation>デスクトップの既定 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>

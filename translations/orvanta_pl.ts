@@ -659,6 +659,10 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
         <source>The desktop&apos;s default</source>
         <translation>Domyślna pulpitu</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default (%1)</source>
+        <translation>Domyślna pulpitu (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>

@@ -658,6 +658,10 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
         <source>The desktop&apos;s default</source>
         <translation>O padrão da área de trabalho</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default (%1)</source>
+        <translation>O padrão da área de trabalho (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>

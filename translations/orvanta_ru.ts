@@ -659,6 +659,10 @@ request and comes to the front; no second window opens.
         <source>The desktop&apos;s default</source>
         <translation>По умолчанию для рабочего стола</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s default (%1)</source>
+        <translation>По умолчанию для рабочего стола (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TBrowserImportForm</name>

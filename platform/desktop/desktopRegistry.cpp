@@ -11,13 +11,6 @@ namespace
 
 const QLatin1String OpenCommandSuffix("\\shell\\open\\command");
 
-// The handler of web addresses, else of HTML pages.
-QString DefaultBrowserId(const XdgDirectories &dirs)
-{
-    const QString id = DefaultApplicationForType(QStringLiteral("x-scheme-handler/http"), dirs);
-    return id.isEmpty() ? DefaultApplicationForType(QStringLiteral("text/html"), dirs) : id;
-}
-
 // The default value of the key at this path, or nothing when the key is absent.
 std::optional<QString> DefaultValueOfKey(const QString &path)
 {

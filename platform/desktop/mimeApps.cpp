@@ -93,3 +93,9 @@ QString DefaultApplicationForType(const QString &contentType, const XdgDirectori
             return id;
     return {};
 }
+
+QString DefaultBrowserId(const XdgDirectories &dirs)
+{
+    const QString id = DefaultApplicationForType(QStringLiteral("x-scheme-handler/http"), dirs);
+    return id.isEmpty() ? DefaultApplicationForType(QStringLiteral("text/html"), dirs) : id;
+}

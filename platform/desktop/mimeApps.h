@@ -20,3 +20,7 @@ QStringList ApplicationsForType(const QString &contentType, const XdgDirectories
 
 // The first of those that is installed and can run; empty when none.
 QString DefaultApplicationForType(const QString &contentType, const XdgDirectories &dirs);
+
+// The desktop's default web browser: the handler of web addresses, else of
+// HTML pages; empty when there is none.
+QString DefaultBrowserId(const XdgDirectories &dirs);

@@ -18,8 +18,11 @@
 #include "settings/settings.h"
 #include "tests/support/testFiles.h"
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -205,8 +208,8 @@ private Q_SLOTS:
             form.ui()->OneWindowBox->click();
         });
         fixture.ui().Browser1->trigger();
-        QCOMPARE(listed,
-                 (QStringList{u"The desktop's default"_s, u"Plain Web"_s, u"Test Chromium"_s}));
+        QCOMPARE(listed, (QStringList{u"The desktop's default (Plain Web)"_s, u"Plain Web"_s,
+                                      u"Test Chromium"_s}));
 
         DoubleClickRow(fixture.ui().WWWDrawGrid, 0);
         QCOMPARE(fixture.starts.size(), 1);
@@ -224,19 +227,74 @@ private Q_SLOTS:
                                                    "OneWindow=1", "PrivateWindow=0"}));
     }
 
+    // The first row names the browser the desktop opens web addresses with
+    // today, as the desktop's settings say it; with none known, the caption
+    // is the plain one.
+    void dialogNamesTheDesktopsDefault_data()
+    {
+        QTest::addColumn<QByteArray>("mimeApps");
+        QTest::addColumn<QByteArray>("cache");
+        QTest::addColumn<QString>("caption");
+        const QByteArray both =
+            "[MIME Cache]\nx-scheme-handler/http=test-web.desktop;test-chromium.desktop;\n";
+        QTest::newRow("the first handler of web addresses")
+            << QByteArray() << both << u"The desktop's default (Plain Web)"_s;
+        QTest::newRow("the one the desktop's settings name")
+            << QByteArray("[Default Applications]\nx-scheme-handler/http=test-chromium.desktop\n")
+            << both << u"The desktop's default (Test Chromium)"_s;
+        QTest::newRow("a handler of web pages only")
+            << QByteArray() << QByteArray("[MIME Cache]\ntext/html=test-chromium.desktop;\n")
+            << u"The desktop's default (Test Chromium)"_s;
+        QTest::newRow("none") << QByteArray() << QByteArray("[MIME Cache]\n")
+                              << u"The desktop's default"_s;
+    }
+
+    void dialogNamesTheDesktopsDefault()
+    {
+        QFETCH(QByteArray, mimeApps);
+        QFETCH(QByteArray, cache);
+        QFETCH(QString, caption);
+        const QString root = m_desktop->path();
+        writeBytes(root + u"/XDG_DATA_HOME/applications/mimeinfo.cache"_s, cache);
+        if (!mimeApps.isEmpty()) {
+            QDir().mkpath(root + u"/XDG_CONFIG_HOME"_s);
+            writeBytes(root + u"/XDG_CONFIG_HOME/mimeapps.list"_s, mimeApps);
+        }
+        WindowFixture fixture(Quoted(Firefox));
+        QStringList listed;
+        AnswerBrowserDialog([&listed](TBrowserForm &form) { listed = ListedNames(form); });
+        fixture.ui().Browser1->trigger();
+        QVERIFY(!listed.isEmpty());
+        QCOMPARE(listed.first(), caption);
+    }
+
+    // A greyed option says why once: as the box's description, which a screen
+    // reader reads with it, and its tooltip; no other text in the dialog.
     void dialogGreysWhatTheBrowserLacks()
     {
         WindowFixture fixture(Quoted(Chromium), "[Browser]\nOneWindow=1\nPrivateWindow=1\n");
         struct Seen {
-            bool oneWindow, privateWindow, reasonShown;
+            bool oneWindow, privateWindow;
+            QStringList descriptions, toolTips, labels;
         };
         QList<Seen> seen;
         AnswerBrowserDialog([&seen](TBrowserForm &form) {
             const Ui::TBrowserForm &f = *form.ui();
             const auto look = [&] {
-                seen.append({f.OneWindowBox->isEnabled() && f.OneWindowBox->isChecked(),
-                             f.PrivateBox->isEnabled() && f.PrivateBox->isChecked(),
-                             !f.PrivateReason->isHidden() && !f.PrivateReason->text().isEmpty()});
+                Seen now{f.OneWindowBox->isEnabled() && f.OneWindowBox->isChecked(),
+                         f.PrivateBox->isEnabled() && f.PrivateBox->isChecked(),
+                         {},
+                         {},
+                         {}};
+                for (QCheckBox *box : {f.OneWindowBox, f.PrivateBox}) {
+                    now.descriptions << QAccessible::queryAccessibleInterface(box)->text(
+                        QAccessible::Description);
+                    now.toolTips << box->toolTip();
+                }
+                for (const QLabel *label : form.findChildren<QLabel *>())
+                    if (label->isVisibleTo(&form))
+                        now.labels << label->text();
+                seen.append(now);
             };
             look(); // the default, Chromium: both offered, as stored
             f.BrowserList->setCurrentRow(ListedNames(form).indexOf(u"Plain Web"_s));
@@ -244,9 +302,41 @@ private Q_SLOTS:
         });
         fixture.ui().Browser1->trigger();
         QCOMPARE(seen.size(), 2);
-        QVERIFY(seen[0].oneWindow && seen[0].privateWindow && !seen[0].reasonShown);
-        QVERIFY(!seen[1].oneWindow && !seen[1].privateWindow && seen[1].reasonShown);
-        QCOMPARE(fixture.window().browserChoice(), (BrowserChoice{u"test-web.desktop"_s, false, false}));
+        QVERIFY(seen[0].oneWindow && seen[0].privateWindow);
+        QCOMPARE(seen[0].descriptions, (QStringList{QString(), QString()}));
+        QCOMPARE(seen[0].toolTips, (QStringList{QString(), QString()}));
+        QVERIFY(!seen[1].oneWindow && !seen[1].privateWindow);
+        const QString why = u"Orvanta does not know this browser's command line, so it asks for "
+                            u"nothing beyond the address."_s;
+        QCOMPARE(seen[1].descriptions, (QStringList{why, why}));
+        QCOMPARE(seen[1].toolTips, (QStringList{why, why}));
+        QCOMPARE(seen[1].labels, QStringList{u"Open searches &in:"_s});
+        QCOMPARE(fixture.window().browserChoice(),
+                 (BrowserChoice{u"test-web.desktop"_s, false, false}));
+    }
+
+    // A keyboard user moves to a browser and presses Return: that is OK.
+    void returnOnTheListAccepts()
+    {
+        WindowFixture fixture(Quoted(Firefox));
+        bool closedByReturn = false;
+        QTimer::singleShot(0, [&closedByReturn] {
+            auto *form = qobject_cast<TBrowserForm *>(QApplication::activeModalWidget());
+            if (!form)
+                return;
+            QListWidget *list = form->ui()->BrowserList;
+            list->setFocus();
+            while (list->currentItem()->text() != u"Test Chromium"_s &&
+                   list->currentRow() < list->count() - 1)
+                QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+            closedByReturn = !form->isVisible();
+            if (!closedByReturn)
+                form->reject();
+        });
+        fixture.ui().Browser1->trigger();
+        QVERIFY(closedByReturn);
+        QCOMPARE(fixture.window().browserChoice().application, u"test-chromium.desktop"_s);
     }
 
     // A chosen browser that cannot start now (removed for a moment while it

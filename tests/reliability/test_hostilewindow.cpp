@@ -249,7 +249,7 @@ private Q_SLOTS:
                 form->reject();
             });
             fixture.ui().Browser1->trigger();
-            QCOMPARE(listed, (QStringList{QStringLiteral("The desktop's default"),
+            QCOMPARE(listed, (QStringList{QStringLiteral("The desktop's default (Piped Web)"),
                                           QStringLiteral("Piped Web")}));
         } else {
             TServiceForm form(&fixture.window());
