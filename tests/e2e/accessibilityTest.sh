@@ -93,6 +93,20 @@ key() {
     sleep 0.4
     xdotool key "$@"
 }
+# closing_key KEY WHAT CHECK...: presses KEY, waits until CHECK holds (its
+# dialog is gone), and only then lets the key go. Qt's bridge to assistive
+# technology holds each key back until the screen reader has seen it; a
+# release held for a dialog that the press has closed and deleted is never
+# freed (a leak at exit that the sanitizer run reports). Let go later, the
+# release goes to the window that has the keyboard then.
+closing_key() {
+    local k=$1 what=$2
+    shift 2
+    sleep 0.4
+    xdotool keydown "$k"
+    wait_for 20 "$what" "$@"
+    xdotool keyup "$k"
+}
 # open_menu WHAT ITEM KEYS...: presses KEYS, waits until a menu holding ITEM
 # is read out, and checks that a second later it is still on the screen: the
 # keys that dropped it reach it too, later, once the screen reader has seen
@@ -224,13 +238,13 @@ for name in 'Moon Pictures' 'Tide Pictures'; do
     wait_for 20 "$name in focus" heard_focus "list item '$name, your own service'"
     key alt+r
     wait_for 20 "the question" visible_window '^Remove Service$' >/dev/null
-    key Return
+    question=$(visible_window '^Remove Service$')
+    closing_key Return "the question to close" is_not_viewable "$question"
     wait_for 20 "the status of $name's removal" grep -qF "alert 'Removed \"$name\".'" \
         "$FOCUS_LOG.alerts"
 done
 screenshot services-removed
-key Escape
-wait_for 20 "the Services dialog to close" is_not_viewable "$services"
+closing_key Escape "the Services dialog to close" is_not_viewable "$services"
 # Row 3, which the activate action selected.
 wait_for 20 "the focus back on row 3" heard_focus "list item 'Fotosearch'"
 
@@ -243,9 +257,6 @@ screenshot before-exit
 open_menu "the Options menu" "menu item 'Exit'" alt+o
 menu=$(new_popup "$MAIN") || fail "the Options menu is not on the screen"
 window_geometry "$menu"
-# The releases of Alt and O go through the bridge after the menu is up; on a
-# loaded machine (the sanitizer run) its answer can take seconds.
-sleep 3
 click_in "$menu" 40 $((WIN_H - 12)) 1
 wait_for_program_end 30
 stop_launcher
