@@ -61,18 +61,9 @@ public:
         const QFontMetrics boldMetrics(bold);
         const int lineHeight = std::max(boldMetrics.height(), option.fontMetrics.height());
         const int top = area.top() + (area.height() - 2 * lineHeight) / 2;
-        int right = lines.right();
         painter->setFont(small);
-        for (qsizetype i = marks.size() - 1; i >= 0; --i) {
-            const QString mark = marks[i];
-            const int width = smallMetrics.horizontalAdvance(mark) + 2 * Margin;
-            const QRect frame(right - width + 1, top, width, lineHeight);
-            painter->setPen(text);
-            painter->drawRect(frame.adjusted(0, 0, -1, -1));
-            painter->drawText(frame, Qt::AlignCenter, mark);
-            right -= width + Margin;
-        }
         painter->setPen(text);
+        const int right = paintMarks(painter, marks, smallMetrics, lines.right(), top, lineHeight);
         painter->setFont(bold);
         QRect nameLine(lines.left(), top, right - lines.left() + 1, lineHeight);
         // The shortcuts after the name, in the plain font and greyed, as far
@@ -86,14 +77,9 @@ public:
                                                     Qt::ElideRight, nameLine.width());
         painter->drawText(nameLine, Qt::AlignLeft | Qt::AlignVCenter, name);
         if (!shownShortcuts.isEmpty()) {
-            painter->setFont(option.font);
-            painter->setPen(option.palette.color(
-                QPalette::Disabled, selected ? QPalette::HighlightedText : QPalette::Text));
             const QRect after(nameLine.left() + boldMetrics.horizontalAdvance(name), top,
                               shortcutsWidth, lineHeight);
-            painter->drawText(
-                after, Qt::AlignLeft | Qt::AlignVCenter,
-                option.fontMetrics.elidedText(shownShortcuts, Qt::ElideRight, after.width()));
+            paintShortcuts(painter, option, selected, after, shownShortcuts);
             painter->setPen(text);
         }
         painter->setFont(option.font);
@@ -104,6 +90,33 @@ public:
         painter->restore();
     }
 
+private:
+    // The marks right-aligned before `right`, each in a frame; gives where
+    // the name may end.
+    static int paintMarks(QPainter *painter, const QStringList &marks, const QFontMetrics &metrics,
+                          int right, int top, int lineHeight)
+    {
+        for (qsizetype i = marks.size() - 1; i >= 0; --i) {
+            const int width = metrics.horizontalAdvance(marks[i]) + 2 * Margin;
+            const QRect frame(right - width + 1, top, width, lineHeight);
+            painter->drawRect(frame.adjusted(0, 0, -1, -1));
+            painter->drawText(frame, Qt::AlignCenter, marks[i]);
+            right -= width + Margin;
+        }
+        return right;
+    }
+
+    static void paintShortcuts(QPainter *painter, const QStyleOptionViewItem &option, bool selected,
+                               const QRect &where, const QString &shown)
+    {
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(
+            QPalette::Disabled, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(where, Qt::AlignLeft | Qt::AlignVCenter,
+                          option.fontMetrics.elidedText(shown, Qt::ElideRight, where.width()));
+    }
+
+public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
         QFont bold = option.font;

@@ -146,8 +146,7 @@ private:
 
 // Visits the lines of a section that are not removed, the file's and then
 // those added, while `visit` returns true.
-template <typename Visit>
-void IniFile::forEachSectionLine(qsizetype headerIndex, Visit visit) const
+template <typename Visit> void IniFile::forEachSectionLine(qsizetype headerIndex, Visit visit) const
 {
     const qsizetype header = m_headers[headerIndex];
     for (qsizetype i = header + 1, end = sectionEnd(headerIndex); i < end; ++i)

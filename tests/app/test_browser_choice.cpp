@@ -383,7 +383,8 @@ private Q_SLOTS:
         }
         QCOMPARE(fixture.window().browserChoice().application, u"test-chromium.desktop"_s);
         fixture.ui().Exit1->trigger();
-        QVERIFY(textLines(TestSettingsLocation().path).contains("Application=test-chromium.desktop"));
+        QVERIFY(
+            textLines(TestSettingsLocation().path).contains("Application=test-chromium.desktop"));
     }
 
     // Lines of the section that are not the choice's stay as they were; with

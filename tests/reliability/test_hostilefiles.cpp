@@ -310,7 +310,8 @@ private Q_SLOTS:
         QTest::newRow("a folder") << QStringLiteral("folder")
                                   << QStringLiteral("The file is a folder, not a regular file.");
         QTest::newRow("a link to an endless device")
-            << QStringLiteral("zero") << QStringLiteral("The file is a device, not a regular file.");
+            << QStringLiteral("zero")
+            << QStringLiteral("The file is a device, not a regular file.");
         QTest::newRow("a link to itself")
             << QStringLiteral("loop")
             << QStringLiteral("The file cannot be read: Too many levels of symbolic links.");

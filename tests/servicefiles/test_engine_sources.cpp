@@ -92,7 +92,8 @@ private Q_SLOTS:
         QVERIFY(!ReadEngineSource(sources[1]).engines.isEmpty());
         const EngineList fifo = ReadEngineSource(sources[3]);
         QVERIFY(fifo.engines.isEmpty());
-        QCOMPARE(fifo.error, QStringLiteral("The file is a named pipe (FIFO), not a regular file."));
+        QCOMPARE(fifo.error,
+                 QStringLiteral("The file is a named pipe (FIFO), not a regular file."));
         QVERIFY(!ReadEngineSource(sources[4]).engines.isEmpty());
         QCOMPARE(ReadEngineSource(sources[5]).engines.size(), 1);
     }
