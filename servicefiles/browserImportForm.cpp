@@ -28,6 +28,8 @@ namespace
 {
 
 constexpr int EngineRole = Qt::UserRole;
+// Set once a row has been marked: from then on its box is the user's.
+constexpr int MarkedRole = Qt::UserRole + 1;
 enum Column { NameColumn, ShortcutColumn, AddressColumn };
 
 BrowserImportAnswer &browserImportAnswer()
@@ -192,9 +194,9 @@ void TBrowserImportForm::markAlreadyYours()
             shown.engine.service && existing[c].duplicateOf(*shown.engine.service) >= 0;
         const QString name = VisibleText(shown.engine.name);
         item->setText(NameColumn, yours ? tr("%1 (already yours)").arg(name) : name);
-        if (yours && !item->data(NameColumn, Qt::UserRole + 1).toBool())
+        if (yours && !item->data(NameColumn, MarkedRole).toBool())
             item->setCheckState(NameColumn, Qt::Unchecked);
-        item->setData(NameColumn, Qt::UserRole + 1, true); // seen: the user's choice holds
+        item->setData(NameColumn, MarkedRole, true);
         had += yours ? 1 : 0;
     }
     const QString counts = engines == 0 ? QString() : EngineCountText(engines, had);
