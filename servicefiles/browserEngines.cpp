@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -148,6 +149,12 @@ bool isBrowserPage(const QString &url)
     return false;
 }
 
+// Whether the reading thread is asked to stop: its result is not wanted.
+bool readingGivenUp()
+{
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
 // Steps of SQLite's machine before a query is given up: a crafted file could
 // make `keywords` a view that never ends.
 constexpr int ProgressSteps = 10000;
@@ -155,9 +162,10 @@ constexpr int ProgressSteps = 10000;
 constexpr int MaxValueBytes = 1024 * 1024;
 constexpr int MaxProgressCalls = 5000;
 
+// Also when the reading is given up (the dialog that asked for it closed).
 int stopWhenLong(void *calls)
 {
-    return ++*static_cast<int *>(calls) > MaxProgressCalls;
+    return ++*static_cast<int *>(calls) > MaxProgressCalls || readingGivenUp();
 }
 
 // --- Firefox ---
@@ -214,6 +222,43 @@ QStringList jsonStrings(const QJsonValue &value)
     for (const QJsonValue &item : value.toArray())
         strings << item.toString();
     return strings;
+}
+
+// A picture in a data: address, as its bytes; empty for any other address
+// or one past the cap.
+QByteArray dataPicture(const QString &address)
+{
+    if (!address.startsWith(u"data:image/"_s) || address.size() > MaxIconAddressLength)
+        return {};
+    const qsizetype comma = address.indexOf(u',');
+    if (comma < 0 || !address.left(comma).endsWith(u";base64"_s))
+        return {};
+    const auto decoded = QByteArray::fromBase64Encoding(address.sliced(comma + 1).toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? *decoded : QByteArray();
+}
+
+// The engine's smallest picture: Firefox keeps them by size ("16", or a
+// size's JSON, in _iconMapObj), older profiles one in _iconURL.
+QByteArray firefoxIcon(const QJsonObject &e)
+{
+    const QJsonObject map = e.value(u"_iconMapObj"_s).toObject();
+    QString smallest;
+    int smallestSize = 0;
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        int size = 0;
+        for (const QChar c : it.key()) {
+            if (c.isDigit())
+                size = std::min(size * 10 + c.digitValue(), 100000);
+            else if (size > 0)
+                break;
+        }
+        if (it.value().isString() && (smallest.isEmpty() || size < smallestSize)) {
+            smallest = it.value().toString();
+            smallestSize = size;
+        }
+    }
+    return dataPicture(smallest.isEmpty() ? e.value(u"_iconURL"_s).toString() : smallest);
 }
 
 ServiceItem firefoxEngine(const QJsonObject &e)
@@ -438,6 +483,8 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
     int step;
     qsizetype leftOut = 0;
     while ((step = Sqlite()->step(query.m_statement)) == SQLITE_ROW) {
+        if (readingGivenUp())
+            return {};
         // Past the cap the rows are only counted.
         if (list.engines.size() >= MaxEngines)
             ++leftOut;
@@ -501,13 +548,17 @@ EngineList ReadFirefoxSearchJson(const QByteArray &json)
     }
     qsizetype leftOut = 0;
     for (const QJsonValue &value : engines.toArray()) {
+        if (readingGivenUp())
+            return {};
         const QJsonObject e = value.toObject();
         if (e.isEmpty() || e.value(u"_metaData"_s).toObject().value(u"hidden"_s).toBool())
             continue; // removed by the user
-        if (list.engines.size() >= MaxEngines)
+        if (list.engines.size() >= MaxEngines) {
             ++leftOut;
-        else
+        } else {
             list.engines << firefoxEngine(e);
+            list.engines.last().icon = firefoxIcon(e);
+        }
     }
     if (leftOut > 0)
         list.notice = LeftOutText(leftOut, MaxEngines);

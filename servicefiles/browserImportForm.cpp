@@ -8,13 +8,17 @@
 #include "catalogue/serviceCheck.h"
 #include "platform/visibleText.h"
 #include "platform/session/errorBox.h"
+#include "platform/widgets/accessibleRoles.h"
+#include "servicefiles/engineRows.h"
 #include "servicefiles/serviceFiles.h"
 #include "servicefiles/serviceQuestions.h"
 #include "servicefiles/todaysServices.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
-#include <QListWidget>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -24,11 +28,31 @@ namespace
 {
 
 constexpr int EngineRole = Qt::UserRole;
+// Set once a row has been marked: from then on its box is the user's.
+constexpr int MarkedRole = Qt::UserRole + 1;
+enum Column { NameColumn, ShortcutColumn, AddressColumn };
 
 BrowserImportAnswer &browserImportAnswer()
 {
     static BrowserImportAnswer answer;
     return answer;
+}
+
+// A check box ticked or cleared is said at once, as a stock check box is.
+void announceCheck(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    if (!AnnouncementsHeard())
+        return;
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(tree);
+    QAccessibleTableInterface *table = view ? view->tableInterface() : nullptr;
+    QAccessibleInterface *cell =
+        table ? table->cellAt(tree->indexOfTopLevelItem(item), NameColumn) : nullptr;
+    if (!cell)
+        return;
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(cell, checked);
+    Announce(&event);
 }
 
 } // namespace
@@ -38,6 +62,10 @@ TBrowserImportForm::TBrowserImportForm(const QList<EngineSource> &sources, int c
     : QDialog(parent), m_ui(std::make_unique<Ui::TBrowserImportForm>()), m_sources(sources)
 {
     m_ui->setupUi(this);
+    QHeaderView *header = m_ui->EngineList->header();
+    header->setSectionResizeMode(NameColumn, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ShortcutColumn, QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
     for (int c = 1; c <= CategoryCount; ++c)
         m_ui->CategoryBox->addItem(CategoryCaption(c));
     m_ui->CategoryBox->setCurrentIndex(std::max(category, 1) - 1);
@@ -47,7 +75,9 @@ TBrowserImportForm::TBrowserImportForm(const QList<EngineSource> &sources, int c
         ->setText(QCoreApplication::translate("TServicesForm", "&Import"));
     connect(m_ui->SourceBox, &QComboBox::currentIndexChanged, this,
             &TBrowserImportForm::showSource);
-    connect(m_ui->EngineList, &QListWidget::itemChanged, this, &TBrowserImportForm::updateButtons);
+    connect(m_ui->CategoryBox, &QComboBox::currentIndexChanged, this,
+            &TBrowserImportForm::markAlreadyYours);
+    connect(m_ui->EngineList, &QTreeWidget::itemChanged, this, &TBrowserImportForm::checkChanged);
     connect(m_ui->ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     if (m_sources.isEmpty()) {
@@ -78,6 +108,11 @@ int TBrowserImportForm::category() const
     return m_ui->CategoryBox->currentIndex() + 1;
 }
 
+bool TBrowserImportForm::reading() const
+{
+    return m_reading && !m_reading->finished();
+}
+
 bool TBrowserImportForm::grouped() const
 {
     return !m_sources.isEmpty() &&
@@ -88,10 +123,11 @@ bool TBrowserImportForm::grouped() const
 QList<std::pair<int, OwnService>> TBrowserImportForm::checkedByCategory() const
 {
     QList<std::pair<int, OwnService>> services;
-    for (int i = 0; i < m_ui->EngineList->count(); ++i) {
-        const QListWidgetItem *item = m_ui->EngineList->item(i);
-        const int index = item->data(EngineRole).toInt();
-        if (item->checkState() != Qt::Checked || index < 0 || index >= m_shown.size() ||
+    const QTreeWidget *list = m_ui->EngineList;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = list->topLevelItem(i);
+        const int index = item->data(NameColumn, EngineRole).toInt();
+        if (item->checkState(NameColumn) != Qt::Checked || index < 0 || index >= m_shown.size() ||
             !m_shown[index].engine.service)
             continue;
         const int c = m_shown[index].category;
@@ -110,68 +146,131 @@ QList<OwnService> TBrowserImportForm::checkedServices() const
 
 void TBrowserImportForm::addEngines(int c, const EngineList &engines)
 {
-    QListWidget *list = m_ui->EngineList;
-    // Those the user already has in the category, by the duplicate rule.
-    const DuplicateFinder existing(c > 0 ? OwnServices(c) : QList<OwnService>());
+    QTreeWidget *list = m_ui->EngineList;
     for (const ServiceItem &engine : engines.engines) {
         const int index = int(m_shown.size());
         m_shown.append({c, engine});
-        // Shown as one line that shows what it holds: a name from another
+        // Each cell one line that shows what it holds: a name from another
         // program's file may carry line breaks or characters that hide.
-        QString text = VisibleText(engine.name) + u" - "_s +
-                       (engine.service ? engine.service->searchAddress : engine.note);
-        const bool had = c > 0 && engine.service && existing.duplicateOf(*engine.service) >= 0;
-        if (had)
-            text = tr("%1 (already yours)").arg(text);
-        auto *item = new QListWidgetItem(text);
-        item->setData(EngineRole, index);
+        auto *item = new QTreeWidgetItem(
+            {VisibleText(engine.name), VisibleText(engine.keyword),
+             engine.service ? ShownSearchAddress(engine.service->searchAddress) : engine.note});
+        item->setData(NameColumn, EngineRole, index);
+        item->setIcon(NameColumn, EngineIcon(engine.icon));
+        // A long address or reason is cut at the column's edge.
+        item->setToolTip(AddressColumn, item->text(AddressColumn));
         if (engine.service) {
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-            // Today's services are offered checked, but none the user has.
-            item->setCheckState(c > 0 && !had ? Qt::Checked : Qt::Unchecked);
+            // Today's services are offered checked (but none the user has).
+            item->setCheckState(NameColumn, c > 0 ? Qt::Checked : Qt::Unchecked);
         } else {
             item->setFlags(Qt::NoItemFlags);
         }
-        list->addItem(item);
+        list->addTopLevelItem(item);
     }
+}
+
+// Marks the engines the category they go into already has, by the
+// duplicate rule, and counts them; those marked as the list is first shown
+// start unchecked.
+void TBrowserImportForm::markAlreadyYours()
+{
+    QTreeWidget *list = m_ui->EngineList;
+    const QSignalBlocker blocker(list);
+    QList<DuplicateFinder> existing;
+    for (int c = 0; c <= CategoryCount; ++c)
+        existing.append(DuplicateFinder(c > 0 ? OwnServices(c) : QList<OwnService>()));
+    qsizetype engines = 0;
+    qsizetype had = 0;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = list->topLevelItem(i);
+        const int index = item->data(NameColumn, EngineRole).toInt();
+        if (index < 0 || index >= m_shown.size())
+            continue;
+        ++engines;
+        const Shown &shown = m_shown[index];
+        const int c = shown.category > 0 ? shown.category : category();
+        const bool yours =
+            shown.engine.service && existing[c].duplicateOf(*shown.engine.service) >= 0;
+        const QString name = VisibleText(shown.engine.name);
+        item->setText(NameColumn, yours ? tr("%1 (already yours)").arg(name) : name);
+        if (yours && !item->data(NameColumn, MarkedRole).toBool())
+            item->setCheckState(NameColumn, Qt::Unchecked);
+        item->setData(NameColumn, MarkedRole, true);
+        had += yours ? 1 : 0;
+    }
+    const QString counts = engines == 0 ? QString() : EngineCountText(engines, had);
+    m_ui->CountLabel->setText(counts);
+    m_ui->CountLabel->setVisible(!counts.isEmpty());
+    list->setAccessibleDescription(counts);
+    updateButtons();
 }
 
 void TBrowserImportForm::showSource(int index)
 {
     if (grouped())
         return;
-    QListWidget *list = m_ui->EngineList;
-    const QSignalBlocker blocker(list);
+    QTreeWidget *list = m_ui->EngineList;
     list->clear();
     m_shown.clear();
-    const EngineList engines =
-        index >= 0 && index < m_sources.size() ? ReadEngineSource(m_sources[index]) : EngineList();
-    addEngines(0, engines);
-    m_ui->MessageLabel->setText(engines.error.isEmpty() ? engines.notice : engines.error);
+    m_reading.reset();
+    m_ui->CountLabel->hide();
+    if (index < 0 || index >= m_sources.size()) {
+        updateButtons();
+        return;
+    }
+    m_ui->MessageLabel->setText(tr("Reading %1\u2026").arg(m_sources[index].title));
+    AnnounceMessage(m_ui->MessageLabel);
+    m_reading = std::make_unique<EngineReading>(m_sources[index]);
+    connect(m_reading.get(), &EngineReading::read, this, &TBrowserImportForm::showRead);
     updateButtons();
+}
+
+void TBrowserImportForm::showRead()
+{
+    const EngineList &engines = m_reading->engines();
+    {
+        const QSignalBlocker blocker(m_ui->EngineList);
+        addEngines(0, engines);
+    }
+    markAlreadyYours();
+    m_ui->MessageLabel->setText(engines.error.isEmpty() ? engines.notice : engines.error);
+    AnnounceMessage(m_ui->MessageLabel);
+    if (QTreeWidgetItem *first = m_ui->EngineList->topLevelItem(0))
+        m_ui->EngineList->setCurrentItem(first);
 }
 
 void TBrowserImportForm::showAllSources()
 {
-    QListWidget *list = m_ui->EngineList;
-    const QSignalBlocker blocker(list);
+    QTreeWidget *list = m_ui->EngineList;
     QStringList messages;
-    for (const EngineSource &source : m_sources) {
-        // The category's caption heads its services.
-        auto *heading = new QListWidgetItem(source.title);
-        heading->setData(EngineRole, -1);
-        heading->setFlags(Qt::ItemIsEnabled);
-        QFont bold = list->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        list->addItem(heading);
-        const EngineList engines = ReadEngineSource(source);
-        addEngines(source.category, engines);
-        if (const QString message = engines.error.isEmpty() ? engines.notice : engines.error;
-            !message.isEmpty())
-            messages << source.title + u": "_s + message;
+    {
+        const QSignalBlocker blocker(list);
+        for (const EngineSource &source : m_sources) {
+            // The category's caption heads its services.
+            auto *heading = new QTreeWidgetItem({source.title});
+            heading->setData(NameColumn, EngineRole, -1);
+            heading->setFlags(Qt::ItemIsEnabled);
+            QFont bold = list->font();
+            bold.setBold(true);
+            heading->setFont(NameColumn, bold);
+            list->addTopLevelItem(heading);
+            heading->setFirstColumnSpanned(true);
+            const EngineList engines = ReadEngineSource(source);
+            addEngines(source.category, engines);
+            if (const QString message = engines.error.isEmpty() ? engines.notice : engines.error;
+                !message.isEmpty())
+                messages << source.title + u": "_s + message;
+        }
     }
+    markAlreadyYours();
     m_ui->MessageLabel->setText(messages.join(u'\n'));
+}
+
+void TBrowserImportForm::checkChanged(QTreeWidgetItem *item, int column)
+{
+    if (column == NameColumn)
+        announceCheck(m_ui->EngineList, item);
     updateButtons();
 }
 
@@ -185,12 +284,21 @@ ScopedOverride<BrowserImportAnswer> AnswerBrowserImport(BrowserImportAnswer answ
     return ScopedOverride<BrowserImportAnswer>(browserImportAnswer(), std::move(answer));
 }
 
-int ImportFromBrowserAsking(QWidget *parent, int current)
+ImportDone ImportFromBrowserAsking(QWidget *parent)
 {
-    TBrowserImportForm form(FindEngineSources(), current, parent);
-    const int result = browserImportAnswer() ? browserImportAnswer()(form) : form.exec();
+    TBrowserImportForm form(FindEngineSources(), 1, parent);
+    int result = QDialog::Rejected;
+    if (browserImportAnswer()) {
+        // A test's answer sees the engines read.
+        while (form.reading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        result = browserImportAnswer()(form);
+    } else {
+        result = form.exec();
+    }
     if (result != QDialog::Accepted)
-        return 0;
+        return {};
     const int c = form.category();
     const QString source = form.ui()->SourceBox->currentText();
     QList<ServiceItem> items;
@@ -205,7 +313,9 @@ int ImportFromBrowserAsking(QWidget *parent, int current)
         });
     if (!report.messages.isEmpty())
         ShowStandardError(report.messages.join(u'\n'));
-    return report.added.isEmpty() ? 0 : c;
+    if (report.added.isEmpty())
+        return {};
+    return {c, report.added};
 }
 
 QList<ImportDone> ImportTodaysServicesAsking(QWidget *parent)

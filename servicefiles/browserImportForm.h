@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/scopedOverride.h"
+#include "servicefiles/engineReading.h"
 #include "servicefiles/engineSources.h"
 #include "servicefiles/serviceQuestions.h"
 
@@ -12,18 +13,23 @@
 #include <memory>
 #include <utility>
 
+class QTreeWidgetItem;
+
 namespace Ui
 {
 class TBrowserImportForm;
 } // namespace Ui
 
 // The search engines of a browser profile or of the desktop's web shortcuts,
-// chosen in a checklist (name and address; those that cannot be imported
-// shown with the reason, unchecked and disabled) and added to a category.
-// Sources that name a category of their own (today's services) are listed
-// together instead, each under its category's caption and going into it, the
-// services the user already has there marked as such and unchecked, the
-// others checked.
+// chosen in a table as the browsers list them (name with a check box,
+// shortcut, address with the keyword's place as "%s"; those that cannot be
+// imported shown with the reason, unchecked and disabled) and added to a
+// category, those the category already has marked, with the counts above.
+// A browser's file is read away from the window, so that Escape answers
+// while it is read. Sources that name a category of their own (today's
+// services) are listed together instead, each under its category's caption
+// and going into it, the services the user already has there marked as such
+// and unchecked, the others checked.
 class TBrowserImportForm : public QDialog
 {
     Q_OBJECT
@@ -37,6 +43,8 @@ public:
     QList<OwnService> checkedServices() const;
     // The same, each with the category it goes into.
     QList<std::pair<int, OwnService>> checkedByCategory() const;
+    // Whether the chosen source's engines are still being read.
+    bool reading() const;
 
 private:
     struct Shown {
@@ -46,12 +54,16 @@ private:
     bool grouped() const;
     void showSource(int index);
     void showAllSources();
+    void showRead();
     void addEngines(int category, const EngineList &engines);
+    void markAlreadyYours();
     void updateButtons();
+    void checkChanged(QTreeWidgetItem *item, int column);
 
     std::unique_ptr<Ui::TBrowserImportForm> m_ui;
     QList<EngineSource> m_sources;
     QList<Shown> m_shown;
+    std::unique_ptr<EngineReading> m_reading;
 };
 
 // How the dialog is answered: shown to the user, or, in tests, handed to the
@@ -60,10 +72,10 @@ using BrowserImportAnswer = std::function<int(TBrowserImportForm &form)>;
 ScopedOverride<BrowserImportAnswer> AnswerBrowserImport(BrowserImportAnswer answer);
 
 // Finds the sources on this machine, lets the user choose engines and a
-// category (the current one offered first), and imports them, asking before
-// a duplicate is replaced. Returns the category, or 0 when nothing was
-// imported.
-int ImportFromBrowserAsking(QWidget *parent, int current);
+// category (Pages offered first: browsers' engines search the web's pages),
+// and imports them, asking before a duplicate is replaced. Returns the
+// category and what it gained; category 0 when nothing was imported.
+ImportDone ImportFromBrowserAsking(QWidget *parent);
 
 // Lists today's services (TodaysServicesFolder) and imports those the user
 // leaves checked, each into its own category, asking before a duplicate is

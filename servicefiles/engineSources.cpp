@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 
@@ -197,6 +198,8 @@ EngineList ReadWebShortcutFolders(const QStringList &folders)
         if (files.size() > MaxEntries)
             list.notice = LeftOutText(files.size() - MaxEntries, MaxEntries);
         for (const QString &file : files.mid(0, MaxEntries)) {
+            if (QThread::currentThread()->isInterruptionRequested())
+                return {}; // the reading is given up
             if (taken.contains(file))
                 continue; // a file of this name earlier in the list wins
             taken.insert(file);

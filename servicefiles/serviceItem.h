@@ -4,6 +4,7 @@
 
 #include "catalogue/ownServices.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,9 @@ struct ServiceItem {
     QString keyword; // the browser's keyword or the shortcut's keys, for showing
     std::optional<OwnService> service; // when it can be imported
     QString note;                      // when it cannot: why
+    // The picture the source keeps for it (the bytes of a browser's data:
+    // address), for showing beside its name; empty when it keeps none.
+    QByteArray icon{};
 };
 
 // One line per item that cannot be imported: "<name>: <why>".

@@ -397,11 +397,10 @@ void TServicesForm::ImportFiles(const QStringList &files)
 
 void TServicesForm::ImportFromBrowserClick()
 {
-    const int c = ImportFromBrowserAsking(this, category());
-    if (c == 0)
+    const ImportDone done = ImportFromBrowserAsking(this);
+    if (done.category == 0)
         return;
-    m_ui->CategoryBox->setCurrentIndex(c - 1);
-    fillList();
+    showImported({done});
     Q_EMIT changed();
 }
 

@@ -666,6 +666,40 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
 <context>
     <name>TBrowserImportForm</name>
     <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>1 engine</source>
+        <translation>1 buscador</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n engines</source>
+        <translation>
+            <numerusform>%n buscador</numerusform>
+            <numerusform>%n buscadores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already yours</source>
+        <translation>
+            <numerusform>%n ya lo tiene</numerusform>
+            <numerusform>%n ya los tiene</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
         <source>Import from a browser or the desktop</source>
         <translation>Importar desde un navegador o el escritorio</translation>
     </message>

@@ -666,6 +666,40 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
 <context>
     <name>TBrowserImportForm</name>
     <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>1 engine</source>
+        <translation>1 moteur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n engines</source>
+        <translation>
+            <numerusform>%n moteur</numerusform>
+            <numerusform>%n moteurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already yours</source>
+        <translation>
+            <numerusform>%n déjà chez vous</numerusform>
+            <numerusform>%n déjà chez vous</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
         <source>Import from a browser or the desktop</source>
         <translation>Importer depuis un navigateur ou le bureau</translation>
     </message>

@@ -665,6 +665,38 @@ request and comes to the front; no second window opens.
 <context>
     <name>TBrowserImportForm</name>
     <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>1 engine</source>
+        <translation>1 件のエンジン</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n engines</source>
+        <translation>
+            <numerusform>%n 件のエンジン</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already yours</source>
+        <translation>
+            <numerusform>%n 件は登録済み</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 を読み込み中…</translation>
+    </message>
+    <message>
         <source>Import from a browser or the desktop</source>
         <translation>ブラウザーまたはデスクトップからインポート</translation>
     </message>

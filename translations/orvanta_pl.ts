@@ -667,6 +667,42 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
 <context>
     <name>TBrowserImportForm</name>
     <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Skrót</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>1 engine</source>
+        <translation>1 wyszukiwarka</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n engines</source>
+        <translation>
+            <numerusform>%n wyszukiwarka</numerusform>
+            <numerusform>%n wyszukiwarki</numerusform>
+            <numerusform>%n wyszukiwarek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already yours</source>
+        <translation>
+            <numerusform>%n już masz</numerusform>
+            <numerusform>%n już masz</numerusform>
+            <numerusform>%n już masz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Wczytywanie: %1…</translation>
+    </message>
+    <message>
         <source>Import from a browser or the desktop</source>
         <translation>Importuj z przeglądarki lub pulpitu</translation>
     </message>

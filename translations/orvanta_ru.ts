@@ -667,6 +667,42 @@ request and comes to the front; no second window opens.
 <context>
     <name>TBrowserImportForm</name>
     <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Сокращение</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>1 engine</source>
+        <translation>1 поисковая система</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n engines</source>
+        <translation>
+            <numerusform>%n поисковая система</numerusform>
+            <numerusform>%n поисковые системы</numerusform>
+            <numerusform>%n поисковых систем</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already yours</source>
+        <translation>
+            <numerusform>%n уже есть</numerusform>
+            <numerusform>%n уже есть</numerusform>
+            <numerusform>%n уже есть</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Чтение: %1…</translation>
+    </message>
+    <message>
         <source>Import from a browser or the desktop</source>
         <translation>Импорт из браузера или рабочего стола</translation>
     </message>

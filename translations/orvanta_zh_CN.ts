@@ -665,6 +665,38 @@ request and comes to the front; no second window opens.
 <context>
     <name>TBrowserImportForm</name>
     <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>1 engine</source>
+        <translation>1 个搜索引擎</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n engines</source>
+        <translation>
+            <numerusform>%n 个搜索引擎</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already yours</source>
+        <translation>
+            <numerusform>%n 个已有</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>正在读取 %1…</translation>
+    </message>
+    <message>
         <source>Import from a browser or the desktop</source>
         <translation>从浏览器或桌面导入</translation>
     </message>

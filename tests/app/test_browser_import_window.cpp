@@ -12,30 +12,45 @@
 #include "ui_TServicesForm.h"
 
 #include "catalogue/ownServices.h"
+#include "platform/widgets/accessibleRoles.h"
 #include "keywords/keywordHistory.h"
+#include "servicefiles/browserEngines.h"
 #include "servicefiles/browserImportForm.h"
+#include "servicefiles/engineRows.h"
 #include "servicefiles/servicesForm.h"
 #include "tests/support/testFiles.h"
 
+#include <QAccessible>
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
 
 const QString Browser = QStringLiteral("\"/opt/Web Browser/browser\" --new-window");
 
-QListWidgetItem *itemNamed(QListWidget *list, const QString &name)
+QTreeWidgetItem *itemNamed(QTreeWidget *list, const QString &name)
 {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().startsWith(name + QLatin1String(" - ")))
-            return list->item(i);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == name)
+            return list->topLevelItem(i);
     return nullptr;
 }
 
@@ -62,7 +77,7 @@ private Q_SLOTS:
         qputenv("XDG_DATA_DIRS", QFile::encodeName(home.filePath(QStringLiteral("system"))));
 
         WindowFixture fixture(Browser);
-        TServicesForm form(1, &fixture.window());
+        TServicesForm form(3, &fixture.window());
         connect(&form, &TServicesForm::changed, &fixture.window(), &TOVForm::RefreshServiceRows);
         form.show();
         QMenu *menu = form.ui()->ImportButton->menu();
@@ -74,22 +89,52 @@ private Q_SLOTS:
         QVERIFY(fromBrowser);
 
         QStringList shown;
+        QStringList ticked;
+        QStringList google;
+        int offered = 0;
+        QString counts;
         const auto answer = AnswerBrowserImport([&](TBrowserImportForm &dialog) {
             const auto &ui = *dialog.ui();
             for (int i = 0; i < ui.SourceBox->count(); ++i)
                 shown << ui.SourceBox->itemText(i);
-            QListWidgetItem *ddg = itemNamed(ui.EngineList, QStringLiteral("DuckDuckGo"));
-            QListWidgetItem *google = itemNamed(ui.EngineList, QStringLiteral("Google"));
-            if (!ddg || !google || ui.ButtonBox->button(QDialogButtonBox::Ok)->isEnabled())
+            offered = dialog.category();
+            counts = ui.CountLabel->text();
+            QTreeWidgetItem *ddgRow = itemNamed(ui.EngineList, QStringLiteral("DuckDuckGo"));
+            QTreeWidgetItem *googleRow = itemNamed(ui.EngineList, QStringLiteral("Google"));
+            if (!ddgRow || !googleRow || ui.ButtonBox->button(QDialogButtonBox::Ok)->isEnabled())
                 return int(QDialog::Rejected); // nothing is checked at first
-            ddg->setCheckState(Qt::Checked);
-            google->setCheckState(Qt::Checked);
+            for (int column = 0; column < 3; ++column)
+                google << googleRow->text(column);
+            // A screen reader hears the box ticked, on the row's name cell.
+            const auto heard = RecordAnnouncements([&](QAccessibleEvent *event) {
+                if (event->type() != QAccessible::StateChanged)
+                    return;
+                QAccessibleInterface *cell = event->accessibleInterface();
+                if (cell &&
+                    static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked)
+                    ticked << cell->text(QAccessible::Name) +
+                                  (cell->state().checked ? u" checked"_s : u" not checked"_s);
+            });
+            ddgRow->setCheckState(0, Qt::Checked);
+            googleRow->setCheckState(0, Qt::Checked);
             ui.CategoryBox->setCurrentIndex(5); // Software
             return ui.ButtonBox->button(QDialogButtonBox::Ok)->isEnabled() ? int(QDialog::Accepted)
                                                                            : int(QDialog::Rejected);
         });
         fromBrowser->trigger();
         QCOMPARE(shown, QStringList{QStringLiteral("Chromium, Default")});
+        // Browsers' engines search the web's pages: Pages is offered first.
+        QCOMPARE(offered, 1);
+        // Name, shortcut, and the address with the keyword's place as the
+        // browser shows it.
+        QCOMPARE(google,
+                 (QStringList{QStringLiteral("Google"), QStringLiteral("google.com"),
+                              QStringLiteral("https://www.google.com/search?q=%s&ie=UTF-8")}));
+        QVERIFY2(counts.endsWith(QLatin1String(" engines")), qPrintable(counts));
+        QCOMPARE(ticked, (QStringList{u"DuckDuckGo checked"_s, u"Google checked"_s}));
+        // The new services shown in Services, the first of them selected.
+        QCOMPARE(form.status(), QStringLiteral("Imported 2 services into Software."));
+        QCOMPARE(form.ui()->ServiceList->currentItem()->text(), QStringLiteral("DuckDuckGo"));
 
         QCOMPARE(form.category(), 6);
         QStringList names;
@@ -116,6 +161,88 @@ private Q_SLOTS:
 
         QCOMPARE(readBytes(webData), before);
         QCOMPARE(QFileInfo(webData).lastModified(), modified);
+    }
+
+    // A browser's file is read away from the window: the dialog shows what
+    // it reads and Escape closes it at once, the reading given up.
+    void escapeAnswersWhileABrowserFileIsRead()
+    {
+        QTemporaryDir dir;
+        EngineSource source;
+        source.title = QStringLiteral("Chromium, Default");
+        source.path = dir.filePath(QStringLiteral("Web Data"));
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(source.path).constData(), &db), SQLITE_OK);
+        // Many engines: reading them all takes a while.
+        QCOMPARE(sqlite3_exec(db,
+                              "CREATE TABLE keywords (id INTEGER PRIMARY KEY, short_name TEXT, "
+                              "keyword TEXT, url TEXT, input_encodings TEXT, "
+                              "search_url_post_params TEXT);"
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                              "WHERE i < 100000) INSERT INTO keywords SELECT i, 'Engine ' || i, "
+                              "'e' || i, 'https://e' || i || '.example/?q={searchTerms}', "
+                              "'UTF-8', '' FROM n;",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(db);
+
+        auto form = std::make_unique<TBrowserImportForm>(QList<EngineSource>{source}, 1);
+        form->show();
+        QVERIFY(form->reading());
+        QCOMPARE(form->ui()->MessageLabel->text(),
+                 QStringLiteral("Reading Chromium, Default\u2026"));
+        QVERIFY(!form->ui()->ButtonBox->button(QDialogButtonBox::Ok)->isEnabled());
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->result(), int(QDialog::Rejected));
+        form.reset();
+    }
+
+    // A Firefox engine's picture shows beside its name: the smallest it
+    // keeps, from a data: address only, and none too large to be an icon.
+    void engineIcons_data()
+    {
+        QTest::addColumn<QJsonObject>("icons");
+        QTest::addColumn<int>("side"); // 0: none shown
+        const auto png = [](int side) {
+            QImage image(side, side, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return QString::fromLatin1("data:image/png;base64," + buffer.data().toBase64());
+        };
+        QTest::newRow("sizes kept")
+            << QJsonObject{{u"_iconMapObj"_s, QJsonObject{{u"32"_s, png(32)}, {u"16"_s, png(16)}}}}
+            << 16;
+        QTest::newRow("a size's JSON")
+            << QJsonObject{{u"_iconMapObj"_s,
+                            QJsonObject{{u"{\"width\":24,\"height\":24}"_s, png(24)}}}}
+            << 24;
+        QTest::newRow("older profile") << QJsonObject{{u"_iconURL"_s, png(16)}} << 16;
+        QTest::newRow("web address")
+            << QJsonObject{{u"_iconURL"_s, u"https://icons.example/a.png"_s}} << 0;
+        QTest::newRow("too large") << QJsonObject{{u"_iconURL"_s, png(300)}} << 0;
+        QTest::newRow("not a picture")
+            << QJsonObject{{u"_iconURL"_s, u"data:image/png;base64,aGVsbG8="_s}} << 0;
+    }
+    void engineIcons()
+    {
+        QFETCH(QJsonObject, icons);
+        QFETCH(int, side);
+        QJsonObject engine = icons;
+        engine.insert(u"_name"_s, u"Pictured"_s);
+        engine.insert(u"_urls"_s, QJsonArray{QJsonObject{
+                                      {u"template"_s, u"https://p.example/?q={searchTerms}"_s}}});
+        const EngineList list = ReadFirefoxSearchJson(
+            QJsonDocument(QJsonObject{{u"engines"_s, QJsonArray{engine}}}).toJson());
+        QCOMPARE(list.engines.size(), 1);
+        QVERIFY(list.engines.first().service);
+
+        const QIcon icon = EngineIcon(list.engines.first().icon);
+        QCOMPARE(icon.isNull(), side == 0);
+        if (side > 0)
+            QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(side, side)});
     }
 
     void noSourceFoundSaysSo()

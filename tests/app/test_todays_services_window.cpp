@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -58,11 +59,13 @@ QStringList rowsWithMarks(const TServicesForm &form)
     return rows;
 }
 
-QListWidgetItem *itemStarting(const QListWidget *list, const QString &start)
+// The import table's row of the engine named so.
+QTreeWidgetItem *engineNamed(const QTreeWidget *list, const QString &name)
 {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().startsWith(start))
-            return list->item(i);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem *item = list->topLevelItem(i);
+            item->text(0) == name || item->text(0) == u"%1 (already yours)"_s.arg(name))
+            return item;
     return nullptr;
 }
 
@@ -183,27 +186,31 @@ private Q_SLOTS:
         QVERIFY(ui.SourceBox->isHidden());
         QVERIFY(ui.CategoryBox->isHidden());
         QCOMPARE(form.windowTitle(), u"Today's services"_s);
-        const QListWidget *list = ui.EngineList;
-        QCOMPARE(list->item(0)->text(), u"Pages"_s);
-        QVERIFY(!(list->item(0)->flags() & Qt::ItemIsUserCheckable));
+        const QTreeWidget *list = ui.EngineList;
+        QCOMPARE(list->topLevelItem(0)->text(0), u"Pages"_s);
+        QVERIFY(!(list->topLevelItem(0)->flags() & Qt::ItemIsUserCheckable));
 
-        const QListWidgetItem *had = itemStarting(list, pages[1].name + u" - "_s);
+        const QTreeWidgetItem *had = engineNamed(list, pages[1].name);
         QVERIFY(had);
-        QVERIFY2(had->text().endsWith(u" (already yours)"_s), qPrintable(had->text()));
-        QCOMPARE(had->checkState(), Qt::Unchecked);
-        const QListWidgetItem *news = itemStarting(list, shipped(3).first().name + u" - "_s);
+        QCOMPARE(had->text(0), u"%1 (already yours)"_s.arg(pages[1].name));
+        QCOMPARE(had->checkState(0), Qt::Unchecked);
+        const QTreeWidgetItem *news = engineNamed(list, shipped(3).first().name);
         QVERIFY(news);
-        QVERIFY(news->text().endsWith(u" (already yours)"_s));
-        QCOMPARE(news->checkState(), Qt::Unchecked);
-        const QListWidgetItem *other = itemStarting(list, pages[0].name + u" - "_s);
+        QVERIFY(news->text(0).endsWith(u" (already yours)"_s));
+        QCOMPARE(news->checkState(0), Qt::Unchecked);
+        const QTreeWidgetItem *other = engineNamed(list, pages[0].name);
         QVERIFY(other);
-        QCOMPARE(other->text(), pages[0].name + u" - "_s + pages[0].searchAddress);
-        QCOMPARE(other->checkState(), Qt::Checked);
-
-        // Every category's services go into it, the marked ones left out.
+        QCOMPARE(other->text(0), pages[0].name);
+        // The keyword's place as the browsers show it.
+        QVERIFY2(other->text(2).contains(u"%s"_s) && !other->text(2).contains(u"{searchTerms}"_s),
+                 qPrintable(other->text(2)));
+        QCOMPARE(other->checkState(0), Qt::Checked);
         qsizetype total = 0;
         for (int c = 1; c <= CategoryCount; ++c)
             total += shipped(c).size();
+        QCOMPARE(ui.CountLabel->text(), u"%1 engines, 2 already yours"_s.arg(total));
+
+        // Every category's services go into it, the marked ones left out.
         const auto checked = form.checkedByCategory();
         QCOMPARE(checked.size(), total - 2);
         QCOMPARE(checked.first().first, 1);
@@ -225,15 +232,15 @@ private Q_SLOTS:
         QCOMPARE(actions.indexOf(todays), 2);
 
         const auto answer = AnswerBrowserImport([](TBrowserImportForm &dialog) {
-            QListWidget *list = dialog.ui()->EngineList;
+            QTreeWidget *list = dialog.ui()->EngineList;
             bool inPages = false;
-            for (int i = 0; i < list->count(); ++i) {
-                QListWidgetItem *item = list->item(i);
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *item = list->topLevelItem(i);
                 if (!(item->flags() & Qt::ItemIsUserCheckable)) {
-                    inPages = item->text() == u"Pages"_s;
+                    inPages = item->text(0) == u"Pages"_s;
                     continue;
                 }
-                item->setCheckState(inPages ? Qt::Checked : Qt::Unchecked);
+                item->setCheckState(0, inPages ? Qt::Checked : Qt::Unchecked);
             }
             return int(QDialog::Accepted);
         });

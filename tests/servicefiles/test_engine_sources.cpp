@@ -10,8 +10,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 #include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -43,6 +48,50 @@ class TestEngineSources : public QObject
 
 private Q_SLOTS:
     void cleanup() { ClearOwnServices(); }
+
+    // A reading the dialog gave up stops at the reader's next step and gives
+    // nothing, whichever reader it is in; read to the end, the same source
+    // gives its engines.
+    void readingGivenUpGivesNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("Chromium") << int(EngineSource::Kind::Chromium)
+                                  << u"chromium-web-data.sqlite"_s;
+        QTest::newRow("Firefox") << int(EngineSource::Kind::Firefox)
+                                 << u"firefox-search.json.mozlz4"_s;
+        QTest::newRow("web shortcuts") << int(EngineSource::Kind::WebShortcuts) << QString();
+    }
+    void readingGivenUpGivesNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, fixture);
+        QTemporaryDir dir;
+        EngineSource source;
+        source.kind = EngineSource::Kind(kind);
+        if (fixture.isEmpty()) {
+            for (const char *name : {"a", "b", "c"})
+                put(dir.filePath(QString::fromLatin1(name) + u".desktop"_s),
+                    shortcut(name, "https://s.example/?q=\\\\{@}"));
+            source.folders = {dir.path()};
+        } else {
+            source.path = dir.filePath(fixture);
+            copyFixture(fixture, source.path);
+        }
+        const auto readOnThread = [&source](bool givenUp) {
+            EngineList list;
+            std::unique_ptr<QThread> thread(QThread::create([&] {
+                if (givenUp)
+                    QThread::currentThread()->requestInterruption();
+                list = ReadEngineSource(source);
+            }));
+            thread->start();
+            thread->wait();
+            return list;
+        };
+        QVERIFY(readOnThread(false).engines.size() >= 3);
+        QCOMPARE(readOnThread(true).engines.size(), 0);
+    }
 
     void sourcesOfAHome()
     {
