@@ -235,7 +235,10 @@ void TBrowserImportForm::showRead()
     }
     markAlreadyYours();
     m_ui->MessageLabel->setText(engines.error.isEmpty() ? engines.notice : engines.error);
-    AnnounceMessage(m_ui->MessageLabel);
+    // What was found is said as the reading ends, as the reading was.
+    AnnounceMessage(m_ui->CountLabel);
+    if (!m_ui->MessageLabel->text().isEmpty())
+        AnnounceMessage(m_ui->MessageLabel);
     if (QTreeWidgetItem *first = m_ui->EngineList->topLevelItem(0))
         m_ui->EngineList->setCurrentItem(first);
 }
