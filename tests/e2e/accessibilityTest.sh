@@ -7,7 +7,8 @@
 # keyword, Return; Shift+Down; the grid's context menu by Shift+F10 and by the
 # menu key; F10 and the arrow keys across the menu bar; a row's "activate"
 # action; F1 with no program for compiled help; two services removed in the
-# Services dialog; the Options menu, and Exit clicked in it. Checked: the
+# Services dialog, and a box ticked and cleared in its import from a browser;
+# the Options menu, and Exit clicked in it. Checked: the
 # roles and names read, the focus as it moves, the status lines told, the
 # argument lists the registered browser received and the settings file.
 #
@@ -33,6 +34,10 @@ RECORD=$WORK/browser-starts.jsonl
 start_desktop notray
 install_program "$WORK/Orvanta" "$ORVANTA" "$HELP_FILE"
 register_browser "\"$RECORDING_BROWSER\" %u"
+# A Chromium profile, whose engines the Services dialog's import lists.
+mkdir -p "$XDG_TREE/config/chromium/Default"
+cp "$(dirname "$0")/../servicefiles/fixtures/chromium-web-data.sqlite" \
+    "$XDG_TREE/config/chromium/Default/Web Data"
 # Two services of the user's own among the Images, to remove in Services.
 cat >"$APP_DIR/orvanta.ini" <<'EOF'
 [Type2 Service 1]
@@ -244,6 +249,21 @@ for name in 'Moon Pictures' 'Tide Pictures'; do
         "$FOCUS_LOG.alerts"
 done
 screenshot services-removed
+
+note "Import, From a browser: the engines' table; a box ticked and cleared, heard"
+open_menu "the Import menu" "menu item 'From files...'" alt+i
+menu_key b
+wait_for 20 "the import dialog" visible_window '^Import from a browser or the desktop$' >/dev/null
+import_dialog=$(visible_window '^Import from a browser or the desktop$')
+wait_for 20 "the engines read" grep -q "DuckDuckGo" <(atspi tree)
+key Tab
+wait_for 20 "the focus on the first engine" grep -q "'DuckDuckGo'$" <(tail -n 1 "$FOCUS_LOG")
+key space
+wait_for 20 "the box ticked, heard" grep -q "^checked .*'DuckDuckGo'$" "$FOCUS_LOG.checks"
+screenshot import-ticked
+key space
+wait_for 20 "the box cleared, heard" grep -q "^not checked .*'DuckDuckGo'$" "$FOCUS_LOG.checks"
+closing_key Escape "the import dialog to close" is_not_viewable "$import_dialog"
 closing_key Escape "the Services dialog to close" is_not_viewable "$services"
 # Row 3, which the activate action selected.
 wait_for 20 "the focus back on row 3" heard_focus "list item 'Fotosearch'"

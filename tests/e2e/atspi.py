@@ -18,7 +18,8 @@ output, and the exit code says yes (0) or no (1).
                                 as a screen reader hears it: the object, and for
                                 an item of a menu every item of that menu; and a
                                 line to FILE.alerts each time an alert shows or
-                                its text changes
+                                its text changes, and one to FILE.checks each
+                                time a box is ticked or cleared
 """
 import sys
 import warnings
@@ -219,8 +220,9 @@ def watch(path):
         if event.detail1 != 1 or event.source is None:
             return
         source = event.source
-        # A list with the focus is read by its focused item.
-        if source.get_role() == Atspi.Role.LIST:
+        # A list or a table with the focus is read by its focused item.
+        if source.get_role() in (Atspi.Role.LIST, Atspi.Role.TREE, Atspi.Role.TREE_TABLE,
+                                 Atspi.Role.TABLE):
             for item in children(source):
                 if has(item, Atspi.StateType.FOCUSED):
                     source = item
@@ -244,6 +246,14 @@ def watch(path):
             return
         alerts.write("%s %s\n" % (what, describe(source)))
 
+    checks = open(path + ".checks", "a", buffering=1)
+
+    # What a screen reader says of a box ticked or cleared, as it happens.
+    def on_checked(event):
+        if event.source is not None:
+            checks.write("%s %s\n" % ("checked" if event.detail1 else "not checked",
+                                      describe(event.source)))
+
     listener = Atspi.EventListener.new(on_focus)
     listener.register("object:state-changed:focused")
     shown = Atspi.EventListener.new(lambda event: on_alert(event, "shown"))
@@ -252,6 +262,8 @@ def watch(path):
     # only to those who listen).
     renamed = Atspi.EventListener.new(lambda event: on_alert(event, "renamed"))
     renamed.register("object:property-change:accessible-name")
+    checked = Atspi.EventListener.new(on_checked)
+    checked.register("object:state-changed:checked")
     out.write("watching\n")
     Atspi.event_main()
     return 0
