@@ -264,6 +264,12 @@ QString KeywordProblem(const QString &keyword)
     if (std::any_of(keyword.begin(), keyword.end(), IsControlCharacter))
         return QCoreApplication::translate(
             "CommandLine", "the keyword may not hold line breaks or other control characters");
+    // Half of a UTF-16 pair alone is no character: the settings file, in
+    // UTF-8, could keep only a "?" in its place.
+    if (!keyword.isValidUtf16())
+        return QCoreApplication::translate(
+            "CommandLine", "the keyword holds half of a character (a lone surrogate), which "
+                           "cannot be saved");
     return QString();
 }
 

@@ -66,7 +66,9 @@ CommandLine ParseCommandLineBytes(int argc, const char *const *argv);
 bool IsControlCharacter(QChar c);
 
 // Why a keyword cannot be taken, or empty when it can: a line break would
-// split it in the settings file, and no search address wants one.
+// split it in the settings file, and no search address wants one; half of a
+// character (a lone UTF-16 surrogate, which a hand-over's JSON can carry)
+// cannot be saved.
 QString KeywordProblem(const QString &keyword);
 
 // Why a file given to --import cannot be imported, or empty when it can: it

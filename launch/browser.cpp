@@ -23,6 +23,10 @@ namespace
 const QChar Quote = u'"';
 const QChar Blank = u' ';
 
+// Whether what stands in the way of the desktop's browser has been said
+// since the browser was last discovered.
+bool troubleTold = false;
+
 } // namespace
 
 BrowserCommand SplitBrowserCommand(const QString &command)
@@ -65,6 +69,7 @@ void DiscoverBrowser()
     const BrowserCommand split = SplitBrowserCommand(command);
     BrowserPath = split.path;
     BrowserArgs = split.args;
+    troubleTold = false;
 }
 
 namespace
@@ -100,6 +105,26 @@ BrowserToStart ChosenBrowserToStart(BrowserChoice &choice)
     return DefaultBrowserToStart();
 }
 
+// Says once, at the first search that opens in the desktop's browser, what
+// stands in the way of the browser the desktop names (looked for only then:
+// not every start has to pay for it).
+void TellDefaultBrowserTrouble()
+{
+    if (troubleTold)
+        return;
+    troubleTold = true;
+    const QStringList trouble = DefaultBrowserTrouble(XdgDirectoriesFromEnvironment());
+    if (trouble.isEmpty())
+        return;
+    TellBrowserNotice(trouble.join(u'\n') + u'\n' +
+                      (BrowserPath.isEmpty()
+                           ? QCoreApplication::translate(
+                                 "BrowserChoice", "No browser was found, so nothing was opened.")
+                           : QCoreApplication::translate(
+                                 "BrowserChoice", "Searches open in the next browser the desktop "
+                                                  "offers.")));
+}
+
 void OpenAsChosen(const QStringList &addresses, bool privateRequest, BrowserChoice &choice)
 {
     const BrowserToStart browser = ChosenBrowserToStart(choice);
@@ -132,6 +157,7 @@ void OpenInBrowser(const QStringList &addresses, bool privateRequest, BrowserCho
         OpenAsChosen(addresses, privateRequest, choice);
         return;
     }
+    TellDefaultBrowserTrouble();
     if (registeredParameters) {
         for (const QString &parameters : *registeredParameters)
             StartProgram(BrowserPath, parameters);

@@ -8,6 +8,7 @@
 #include "platform/desktop/keyFile.h"
 #include "platform/desktop/mimeApps.h"
 #include "platform/desktop/windowsCommandLine.h"
+#include "platform/safeFileRead.h"
 #include "platform/visibleText.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,37 @@ BrowserToStart DefaultBrowserToStart()
 BrowserToStart BrowserToStartOf(const InstalledBrowser &browser)
 {
     return {browser.program, browser.arguments, FamilyOfBrowserProgram(browser.program)};
+}
+
+QStringList DefaultBrowserTrouble(const XdgDirectories &dirs)
+{
+    QStringList trouble;
+    for (const QString &file : AssociationFiles(dirs)) {
+        const QFileInfo info(file);
+        if (info.isFile() && info.size() > MaxListFileSize)
+            trouble << QCoreApplication::translate(
+                           "BrowserChoice", "The desktop's file of default programs %1 is too "
+                                            "large to read. %2")
+                           .arg(file, FileTooLargeText(MaxListFileSize));
+    }
+    // As DefaultBrowserId looks, up to the browser it finds.
+    for (const QString &type : {WebAddresses, u"text/html"_s}) {
+        for (const QString &id : ApplicationsForType(type, dirs)) {
+            if (InstalledApplicationExec(id, dirs))
+                return trouble;
+            const QString program = UncarriedProgram(id, dirs);
+            const QChar sign = program.contains(u'"') ? u'"' : u'%';
+            const QString line =
+                QCoreApplication::translate(
+                    "BrowserChoice",
+                    "The desktop's browser %1 cannot be started: the path of its program, %2, "
+                    "holds the sign %3, which Orvanta cannot hand over exactly.")
+                    .arg(id, program, sign);
+            if (!program.isEmpty() && !trouble.contains(line))
+                trouble << line;
+        }
+    }
+    return trouble;
 }
 
 OfferedOptions OptionsOfferedFor(const BrowserFamily *family)

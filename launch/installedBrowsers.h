@@ -51,6 +51,12 @@ BrowserToStart BrowserToStartOf(const InstalledBrowser &browser);
 // there leads to (x-www-browser, a packaged browser's link in /usr/bin).
 const BrowserFamily *FamilyOfBrowserProgram(const QString &program);
 
+// Why the desktop's choice of web browser cannot be followed where it is
+// not for the user's choice: a file of its associations too large to read,
+// or a browser named before the one found whose program cannot be started
+// exactly. One line each; empty when there is nothing to say.
+QStringList DefaultBrowserTrouble(const XdgDirectories &dirs);
+
 // What the Browser dialog offers for a browser of this family, and why not
 // where it cannot: empty reasons where it can.
 struct OfferedOptions {

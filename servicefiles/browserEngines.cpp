@@ -10,6 +10,7 @@
 #include "servicefiles/searchTemplate.h"
 #include "servicefiles/serviceFormats.h"
 #include "servicefiles/sqliteLibrary.h"
+#include "servicefiles/writeAheadLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -464,9 +465,9 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
         return list;
     }
     // The copy is the database: a write-ahead-log database reads as an
-    // ordinary one (its log, if any, belongs to the browser's running state).
+    // ordinary one (ReadBrowserEngineFile writes its log in first).
     QByteArray copy = bytes;
-    if (copy[18] == 2 && copy[19] == 2) {
+    if (UsesWriteAheadLog(copy)) {
         copy[18] = 1;
         copy[19] = 1;
     }
@@ -589,7 +590,7 @@ EngineList ReadBrowserEngineFile(const QString &path)
         return list;
     }
     if (bytes->startsWith(SqliteMagic))
-        return ReadChromiumWebData(*bytes);
+        return ReadWebDataWithLog(path, *bytes);
     if (bytes->size() > MaxSearchJsonSize) {
         list.error = FileTooLargeText(MaxSearchJsonSize);
         return list;

@@ -15,7 +15,8 @@
 // programs write them; the files are only read, never written or locked:
 // - Chromium-family browsers: the `keywords` table of a profile's "Web Data"
 //   SQLite database (read from a copy in memory, so a running browser's lock
-//   is neither taken nor waited for);
+//   is neither taken nor waited for), with the changes a running browser
+//   still keeps in its write-ahead log "Web Data-wal" (writeAheadLog.h);
 // - Firefox: a profile's "search.json.mozlz4" (the "mozLz40" header, the
 //   size, then one LZ4 block of JSON);
 // - the desktop's web shortcuts: KDE's search-provider files.
@@ -75,7 +76,8 @@ bool IsBrowserEngineFile(const QByteArray &head);
 bool IsBrowserEngineFilePath(const QString &path);
 
 // The engines of a "Web Data" or "search.json.mozlz4" file, recognised by
-// its content.
+// its content. A Web Data's write-ahead log beside it is read with it; one
+// that cannot be is left out, and the notice says so.
 EngineList ReadBrowserEngineFile(const QString &path);
 
 // The engine of one KDE web-shortcut file's bytes; nothing for a hidden one

@@ -46,6 +46,26 @@ const ChromiumBrowser ChromiumBrowsers[] = {
 // this many profiles of one browser, shortcuts of one folder.
 constexpr int MaxEntries = 2000;
 
+// The notice of a browser's profiles past the cap.
+QString leftOutProfilesText(const QString &browser, qsizetype count)
+{
+    return QCoreApplication::translate("EngineSources",
+                                       "%1: %2 profiles were left out; at most %3 are listed.")
+        .arg(browser, QString::number(count), QString::number(MaxEntries));
+}
+
+// The first `MaxEntries` of the names, ordered as a person counts ("Profile
+// 10" after "Profile 9"); the rest is only counted, in `notices`.
+QStringList cappedProfiles(QStringList names, const QString &browser, QStringList *notices)
+{
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    if (names.size() > MaxEntries && notices)
+        *notices << leftOutProfilesText(browser, names.size() - MaxEntries);
+    return names.mid(0, MaxEntries);
+}
+
 bool isFile(const QString &path)
 {
     // stat() only: a FIFO or a device is found, and refused when read.
@@ -75,7 +95,8 @@ QHash<QString, QString> chromiumProfileNames(const QString &folder)
     return names;
 }
 
-void addChromium(QList<EngineSource> &sources, const QString &browser, const QString &folder)
+void addChromium(QList<EngineSource> &sources, const QString &browser, const QString &folder,
+                 QStringList *notices)
 {
     if (!QFileInfo(folder).isDir())
         return;
@@ -91,13 +112,10 @@ void addChromium(QList<EngineSource> &sources, const QString &browser, const QSt
     // Opera keeps a profile in the folder itself.
     if (isFile(folder + u"/Web Data"_s))
         add(QString(), folder + u"/Web Data"_s);
-    QStringList profiles =
-        QDir(folder).entryList({u"Default"_s, u"Profile *"_s}, QDir::Dirs | QDir::NoDotAndDotDot);
-    // "Profile 10" after "Profile 9".
-    std::sort(profiles.begin(), profiles.end(), [](const QString &a, const QString &b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
-    for (const QString &profile : profiles.mid(0, MaxEntries)) {
+    const QStringList profiles = cappedProfiles(
+        QDir(folder).entryList({u"Default"_s, u"Profile *"_s}, QDir::Dirs | QDir::NoDotAndDotDot),
+        browser, notices);
+    for (const QString &profile : profiles) {
         const QString path = folder + u'/' + profile + u"/Web Data"_s;
         if (isFile(path))
             add(profile, path);
@@ -105,7 +123,7 @@ void addChromium(QList<EngineSource> &sources, const QString &browser, const QSt
 }
 
 void addFirefox(QList<EngineSource> &sources, const QString &browser, const QString &folder,
-                QSet<QString> &seen)
+                QSet<QString> &seen, QStringList *notices)
 {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (canonical.isEmpty() || seen.contains(canonical))
@@ -116,10 +134,7 @@ void addFirefox(QList<EngineSource> &sources, const QString &browser, const QStr
     for (auto it = ini.begin(); it != ini.end(); ++it)
         if (it.key().startsWith(u"Profile"_s))
             groups << it.key();
-    std::sort(groups.begin(), groups.end(), [](const QString &a, const QString &b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
-    for (const QString &group : groups.mid(0, MaxEntries)) {
+    for (const QString &group : cappedProfiles(groups, browser, notices)) {
         const KeyFileGroup &profile = ini[group];
         const QString path = profile.value(u"Path"_s).trimmed();
         if (path.isEmpty())
@@ -140,28 +155,31 @@ void addFirefox(QList<EngineSource> &sources, const QString &browser, const QStr
 
 } // namespace
 
-QList<EngineSource> FindEngineSources(const QString &home, const XdgDirectories &xdg)
+QList<EngineSource> FindEngineSources(const QString &home, const XdgDirectories &xdg,
+                                      QStringList *notices)
 {
     QList<EngineSource> sources;
     for (const ChromiumBrowser &browser : ChromiumBrowsers) {
         const QString name = browser.name.toString();
         const QString folder = browser.folder.toString();
-        addChromium(sources, name, xdg.configHome + u'/' + folder);
+        addChromium(sources, name, xdg.configHome + u'/' + folder, notices);
         if (!browser.flatpak.isEmpty())
             addChromium(sources, name + u" (Flatpak)"_s,
                         home + u"/.var/app/"_s + browser.flatpak.toString() + u"/config/"_s +
-                            folder);
+                            folder,
+                        notices);
         if (folder == u"chromium"_s)
-            addChromium(sources, name + u" (Snap)"_s, home + u"/snap/chromium/common/chromium"_s);
+            addChromium(sources, name + u" (Snap)"_s, home + u"/snap/chromium/common/chromium"_s,
+                        notices);
     }
     QSet<QString> seen;
-    addFirefox(sources, u"Firefox"_s, home + u"/.mozilla/firefox"_s, seen);
-    addFirefox(sources, u"Firefox"_s, xdg.configHome + u"/mozilla/firefox"_s, seen);
+    addFirefox(sources, u"Firefox"_s, home + u"/.mozilla/firefox"_s, seen, notices);
+    addFirefox(sources, u"Firefox"_s, xdg.configHome + u"/mozilla/firefox"_s, seen, notices);
     addFirefox(sources, u"Firefox (Flatpak)"_s,
-               home + u"/.var/app/org.mozilla.firefox/.mozilla/firefox"_s, seen);
+               home + u"/.var/app/org.mozilla.firefox/.mozilla/firefox"_s, seen, notices);
     addFirefox(sources, u"Firefox (Snap)"_s, home + u"/snap/firefox/common/.mozilla/firefox"_s,
-               seen);
-    addFirefox(sources, u"LibreWolf"_s, home + u"/.librewolf"_s, seen);
+               seen, notices);
+    addFirefox(sources, u"LibreWolf"_s, home + u"/.librewolf"_s, seen, notices);
 
     EngineSource shortcuts;
     shortcuts.kind = EngineSource::Kind::WebShortcuts;
@@ -176,9 +194,9 @@ QList<EngineSource> FindEngineSources(const QString &home, const XdgDirectories 
     return sources;
 }
 
-QList<EngineSource> FindEngineSources()
+QList<EngineSource> FindEngineSources(QStringList *notices)
 {
-    return FindEngineSources(QDir::homePath(), XdgDirectoriesFromEnvironment());
+    return FindEngineSources(QDir::homePath(), XdgDirectoriesFromEnvironment(), notices);
 }
 
 EngineList ReadEngineSource(const EngineSource &source)
@@ -195,8 +213,15 @@ EngineList ReadWebShortcutFolders(const QStringList &folders)
     for (const QString &folder : folders) {
         const QStringList files =
             QDir(folder).entryList({u"*.desktop"_s}, QDir::Files | QDir::System, QDir::Name);
-        if (files.size() > MaxEntries)
-            list.notice = LeftOutText(files.size() - MaxEntries, MaxEntries);
+        if (files.size() > MaxEntries) {
+            const QString leftOut =
+                QCoreApplication::translate(
+                    "EngineSources",
+                    "%1 more web shortcuts in %2 were left out: at most %3 of one folder are read.")
+                    .arg(QString::number(files.size() - MaxEntries), folder,
+                         QString::number(MaxEntries));
+            list.notice = list.notice.isEmpty() ? leftOut : list.notice + u'\n' + leftOut;
+        }
         for (const QString &file : files.mid(0, MaxEntries)) {
             if (QThread::currentThread()->isInterruptionRequested())
                 return {}; // the reading is given up

@@ -27,12 +27,18 @@ struct EngineSource {
 
 // The sources found under `home` and the XDG folders, in a stable order:
 // browsers as listed above, profiles by folder name, web shortcuts last.
-QList<EngineSource> FindEngineSources(const QString &home, const XdgDirectories &xdg);
+// At most 2000 profiles of one browser (one folder of it, one profiles.ini)
+// are listed; where more were left out, `notices` gets one line saying so
+// for each ("Chromium: 12 profiles were left out; at most 2000 are listed.").
+QList<EngineSource> FindEngineSources(const QString &home, const XdgDirectories &xdg,
+                                      QStringList *notices = nullptr);
 // The same for this user ($HOME, the XDG variables).
-QList<EngineSource> FindEngineSources();
+QList<EngineSource> FindEngineSources(QStringList *notices = nullptr);
 
 EngineList ReadEngineSource(const EngineSource &source);
 
 // The web shortcuts of the folders: the first file of a name wins (a user's
-// file overrides or, with Hidden=true, hides the system's); by name.
+// file overrides or, with Hidden=true, hides the system's); by name. At most
+// 2000 files of one folder are read; the notice says how many more of which
+// folder were left out.
 EngineList ReadWebShortcutFolders(const QStringList &folders);

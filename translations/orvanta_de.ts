@@ -27,6 +27,22 @@
         <source>%1 browsers have no private window.</source>
         <translation>Browser der Familie %1 haben kein privates Fenster.</translation>
     </message>
+    <message>
+        <source>No browser was found, so nothing was opened.</source>
+        <translation>Es wurde kein Browser gefunden, daher wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>Searches open in the next browser the desktop offers.</source>
+        <translation>Suchen öffnen sich im nächsten Browser, den der Desktop anbietet.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file of default programs %1 is too large to read. %2</source>
+        <translation>Die Datei der Standardprogramme des Desktops %1 ist zu groß zum Lesen. %2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s browser %1 cannot be started: the path of its program, %2, holds the sign %3, which Orvanta cannot hand over exactly.</source>
+        <translation>Der Browser %1 des Desktops lässt sich nicht starten: Der Pfad seines Programms, %2, enthält das Zeichen %3, das Orvanta nicht unverändert übergeben kann.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserEngines</name>
@@ -117,6 +133,18 @@
     <message>
         <source>The file is empty.</source>
         <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The log cannot be replayed: %1.</source>
+        <translation>Das Protokoll lässt sich nicht nachspielen: %1.</translation>
+    </message>
+    <message>
+        <source>The browser still keeps changes to its engines in %1, which are not listed: %2 Close the browser, then list its engines again to import them all.</source>
+        <translation>Der Browser hält noch Änderungen an seinen Suchmaschinen in %1, die nicht aufgeführt sind: %2 Schließen Sie den Browser und lassen Sie seine Suchmaschinen erneut auflisten, um alle zu importieren.</translation>
+    </message>
+    <message>
+        <source>No copy can be made in %1.</source>
+        <translation>In %1 lässt sich keine Kopie anlegen.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +349,10 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
         <source>no service has the shortcut or the name &apos;%1&apos;</source>
         <translation>kein Dienst hat das Kürzel oder den Namen „%1“</translation>
     </message>
+    <message>
+        <source>the keyword holds half of a character (a lone surrogate), which cannot be saved</source>
+        <translation>das Stichwort enthält ein halbes Zeichen (ein einzelnes Surrogat), das sich nicht speichern lässt</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -384,6 +416,14 @@ läuft, den Auftrag und kommt nach vorn; kein zweites Fenster öffnet sich.
     <message>
         <source>Web shortcuts</source>
         <translation>Web-Kürzel</translation>
+    </message>
+    <message>
+        <source>%1: %2 profiles were left out; at most %3 are listed.</source>
+        <translation>%1: %2 Profile wurden ausgelassen; höchstens %3 werden aufgeführt.</translation>
+    </message>
+    <message>
+        <source>%1 more web shortcuts in %2 were left out: at most %3 of one folder are read.</source>
+        <translation>%1 weitere Web-Kürzel in %2 wurden ausgelassen: höchstens %3 eines Ordners werden gelesen.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,22 @@
         <source>%1 browsers have no private window.</source>
         <translation>Los navegadores %1 no tienen ventana privada.</translation>
     </message>
+    <message>
+        <source>No browser was found, so nothing was opened.</source>
+        <translation>No se encontró ningún navegador, así que no se abrió nada.</translation>
+    </message>
+    <message>
+        <source>Searches open in the next browser the desktop offers.</source>
+        <translation>Las búsquedas se abren en el siguiente navegador que ofrece el escritorio.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file of default programs %1 is too large to read. %2</source>
+        <translation>El archivo de programas predeterminados del escritorio %1 es demasiado grande para leerlo. %2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s browser %1 cannot be started: the path of its program, %2, holds the sign %3, which Orvanta cannot hand over exactly.</source>
+        <translation>No se puede iniciar el navegador %1 del escritorio: la ruta de su programa, %2, contiene el signo %3, que Orvanta no puede pasar sin cambios.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserEngines</name>
@@ -117,6 +133,18 @@
     <message>
         <source>The file is empty.</source>
         <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The log cannot be replayed: %1.</source>
+        <translation>No se puede reproducir el registro: %1.</translation>
+    </message>
+    <message>
+        <source>The browser still keeps changes to its engines in %1, which are not listed: %2 Close the browser, then list its engines again to import them all.</source>
+        <translation>El navegador aún guarda cambios en sus buscadores en %1, que no aparecen en la lista: %2 Cierre el navegador y vuelva a listar sus buscadores para importarlos todos.</translation>
+    </message>
+    <message>
+        <source>No copy can be made in %1.</source>
+        <translation>No se puede hacer una copia en %1.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +349,10 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
         <source>no service has the shortcut or the name &apos;%1&apos;</source>
         <translation>ningún servicio tiene el atajo o el nombre «%1»</translation>
     </message>
+    <message>
+        <source>the keyword holds half of a character (a lone surrogate), which cannot be saved</source>
+        <translation>la palabra clave contiene medio carácter (un sustituto suelto), que no se puede guardar</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -384,6 +416,14 @@ recibe la petición y pasa al frente; no se abre una segunda ventana.
     <message>
         <source>Web shortcuts</source>
         <translation>Atajos web</translation>
+    </message>
+    <message>
+        <source>%1: %2 profiles were left out; at most %3 are listed.</source>
+        <translation>%1: se omitieron %2 perfiles; se listan como máximo %3.</translation>
+    </message>
+    <message>
+        <source>%1 more web shortcuts in %2 were left out: at most %3 of one folder are read.</source>
+        <translation>Se omitieron %1 atajos web más en %2: se leen como máximo %3 de una carpeta.</translation>
     </message>
 </context>
 <context>

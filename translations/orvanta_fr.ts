@@ -27,6 +27,22 @@
         <source>%1 browsers have no private window.</source>
         <translation>Les navigateurs %1 n&apos;ont pas de fenêtre privée.</translation>
     </message>
+    <message>
+        <source>No browser was found, so nothing was opened.</source>
+        <translation>Aucun navigateur n’a été trouvé, rien n’a donc été ouvert.</translation>
+    </message>
+    <message>
+        <source>Searches open in the next browser the desktop offers.</source>
+        <translation>Les recherches s’ouvrent dans le navigateur suivant que propose le bureau.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file of default programs %1 is too large to read. %2</source>
+        <translation>Le fichier des programmes par défaut du bureau %1 est trop grand pour être lu. %2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s browser %1 cannot be started: the path of its program, %2, holds the sign %3, which Orvanta cannot hand over exactly.</source>
+        <translation>Le navigateur %1 du bureau ne peut pas être lancé : le chemin de son programme, %2, contient le signe %3, qu’Orvanta ne peut pas transmettre tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserEngines</name>
@@ -117,6 +133,18 @@
     <message>
         <source>The file is empty.</source>
         <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The log cannot be replayed: %1.</source>
+        <translation>Le journal ne peut pas être rejoué : %1.</translation>
+    </message>
+    <message>
+        <source>The browser still keeps changes to its engines in %1, which are not listed: %2 Close the browser, then list its engines again to import them all.</source>
+        <translation>Le navigateur garde encore des modifications de ses moteurs dans %1, qui ne sont pas listées : %2 Fermez le navigateur, puis listez à nouveau ses moteurs pour tous les importer.</translation>
+    </message>
+    <message>
+        <source>No copy can be made in %1.</source>
+        <translation>Aucune copie ne peut être faite dans %1.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +349,10 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
         <source>no service has the shortcut or the name &apos;%1&apos;</source>
         <translation>aucun service n&apos;a le raccourci ou le nom « %1 »</translation>
     </message>
+    <message>
+        <source>the keyword holds half of a character (a lone surrogate), which cannot be saved</source>
+        <translation>le mot-clé contient une moitié de caractère (un substitut isolé), qui ne peut pas être enregistrée</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -384,6 +416,14 @@ demande et passe au premier plan ; aucune deuxième fenêtre ne s&apos;ouvre.
     <message>
         <source>Web shortcuts</source>
         <translation>Raccourcis web</translation>
+    </message>
+    <message>
+        <source>%1: %2 profiles were left out; at most %3 are listed.</source>
+        <translation>%1 : %2 profils ont été laissés de côté ; %3 au plus sont listés.</translation>
+    </message>
+    <message>
+        <source>%1 more web shortcuts in %2 were left out: at most %3 of one folder are read.</source>
+        <translation>%1 raccourcis web de plus dans %2 ont été laissés de côté : %3 au plus d&apos;un dossier sont lus.</translation>
     </message>
 </context>
 <context>

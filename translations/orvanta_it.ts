@@ -27,6 +27,22 @@
         <source>%1 browsers have no private window.</source>
         <translation>I browser %1 non hanno una finestra privata.</translation>
     </message>
+    <message>
+        <source>No browser was found, so nothing was opened.</source>
+        <translation>Nessun browser trovato, quindi non è stato aperto nulla.</translation>
+    </message>
+    <message>
+        <source>Searches open in the next browser the desktop offers.</source>
+        <translation>Le ricerche si aprono nel browser successivo offerto dal desktop.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file of default programs %1 is too large to read. %2</source>
+        <translation>Il file dei programmi predefiniti del desktop %1 è troppo grande per essere letto. %2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s browser %1 cannot be started: the path of its program, %2, holds the sign %3, which Orvanta cannot hand over exactly.</source>
+        <translation>Il browser %1 del desktop non può essere avviato: il percorso del suo programma, %2, contiene il segno %3, che Orvanta non può passare invariato.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserEngines</name>
@@ -117,6 +133,18 @@
     <message>
         <source>The file is empty.</source>
         <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>The log cannot be replayed: %1.</source>
+        <translation>Il registro non può essere riapplicato: %1.</translation>
+    </message>
+    <message>
+        <source>The browser still keeps changes to its engines in %1, which are not listed: %2 Close the browser, then list its engines again to import them all.</source>
+        <translation>Il browser conserva ancora modifiche ai suoi motori in %1, che non sono elencate: %2 Chiudi il browser, poi elenca di nuovo i suoi motori per importarli tutti.</translation>
+    </message>
+    <message>
+        <source>No copy can be made in %1.</source>
+        <translation>Non è possibile creare una copia in %1.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +349,10 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
         <source>no service has the shortcut or the name &apos;%1&apos;</source>
         <translation>nessun servizio ha la scorciatoia o il nome «%1»</translation>
     </message>
+    <message>
+        <source>the keyword holds half of a character (a lone surrogate), which cannot be saved</source>
+        <translation>la parola chiave contiene metà di un carattere (un surrogato isolato), che non può essere salvata</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -384,6 +416,14 @@ prende la richiesta e viene in primo piano; non si apre una seconda finestra.
     <message>
         <source>Web shortcuts</source>
         <translation>Scorciatoie web</translation>
+    </message>
+    <message>
+        <source>%1: %2 profiles were left out; at most %3 are listed.</source>
+        <translation>%1: %2 profili sono stati tralasciati; ne vengono elencati al massimo %3.</translation>
+    </message>
+    <message>
+        <source>%1 more web shortcuts in %2 were left out: at most %3 of one folder are read.</source>
+        <translation>Altre %1 scorciatoie web in %2 sono state tralasciate: se ne leggono al massimo %3 per cartella.</translation>
     </message>
 </context>
 <context>

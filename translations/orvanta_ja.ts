@@ -27,6 +27,22 @@
         <source>%1 browsers have no private window.</source>
         <translation>%1 系のブラウザーにはプライベート ウィンドウがありません。</translation>
     </message>
+    <message>
+        <source>No browser was found, so nothing was opened.</source>
+        <translation>ブラウザーが見つからないため、何も開きませんでした。</translation>
+    </message>
+    <message>
+        <source>Searches open in the next browser the desktop offers.</source>
+        <translation>検索はデスクトップが提供する次のブラウザーで開きます。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file of default programs %1 is too large to read. %2</source>
+        <translation>デスクトップの既定プログラムのファイル %1 は大きすぎて読み込めません。%2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s browser %1 cannot be started: the path of its program, %2, holds the sign %3, which Orvanta cannot hand over exactly.</source>
+        <translation>デスクトップのブラウザー %1 を起動できません: プログラムのパス %2 に記号 %3 が含まれており、Orvanta はそれをそのまま渡せません。</translation>
+    </message>
 </context>
 <context>
     <name>BrowserEngines</name>
@@ -117,6 +133,18 @@
     <message>
         <source>The file is empty.</source>
         <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The log cannot be replayed: %1.</source>
+        <translation>ログを再生できません: %1。</translation>
+    </message>
+    <message>
+        <source>The browser still keeps changes to its engines in %1, which are not listed: %2 Close the browser, then list its engines again to import them all.</source>
+        <translation>ブラウザーは %1 に検索エンジンの変更をまだ保持しており、それらは一覧にありません: %2 すべてをインポートするには、ブラウザーを閉じてからエンジンをもう一度一覧表示してください。</translation>
+    </message>
+    <message>
+        <source>No copy can be made in %1.</source>
+        <translation>%1 にコピーを作成できません。</translation>
     </message>
 </context>
 <context>
@@ -321,6 +349,10 @@ request and comes to the front; no second window opens.
         <source>no service has the shortcut or the name &apos;%1&apos;</source>
         <translation>ショートカットまたは名前が「%1」のサービスはありません</translation>
     </message>
+    <message>
+        <source>the keyword holds half of a character (a lone surrogate), which cannot be saved</source>
+        <translation>キーワードに文字の半分 (孤立したサロゲート) が含まれており、保存できません</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -383,6 +415,14 @@ request and comes to the front; no second window opens.
     <message>
         <source>Web shortcuts</source>
         <translation>Web ショートカット</translation>
+    </message>
+    <message>
+        <source>%1: %2 profiles were left out; at most %3 are listed.</source>
+        <translation>%1: %2 個のプロファイルが除外されました。一覧に表示されるのは最大 %3 個です。</translation>
+    </message>
+    <message>
+        <source>%1 more web shortcuts in %2 were left out: at most %3 of one folder are read.</source>
+        <translation>%2 のウェブショートカットがさらに %1 個除外されました: 1 つのフォルダーから読み込むのは最大 %3 個です。</translation>
     </message>
 </context>
 <context>

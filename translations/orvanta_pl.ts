@@ -27,6 +27,22 @@
         <source>%1 browsers have no private window.</source>
         <translation>Przeglądarki z rodziny %1 nie mają okna prywatnego.</translation>
     </message>
+    <message>
+        <source>No browser was found, so nothing was opened.</source>
+        <translation>Nie znaleziono przeglądarki, więc niczego nie otwarto.</translation>
+    </message>
+    <message>
+        <source>Searches open in the next browser the desktop offers.</source>
+        <translation>Wyszukiwania otwierają się w następnej przeglądarce oferowanej przez pulpit.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file of default programs %1 is too large to read. %2</source>
+        <translation>Plik programów domyślnych pulpitu %1 jest zbyt duży, aby go odczytać. %2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s browser %1 cannot be started: the path of its program, %2, holds the sign %3, which Orvanta cannot hand over exactly.</source>
+        <translation>Nie można uruchomić przeglądarki %1 pulpitu: ścieżka jej programu, %2, zawiera znak %3, którego Orvanta nie może przekazać bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserEngines</name>
@@ -117,6 +133,18 @@
     <message>
         <source>The file is empty.</source>
         <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>The log cannot be replayed: %1.</source>
+        <translation>Nie można odtworzyć dziennika: %1.</translation>
+    </message>
+    <message>
+        <source>The browser still keeps changes to its engines in %1, which are not listed: %2 Close the browser, then list its engines again to import them all.</source>
+        <translation>Przeglądarka wciąż przechowuje zmiany swoich wyszukiwarek w %1, których nie ma na liście: %2 Zamknij przeglądarkę, a następnie ponownie wyświetl listę jej wyszukiwarek, aby zaimportować wszystkie.</translation>
+    </message>
+    <message>
+        <source>No copy can be made in %1.</source>
+        <translation>Nie można utworzyć kopii w %1.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +349,10 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
         <source>no service has the shortcut or the name &apos;%1&apos;</source>
         <translation>żadna usługa nie ma skrótu ani nazwy „%1”</translation>
     </message>
+    <message>
+        <source>the keyword holds half of a character (a lone surrogate), which cannot be saved</source>
+        <translation>słowo kluczowe zawiera połowę znaku (samotny surogat), której nie można zapisać</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -385,6 +417,14 @@ ustawieniami i wychodzi na pierwszy plan; drugie okno się nie otwiera.
     <message>
         <source>Web shortcuts</source>
         <translation>Skróty sieciowe</translation>
+    </message>
+    <message>
+        <source>%1: %2 profiles were left out; at most %3 are listed.</source>
+        <translation>%1: pominięto profile w liczbie %2; wyświetla się co najwyżej %3.</translation>
+    </message>
+    <message>
+        <source>%1 more web shortcuts in %2 were left out: at most %3 of one folder are read.</source>
+        <translation>Pominięto kolejne skróty internetowe w liczbie %1 w %2: z jednego folderu odczytuje się co najwyżej %3.</translation>
     </message>
 </context>
 <context>

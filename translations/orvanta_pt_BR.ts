@@ -27,6 +27,22 @@
         <source>%1 browsers have no private window.</source>
         <translation>Os navegadores %1 não têm janela privada.</translation>
     </message>
+    <message>
+        <source>No browser was found, so nothing was opened.</source>
+        <translation>Nenhum navegador foi encontrado, então nada foi aberto.</translation>
+    </message>
+    <message>
+        <source>Searches open in the next browser the desktop offers.</source>
+        <translation>As pesquisas abrem no próximo navegador oferecido pela área de trabalho.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file of default programs %1 is too large to read. %2</source>
+        <translation>O arquivo de programas padrão da área de trabalho %1 é grande demais para ser lido. %2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s browser %1 cannot be started: the path of its program, %2, holds the sign %3, which Orvanta cannot hand over exactly.</source>
+        <translation>O navegador %1 da área de trabalho não pode ser iniciado: o caminho do programa, %2, contém o sinal %3, que o Orvanta não consegue repassar sem alterações.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserEngines</name>
@@ -117,6 +133,18 @@
     <message>
         <source>The file is empty.</source>
         <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>The log cannot be replayed: %1.</source>
+        <translation>O registro não pode ser reaplicado: %1.</translation>
+    </message>
+    <message>
+        <source>The browser still keeps changes to its engines in %1, which are not listed: %2 Close the browser, then list its engines again to import them all.</source>
+        <translation>O navegador ainda guarda alterações dos seus mecanismos em %1, que não estão listadas: %2 Feche o navegador e liste os mecanismos dele novamente para importar todos.</translation>
+    </message>
+    <message>
+        <source>No copy can be made in %1.</source>
+        <translation>Não é possível fazer uma cópia em %1.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +349,10 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
         <source>no service has the shortcut or the name &apos;%1&apos;</source>
         <translation>nenhum serviço tem o atalho ou o nome “%1”</translation>
     </message>
+    <message>
+        <source>the keyword holds half of a character (a lone surrogate), which cannot be saved</source>
+        <translation>a palavra-chave contém meio caractere (um substituto isolado), que não pode ser salvo</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -384,6 +416,14 @@ o pedido e vem para a frente; nenhuma segunda janela se abre.
     <message>
         <source>Web shortcuts</source>
         <translation>Atalhos da web</translation>
+    </message>
+    <message>
+        <source>%1: %2 profiles were left out; at most %3 are listed.</source>
+        <translation>%1: %2 perfis foram deixados de fora; no máximo %3 são listados.</translation>
+    </message>
+    <message>
+        <source>%1 more web shortcuts in %2 were left out: at most %3 of one folder are read.</source>
+        <translation>Mais %1 atalhos da web em %2 foram deixados de fora: no máximo %3 de uma pasta são lidos.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,22 @@
         <source>%1 browsers have no private window.</source>
         <translation>У браузеров семейства %1 нет приватного окна.</translation>
     </message>
+    <message>
+        <source>No browser was found, so nothing was opened.</source>
+        <translation>Браузер не найден, поэтому ничего не открыто.</translation>
+    </message>
+    <message>
+        <source>Searches open in the next browser the desktop offers.</source>
+        <translation>Поиски открываются в следующем браузере, который предлагает рабочий стол.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file of default programs %1 is too large to read. %2</source>
+        <translation>Файл программ по умолчанию рабочего стола %1 слишком велик для чтения. %2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s browser %1 cannot be started: the path of its program, %2, holds the sign %3, which Orvanta cannot hand over exactly.</source>
+        <translation>Браузер рабочего стола %1 не удаётся запустить: путь к его программе, %2, содержит знак %3, который Orvanta не может передать без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserEngines</name>
@@ -117,6 +133,18 @@
     <message>
         <source>The file is empty.</source>
         <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The log cannot be replayed: %1.</source>
+        <translation>Журнал не удаётся применить: %1.</translation>
+    </message>
+    <message>
+        <source>The browser still keeps changes to its engines in %1, which are not listed: %2 Close the browser, then list its engines again to import them all.</source>
+        <translation>Браузер ещё хранит изменения своих поисковых систем в %1, они не показаны: %2 Закройте браузер и снова выведите список его поисковых систем, чтобы импортировать их все.</translation>
+    </message>
+    <message>
+        <source>No copy can be made in %1.</source>
+        <translation>Не удаётся создать копию в %1.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +349,10 @@ request and comes to the front; no second window opens.
         <source>no service has the shortcut or the name &apos;%1&apos;</source>
         <translation>ни у одного сервиса нет сокращения или названия «%1»</translation>
     </message>
+    <message>
+        <source>the keyword holds half of a character (a lone surrogate), which cannot be saved</source>
+        <translation>ключевое слово содержит половину символа (одиночный суррогат), которую нельзя сохранить</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -385,6 +417,14 @@ request and comes to the front; no second window opens.
     <message>
         <source>Web shortcuts</source>
         <translation>Веб-сокращения</translation>
+    </message>
+    <message>
+        <source>%1: %2 profiles were left out; at most %3 are listed.</source>
+        <translation>%1: пропущено профилей: %2; показывается не более %3.</translation>
+    </message>
+    <message>
+        <source>%1 more web shortcuts in %2 were left out: at most %3 of one folder are read.</source>
+        <translation>Пропущено ещё веб-сокращений в %2: %1; из одной папки читается не более %3.</translation>
     </message>
 </context>
 <context>

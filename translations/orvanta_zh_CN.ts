@@ -27,6 +27,22 @@
         <source>%1 browsers have no private window.</source>
         <translation>%1 系列的浏览器没有隐私窗口。</translation>
     </message>
+    <message>
+        <source>No browser was found, so nothing was opened.</source>
+        <translation>未找到浏览器，因此未打开任何内容。</translation>
+    </message>
+    <message>
+        <source>Searches open in the next browser the desktop offers.</source>
+        <translation>搜索将在桌面提供的下一个浏览器中打开。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file of default programs %1 is too large to read. %2</source>
+        <translation>桌面的默认程序文件 %1 太大，无法读取。%2</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s browser %1 cannot be started: the path of its program, %2, holds the sign %3, which Orvanta cannot hand over exactly.</source>
+        <translation>无法启动桌面的浏览器 %1：其程序路径 %2 包含符号 %3，Orvanta 无法原样传递。</translation>
+    </message>
 </context>
 <context>
     <name>BrowserEngines</name>
@@ -117,6 +133,18 @@
     <message>
         <source>The file is empty.</source>
         <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>The log cannot be replayed: %1.</source>
+        <translation>无法重放日志：%1。</translation>
+    </message>
+    <message>
+        <source>The browser still keeps changes to its engines in %1, which are not listed: %2 Close the browser, then list its engines again to import them all.</source>
+        <translation>浏览器仍在 %1 中保存对其搜索引擎的更改，这些更改未列出：%2 请关闭浏览器，然后再次列出其搜索引擎以全部导入。</translation>
+    </message>
+    <message>
+        <source>No copy can be made in %1.</source>
+        <translation>无法在 %1 中创建副本。</translation>
     </message>
 </context>
 <context>
@@ -321,6 +349,10 @@ request and comes to the front; no second window opens.
         <source>no service has the shortcut or the name &apos;%1&apos;</source>
         <translation>没有快捷键或名称为“%1”的服务</translation>
     </message>
+    <message>
+        <source>the keyword holds half of a character (a lone surrogate), which cannot be saved</source>
+        <translation>关键字包含半个字符（孤立的代理项），无法保存</translation>
+    </message>
 </context>
 <context>
     <name>DesktopSearch</name>
@@ -383,6 +415,14 @@ request and comes to the front; no second window opens.
     <message>
         <source>Web shortcuts</source>
         <translation>网页快捷方式</translation>
+    </message>
+    <message>
+        <source>%1: %2 profiles were left out; at most %3 are listed.</source>
+        <translation>%1：有 %2 个配置文件被略去；最多列出 %3 个。</translation>
+    </message>
+    <message>
+        <source>%1 more web shortcuts in %2 were left out: at most %3 of one folder are read.</source>
+        <translation>%2 中另有 %1 个网页快捷方式被略去：每个文件夹最多读取 %3 个。</translation>
     </message>
 </context>
 <context>

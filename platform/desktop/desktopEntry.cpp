@@ -186,6 +186,20 @@ std::optional<QString> InstalledApplicationExec(const QString &id, const XdgDire
     return exec;
 }
 
+QString UncarriedProgram(const QString &id, const XdgDirectories &dirs)
+{
+    const QString path = DesktopEntryPath(id, dirs);
+    if (path.isEmpty())
+        return {};
+    const KeyFileGroup entry = ReadKeyFile(path, MaxDesktopEntrySize).value(EntryGroup);
+    if (entry.value(QStringLiteral("Type")) != u"Application"_s ||
+        IsTrue(entry.value(QStringLiteral("Hidden"))))
+        return {};
+    const QString program =
+        ParseExecLine(UnescapeKeyFileString(entry.value(QStringLiteral("Exec")))).value(0);
+    return program.isEmpty() || CarriesProgramExactly(program) ? QString() : program;
+}
+
 QStringList ParseExecLine(const QString &exec)
 {
     QStringList words;

@@ -32,6 +32,9 @@ std::optional<QString> InstalledApplicationExec(const QString &id, const XdgDire
 // that text's quoting cannot hold (the path would be cut there, and another
 // program started), nor with a "%", which the field codes would change.
 bool CarriesProgramExactly(const QString &word);
+// The program of the installed application with this id when that is why it
+// cannot start (it cannot be carried exactly); empty otherwise.
+QString UncarriedProgram(const QString &id, const XdgDirectories &dirs);
 
 // An Exec line taken apart into words by the shell's quoting rules, which the
 // Desktop Entry rules are a subset of: blanks separate, '...' is literal,

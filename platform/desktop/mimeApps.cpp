@@ -86,6 +86,17 @@ QStringList ApplicationsForType(const QString &contentType, const XdgDirectories
     return defaults + associated;
 }
 
+QStringList AssociationFiles(const XdgDirectories &dirs)
+{
+    QStringList files;
+    for (const AssociationFolder &folder : AssociationFolders(dirs)) {
+        files << folder.lists;
+        if (!folder.defaultsList.isEmpty())
+            files << folder.defaultsList << folder.mimeInfoCache;
+    }
+    return files;
+}
+
 QString DefaultApplicationForType(const QString &contentType, const XdgDirectories &dirs)
 {
     for (const QString &id : ApplicationsForType(contentType, dirs))

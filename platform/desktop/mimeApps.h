@@ -18,6 +18,10 @@
 // that a more important file removes. Ids may repeat.
 QStringList ApplicationsForType(const QString &contentType, const XdgDirectories &dirs);
 
+// Every file those are read from, most important first; each larger than
+// MaxListFileSize is left unread.
+QStringList AssociationFiles(const XdgDirectories &dirs);
+
 // The first of those that is installed and can run; empty when none.
 QString DefaultApplicationForType(const QString &contentType, const XdgDirectories &dirs);
 

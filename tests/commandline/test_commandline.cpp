@@ -184,6 +184,10 @@ void TestCommandLine::refused_data()
         << QStringList{u"--category"_s, u"news\n\x7f"_s}
         << u"orvanta: unknown category 'news\\n\\x7f'; use Pages, Images, News, Peoples, MP3, "
            u"Software or 1 to 6"_s;
+    QTest::newRow("half of a character alone would be saved as \"?\"")
+        << QStringList{u"storm"_s + QChar(0xD83C)}
+        << u"orvanta: the keyword holds half of a character (a lone surrogate), which cannot be "
+           u"saved"_s;
     QTest::newRow("overlong keyword") << QStringList{QString(4097, u'x')}
                                       << u"orvanta: the keyword is longer than 4096 characters"_s;
     QTest::newRow("import without a file")
@@ -345,6 +349,8 @@ void TestCommandLine::malformedRequestIsRefusedWhole_data()
     QTest::newRow("keyword with a line break")
         << QByteArray(R"({"keyword":"a\n[Option]\nBanner=0"})");
     QTest::newRow("empty keyword") << QByteArray(R"({"keyword":""})");
+    QTest::newRow("keyword with half of a character")
+        << QByteArray(R"({"keyword":"storm\udc00 surge"})");
     QTest::newRow("a file to import named from another folder")
         << QByteArray(R"({"import":["engine.xml"]})");
     QTest::newRow("no file to import") << QByteArray(R"({"import":[]})");

@@ -196,6 +196,7 @@ void TestDesktopQuery::badTermsGiveNothing_data()
     QTest::newRow("no terms") << QStringList();
     QTest::newRow("a line break") << QStringList{u"news"_s, u"storm\nsurge"_s};
     QTest::newRow("a tab") << QStringList{u"storm\tsurge"_s};
+    QTest::newRow("half of a character") << QStringList{u"news"_s, u"storm"_s + QChar(0xDC00)};
     QTest::newRow("a control character in the category's place")
         << QStringList{u"ne\x01ws"_s, u"storm"_s};
     QTest::newRow("a keyword over 4096 characters")

@@ -301,6 +301,77 @@ private Q_SLOTS:
         QVERIFY(findEngine(list, QStringLiteral("DuckDuckGo")));
     }
 
+    // A running browser keeps its latest changes in "Web Data-wal" beside
+    // the file (Chromium holds its database in exclusive mode): they are
+    // listed with the rest; a log that cannot be read is said, and the file
+    // is read without it.
+    void writeAheadLog_data()
+    {
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<bool>("added"); // the engine added while it ran is listed
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("an engine added while the browser runs") << "running" << true << "";
+        QTest::newRow("a log that is a named pipe")
+            << "fifo" << false
+            << "The browser still keeps changes to its engines in Web Data-wal, which are not "
+               "listed: The file is a named pipe (FIFO), not a regular file. Close the browser, "
+               "then list its engines again to import them all.";
+        QTest::newRow("a log larger than the cap")
+            << "huge" << false
+            << "The browser still keeps changes to its engines in Web Data-wal, which are not "
+               "listed: The file is larger than 128 MiB. Close the browser, then list its "
+               "engines again to import them all.";
+    }
+    void writeAheadLog()
+    {
+        QFETCH(QString, log);
+        QFETCH(bool, added);
+        QFETCH(QString, notice);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"Web Data"_s);
+        QVERIFY(QFile::copy(webData(), path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db,
+                              "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; "
+                              "PRAGMA wal_autocheckpoint=0",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        const QString logPath = path + u"-wal"_s;
+        if (log == u"running"_s) {
+            QCOMPARE(sqlite3_exec(db,
+                                  "INSERT INTO keywords (short_name, keyword, favicon_url, url) "
+                                  "VALUES ('Only In Log', 'oil', '', "
+                                  "'https://log.example/?q={searchTerms}')",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+        } else {
+            // The browser ended (its log gone); another file stands in the
+            // log's place.
+            sqlite3_close(db);
+            db = nullptr;
+            QVERIFY(!QFileInfo::exists(logPath));
+            if (log == u"fifo"_s) {
+                QCOMPARE(mkfifo(QFile::encodeName(logPath).constData(), 0600), 0);
+            } else {
+                QFile huge(logPath);
+                QVERIFY(huge.open(QIODevice::WriteOnly));
+                QVERIFY(huge.resize(MaxWebDataSize + 1)); // sparse
+            }
+        }
+        QVERIFY(QFileInfo(logPath).size() > 32 || log == u"fifo"_s);
+        const QByteArray before = readBytes(path);
+        const EngineList list = ReadBrowserEngineFile(path);
+        QCOMPARE(readBytes(path), before);
+        if (db)
+            sqlite3_close(db);
+        QVERIFY2(list.error.isEmpty(), qPrintable(list.error));
+        QVERIFY(findEngine(list, u"DuckDuckGo"_s));
+        QCOMPARE(bool(findEngine(list, u"Only In Log"_s)), added);
+        QCOMPARE(list.notice, notice);
+    }
+
     void firefoxEngines_data()
     {
         QTest::addColumn<QString>("name");

@@ -147,6 +147,63 @@ private Q_SLOTS:
         QCOMPARE(ReadEngineSource(sources[5]).engines.size(), 1);
     }
 
+    // Past their caps, profiles and web shortcuts are counted, and the count
+    // is said.
+    void capsAreSaid_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("said"); // "@FOLDER@": the web shortcuts' folder
+        QTest::newRow("Chromium, 3 profiles past the cap")
+            << "chromium" << 2003 << "Chromium: 3 profiles were left out; at most 2000 are listed.";
+        QTest::newRow("Firefox, 2 profiles of profiles.ini past the cap")
+            << "firefox" << 2002 << "Firefox: 2 profiles were left out; at most 2000 are listed.";
+        QTest::newRow("Firefox at the cap: nothing to say") << "firefox" << 2000 << "";
+        QTest::newRow("web shortcuts, 1 past the cap of one folder")
+            << "shortcuts" << 2001
+            << "1 more web shortcuts in @FOLDER@ were left out: at most 2000 of one folder are "
+               "read.";
+    }
+    void capsAreSaid()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, count);
+        QFETCH(QString, said);
+        QTemporaryDir home;
+        const QString h = home.path();
+        XdgDirectories xdg;
+        xdg.configHome = h + QStringLiteral("/.config");
+        xdg.dataHome = h + QStringLiteral("/.local/share");
+        const QString folder = xdg.dataHome + QStringLiteral("/kf6/searchproviders");
+        // The profile folders are links to one folder: thousands of folders
+        // take seconds to remove on some file systems, links do not.
+        const QString chromium = xdg.configHome + QStringLiteral("/chromium");
+        QVERIFY(QDir().mkpath(chromium + QStringLiteral("/empty")));
+        QByteArray ini;
+        for (int i = 1; i <= count; ++i) {
+            const QString n = QString::number(i);
+            if (kind == u"chromium")
+                QVERIFY(QFile::link(u"empty"_s, chromium + QStringLiteral("/Profile ") + n));
+            else if (kind == u"firefox")
+                ini += "[Profile" + n.toUtf8() + "]\nPath=p" + n.toUtf8() + "\n";
+            else
+                put(folder + u"/s"_s + n + u".desktop"_s,
+                    shortcut("S", "https://s.example/?q=\\\\{@}"));
+        }
+        if (kind == u"firefox")
+            put(h + QStringLiteral("/.mozilla/firefox/profiles.ini"), ini);
+        QStringList notices;
+        const QList<EngineSource> sources = FindEngineSources(h, xdg, &notices);
+        if (kind == u"shortcuts") {
+            QVERIFY(notices.isEmpty());
+            QCOMPARE(sources.size(), 1);
+            const EngineList list = ReadEngineSource(sources.first());
+            QCOMPARE(list.engines.size(), 2000);
+            notices << list.notice;
+        }
+        QCOMPARE(notices.join(u'\n'), said.replace(u"@FOLDER@"_s, folder));
+    }
+
     void userShortcutsOverrideAndHideTheSystems()
     {
         QTemporaryDir dir;

@@ -6,6 +6,7 @@
 #include "desktopTree.h"
 
 #include "launch/browser.h"
+#include "launch/browserNotices.h"
 #include "platform/desktop/desktopEntry.h"
 #include "platform/desktop/desktopRegistry.h"
 #include "platform/desktop/programStarter.h"
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void discoveredBrowserGetsTheEntrysArguments();
     void execLineWords_data();
     void execLineWords();
+    void troubleIsSaidOnce_data();
+    void troubleIsSaidOnce();
 
 private:
     // The standard tree: a default browser named for web addresses, and
@@ -223,6 +226,53 @@ void TestDesktopRegistry::discoveredBrowserGetsTheEntrysArguments()
     DiscoverBrowser();
     QCOMPARE(BrowserPath, u'"' + m_root + u"/My Browser/run\""_s);
     QCOMPARE(SplitWindowsCommandLine(BrowserArgs), QStringList{u"--flag=a b"_s});
+}
+
+// What stands in the way of the browser the desktop names is said at the
+// first search that opens in the desktop's browser, once; nothing is said
+// where nothing stands in its way, nor where there is simply no browser.
+void TestDesktopRegistry::troubleIsSaidOnce_data()
+{
+    QTest::addColumn<TreeFiles>("files");
+    QTest::addColumn<QString>("said");
+    const QString a = u"data/applications/a.desktop"_s;
+    const QString b = u"data/applications/b.desktop"_s;
+    const QString userList = u"config/mimeapps.list"_s;
+    const TreeFiles quoted{{a, Entry(uR"("@ROOT@/q\\"x/browser" %u)"_s)},
+                           {u"q\"x/browser"_s, u"@PROGRAM@"_s}};
+    const QString quoteSaid =
+        u"The desktop's browser a.desktop cannot be started: the path of its program, "
+        u"@ROOT@/q\"x/browser, holds the sign \", which Orvanta cannot hand over exactly.\n"_s;
+    QTest::newRow("a program path with a double quote, no other browser")
+        << quoted + TreeFiles{{userList, Defaults(Http, u"a.desktop"_s)}}
+        << quoteSaid + u"No browser was found, so nothing was opened."_s;
+    QTest::newRow("a program path with a double quote, another browser after it")
+        << quoted + TreeFiles{{b, Entry(u"@RUN@ %u"_s)},
+                              {userList, Defaults(Http, u"a.desktop;b.desktop"_s)}}
+        << quoteSaid + u"Searches open in the next browser the desktop offers."_s;
+    QTest::newRow("a mimeapps.list over 1 MiB, the only one")
+        << TreeFiles{{a, Entry(u"@RUN@ %u"_s)},
+                     {userList, Defaults(Http, u"a.desktop"_s) + u'#' + QString(1024 * 1024, u'x')}}
+        << u"The desktop's file of default programs @ROOT@/config/mimeapps.list is too large to "
+           u"read. The file is larger than 1 MiB.\nNo browser was found, so nothing was opened."_s;
+    QTest::newRow("nothing in the way")
+        << TreeFiles{{a, Entry(u"@RUN@ %u"_s)}, {userList, Defaults(Http, u"a.desktop"_s)}}
+        << QString();
+    QTest::newRow("no browser at all, as ever") << TreeFiles{} << QString();
+}
+
+void TestDesktopRegistry::troubleIsSaidOnce()
+{
+    QFETCH(TreeFiles, files);
+    QFETCH(QString, said);
+    m_tree->write(files);
+    QStringList notices;
+    const auto told = RecordBrowserNotices([&](const QString &text) { notices << text; });
+    const auto recorder = RecordProgramStarts([](const QString &, const QStringList &) {});
+    DiscoverBrowser();
+    LaunchInBrowser(Address);
+    LaunchInBrowser(Address);
+    QCOMPARE(notices, said.isEmpty() ? QStringList() : QStringList{m_tree->expanded(said)});
 }
 
 void TestDesktopRegistry::execLineWords_data()
