@@ -58,8 +58,9 @@ void announceCheck(QTreeWidget *tree, QTreeWidgetItem *item)
 } // namespace
 
 TBrowserImportForm::TBrowserImportForm(const QList<EngineSource> &sources, int category,
-                                       QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TBrowserImportForm>()), m_sources(sources)
+                                       QWidget *parent, const QStringList &sourceNotices)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TBrowserImportForm>()), m_sources(sources),
+      m_sourceNotices(sourceNotices)
 {
     m_ui->setupUi(this);
     QHeaderView *header = m_ui->EngineList->header();
@@ -82,8 +83,7 @@ TBrowserImportForm::TBrowserImportForm(const QList<EngineSource> &sources, int c
     connect(m_ui->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     if (m_sources.isEmpty()) {
         m_ui->SourceBox->setEnabled(false);
-        m_ui->MessageLabel->setText(
-            tr("No browser profile and no web shortcuts were found for this user."));
+        showMessage(tr("No browser profile and no web shortcuts were found for this user."));
         updateButtons();
     } else if (grouped()) {
         // Each category's services go into it: there is nothing to choose
@@ -219,7 +219,7 @@ void TBrowserImportForm::showSource(int index)
         updateButtons();
         return;
     }
-    m_ui->MessageLabel->setText(tr("Reading %1\u2026").arg(m_sources[index].title));
+    showMessage(tr("Reading %1\u2026").arg(m_sources[index].title));
     AnnounceMessage(m_ui->MessageLabel);
     m_reading = std::make_unique<EngineReading>(m_sources[index]);
     connect(m_reading.get(), &EngineReading::read, this, &TBrowserImportForm::showRead);
@@ -234,7 +234,7 @@ void TBrowserImportForm::showRead()
         addEngines(0, engines);
     }
     markAlreadyYours();
-    m_ui->MessageLabel->setText(engines.error.isEmpty() ? engines.notice : engines.error);
+    showMessage(engines.error.isEmpty() ? engines.notice : engines.error);
     // What was found is said as the reading ends, as the reading was.
     AnnounceMessage(m_ui->CountLabel);
     if (!m_ui->MessageLabel->text().isEmpty())
@@ -267,7 +267,15 @@ void TBrowserImportForm::showAllSources()
         }
     }
     markAlreadyYours();
-    m_ui->MessageLabel->setText(messages.join(u'\n'));
+    showMessage(messages.join(u'\n'));
+}
+
+void TBrowserImportForm::showMessage(const QString &message)
+{
+    QStringList lines = m_sourceNotices;
+    if (!message.isEmpty())
+        lines << message;
+    m_ui->MessageLabel->setText(lines.join(u'\n'));
 }
 
 void TBrowserImportForm::checkChanged(QTreeWidgetItem *item, int column)
@@ -289,7 +297,9 @@ ScopedOverride<BrowserImportAnswer> AnswerBrowserImport(BrowserImportAnswer answ
 
 ImportDone ImportFromBrowserAsking(QWidget *parent)
 {
-    TBrowserImportForm form(FindEngineSources(), 1, parent);
+    QStringList notices;
+    const QList<EngineSource> sources = FindEngineSources(&notices);
+    TBrowserImportForm form(sources, 1, parent, notices);
     int result = QDialog::Rejected;
     if (browserImportAnswer()) {
         // A test's answer sees the engines read.

@@ -34,7 +34,10 @@ class TBrowserImportForm : public QDialog
 {
     Q_OBJECT
 public:
-    TBrowserImportForm(const QList<EngineSource> &sources, int category, QWidget *parent = nullptr);
+    // `sourceNotices`: what finding the sources left out, shown above every
+    // source's own message.
+    TBrowserImportForm(const QList<EngineSource> &sources, int category, QWidget *parent = nullptr,
+                       const QStringList &sourceNotices = {});
     ~TBrowserImportForm() override;
 
     Ui::TBrowserImportForm *ui() const { return m_ui.get(); }
@@ -55,6 +58,7 @@ private:
     void showSource(int index);
     void showAllSources();
     void showRead();
+    void showMessage(const QString &message);
     void addEngines(int category, const EngineList &engines);
     void markAlreadyYours();
     void updateButtons();
@@ -62,6 +66,7 @@ private:
 
     std::unique_ptr<Ui::TBrowserImportForm> m_ui;
     QList<EngineSource> m_sources;
+    QStringList m_sourceNotices;
     QList<Shown> m_shown;
     std::unique_ptr<EngineReading> m_reading;
 };

@@ -245,6 +245,36 @@ private Q_SLOTS:
             QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(side, side)});
     }
 
+    // Profiles past the cap are said in the dialog, above the source's own
+    // message.
+    void profilesLeftOutAreSaid()
+    {
+        QTemporaryDir home;
+        const QString chromium = home.filePath(QStringLiteral(".config/chromium"));
+        QVERIFY(QDir().mkpath(chromium + QStringLiteral("/Default")));
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURES_DIR "/chromium-web-data.sqlite"),
+                            chromium + QStringLiteral("/Default/Web Data")));
+        for (int n = 1; n <= 2002; ++n)
+            QVERIFY(QFile::link(QStringLiteral("Default"),
+                                chromium + QStringLiteral("/Profile ") + QString::number(n)));
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(home.filePath(QStringLiteral("system"))));
+
+        QString message;
+        qsizetype sources = 0;
+        const auto answer = AnswerBrowserImport([&](TBrowserImportForm &dialog) {
+            message = dialog.ui()->MessageLabel->text();
+            sources = dialog.ui()->SourceBox->count();
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(ImportFromBrowserAsking(nullptr).category, 0);
+        QCOMPARE(sources, 2000); // Default, and the first 1,999 others
+        QCOMPARE(message,
+                 QStringLiteral("Chromium: 3 profiles were left out; at most 2000 are listed."));
+    }
+
     void noSourceFoundSaysSo()
     {
         TBrowserImportForm form({}, 2);
