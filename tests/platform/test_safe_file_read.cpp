@@ -7,7 +7,6 @@
 #include "tests/support/testFiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,11 +79,10 @@ void TestSafeFileRead::whateverStandsThereReturnsAtOnce_data()
         << u"The file is larger than 4 KiB."_s;
     QTest::newRow("nothing there") << u"missing"_s << FileRead::Result::Missing << QByteArray()
                                    << u"The file does not exist."_s;
-    QTest::newRow("a link to nothing") << u"dangling"_s << FileRead::Result::Missing
-                                       << QByteArray() << u"The file does not exist."_s;
-    QTest::newRow("a folder on the way is a file")
-        << u"file/below"_s << FileRead::Result::Missing << QByteArray()
-        << u"The file does not exist."_s;
+    QTest::newRow("a link to nothing") << u"dangling"_s << FileRead::Result::Missing << QByteArray()
+                                       << u"The file does not exist."_s;
+    QTest::newRow("a folder on the way is a file") << u"file/below"_s << FileRead::Result::Missing
+                                                   << QByteArray() << u"The file does not exist."_s;
     QTest::newRow("a named pipe is not waited on")
         << u"fifo"_s << FileRead::Result::NotAFile << QByteArray()
         << u"The file is a named pipe (FIFO), not a regular file."_s;
@@ -95,9 +93,9 @@ void TestSafeFileRead::whateverStandsThereReturnsAtOnce_data()
                               << u"The file is a folder, not a regular file."_s;
     QTest::newRow("a socket") << u"socket"_s << FileRead::Result::NotAFile << QByteArray()
                               << u"The file is a socket, not a regular file."_s;
-    QTest::newRow("an endless device") << u"/dev/zero"_s << FileRead::Result::NotAFile
-                                       << QByteArray()
-                                       << u"The file is a device, not a regular file."_s;
+    QTest::newRow("an endless device")
+        << u"/dev/zero"_s << FileRead::Result::NotAFile << QByteArray()
+        << u"The file is a device, not a regular file."_s;
     QTest::newRow("a terminal is never opened")
         << u"/dev/tty"_s << FileRead::Result::NotAFile << QByteArray()
         << u"The file is a device, not a regular file."_s;
@@ -149,10 +147,8 @@ void TestSafeFileRead::whateverStandsThereReturnsAtOnce()
         QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
     }
 
-    QElapsedTimer timer;
-    timer.start();
     const FileRead read = ReadFileSafely(path, Limit);
-    QVERIFY2(timer.elapsed() < 1000, "the read waited");
+    QVERIFY2(!fifo || !fifo->readerWaited(), "the read waited");
     QCOMPARE(read.result, result);
     QCOMPARE(read.ok(), result == FileRead::Result::Read);
     QCOMPARE(read.bytes, bytes);

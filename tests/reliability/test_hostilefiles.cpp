@@ -12,7 +12,6 @@
 #include "tests/support/lateFifo.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -351,10 +350,8 @@ private Q_SLOTS:
             QVERIFY(WriteFile(path, description + QByteArray(10 * 1024 * 1024, ' '), 0644));
         }
 
-        QElapsedTimer timer;
-        timer.start();
         const ImportReport report = ImportServiceFiles({path}, 2);
-        QVERIFY2(timer.elapsed() < 1500, "the import waited for the file");
+        QVERIFY2(!fifo || !fifo->readerWaited(), "the import waited for the file");
         QCOMPARE(report.added.size(), 0);
         QCOMPARE(report.messages, QStringList{path + QStringLiteral(": ") + message});
         QVERIFY(OwnServices(2).isEmpty());

@@ -27,7 +27,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QFile>
 #include <QGuiApplication>
@@ -216,8 +215,6 @@ private Q_SLOTS:
                 : QByteArray();
         const auto pickNews = AnswerImportCategory([](int) { return 3; });
 
-        QElapsedTimer timer;
-        timer.start();
         WindowFixture fixture(BrowserCommand, settings);
         if (where == QLatin1String("picture")) {
             fixture.window().resize(542, 900);
@@ -264,7 +261,7 @@ private Q_SLOTS:
                                     "(FIFO), not a regular file."));
             QVERIFY(!form.acceptable());
         }
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(!fifo.readerWaited(), "the window waited for the FIFO's writer");
         if (where == QLatin1String("drop") || where == QLatin1String("import"))
             QCOMPARE(
                 fixture.errors,

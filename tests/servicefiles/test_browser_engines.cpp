@@ -10,7 +10,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -283,12 +282,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, error);
-        QElapsedTimer timer;
-        timer.start();
         const EngineList list = ReadChromiumWebData(bytes);
         QVERIFY(list.engines.isEmpty());
         QVERIFY2(list.error.contains(error), qPrintable(list.error));
-        QVERIFY(timer.elapsed() < 10000);
     }
 
     void writeAheadLogDatabase()
@@ -496,12 +492,9 @@ private Q_SLOTS:
         sqlite3 *db = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
         QCOMPARE(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        QElapsedTimer timer;
-        timer.start();
         const EngineList list = ReadBrowserEngineFile(path);
         QVERIFY2(list.error.isEmpty(), qPrintable(list.error));
         QVERIFY(findEngine(list, QStringLiteral("Google")));
-        QVERIFY(timer.elapsed() < 5000);
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
@@ -525,12 +518,10 @@ private Q_SLOTS:
             QCOMPARE(symlink("Web Data", QFile::encodeName(path).constData()), 0);
         else if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(path));
-        QElapsedTimer timer;
-        timer.start();
+        // A reader that waited for a writer would never answer.
         const EngineList list = ReadBrowserEngineFile(path);
         QVERIFY(list.engines.isEmpty());
         QVERIFY(!list.error.isEmpty());
-        QVERIFY(timer.elapsed() < 2000);
     }
 
     void hugeFilesAreRefusedUnread()

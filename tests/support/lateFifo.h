@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -24,24 +25,39 @@ public:
     LateFifo(const QString &path, std::chrono::milliseconds delay,
              const QByteArray &bytes = QByteArray("late bytes\n"))
         : m_made(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0),
-          m_writer([name = QFile::encodeName(path), delay, bytes] {
+          m_writer([this, name = QFile::encodeName(path), delay, bytes] {
               std::this_thread::sleep_for(delay);
               // Without blocking: with no reader there, nobody is waited for.
               const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
               if (fd < 0)
                   return;
-              [[maybe_unused]] const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
+              m_readerWaited = true;
+              [[maybe_unused]] const ssize_t written =
+                  ::write(fd, bytes.constData(), size_t(bytes.size()));
               ::close(fd);
           })
     {
     }
-    ~LateFifo() { m_writer.join(); }
+    ~LateFifo()
+    {
+        if (m_writer.joinable())
+            m_writer.join();
+    }
     LateFifo(const LateFifo &) = delete;
     LateFifo &operator=(const LateFifo &) = delete;
 
     bool made() const { return m_made; }
+    // Whether a reader still had the FIFO open when the writer came: one
+    // that waited for it. Waits for the writer first.
+    bool readerWaited()
+    {
+        if (m_writer.joinable())
+            m_writer.join();
+        return m_readerWaited;
+    }
 
 private:
     bool m_made;
+    std::atomic<bool> m_readerWaited = false;
     std::thread m_writer;
 };
