@@ -59,9 +59,17 @@ TBrowserForm::TBrowserForm(const QList<InstalledBrowser> &browsers, const QStrin
     int selected = 0;
     for (qsizetype i = 0; i < m_browsers.size(); ++i) {
         const InstalledBrowser &browser = m_browsers[i];
-        m_ui->BrowserList->addItem(new QListWidgetItem(BrowserIcon(browser.icon), browser.name));
-        if (browser.id == choice.application)
+        auto *item = new QListWidgetItem(BrowserIcon(browser.icon), browser.name);
+        if (!browser.refusal.isEmpty()) {
+            // Greyed, with its reason where a screen reader and the pointer
+            // find it.
+            item->setFlags(Qt::NoItemFlags);
+            item->setToolTip(browser.refusal);
+            item->setData(Qt::AccessibleDescriptionRole, browser.refusal);
+        } else if (browser.id == choice.application) {
             selected = int(i) + 1;
+        }
+        m_ui->BrowserList->addItem(item);
     }
     m_ui->BrowserList->setCurrentRow(selected);
     m_ui->OneWindowBox->setChecked(choice.oneWindow);
@@ -81,7 +89,7 @@ BrowserChoice TBrowserForm::choice() const
 {
     BrowserChoice choice;
     const int row = m_ui->BrowserList->currentRow();
-    if (row >= 1 && row <= m_browsers.size())
+    if (row >= 1 && row <= m_browsers.size() && m_browsers[row - 1].refusal.isEmpty())
         choice.application = m_browsers[row - 1].id;
     choice.oneWindow = m_ui->OneWindowBox->isEnabled() && m_ui->OneWindowBox->isChecked();
     choice.privateWindow = m_ui->PrivateBox->isEnabled() && m_ui->PrivateBox->isChecked();

@@ -36,21 +36,36 @@ QString LocalisedValue(const KeyFileGroup &entry, const QString &key)
     return UnescapeKeyFileString(entry.value(key));
 }
 
+// Why the program cannot be handed over exactly.
+QString uncarriedText(const QString &program)
+{
+    return QCoreApplication::translate(
+               "BrowserChoice",
+               "It cannot be started: the path of its program, %1, holds the sign %2, which "
+               "Orvanta cannot hand over exactly.")
+        .arg(program, program.contains(u'"') ? u"\""_s : u"%"_s);
+}
+
 std::optional<InstalledBrowser> BrowserWithId(const QString &id, const XdgDirectories &dirs,
                                               bool listed)
 {
     const std::optional<QString> exec = InstalledApplicationExec(id, dirs);
-    if (!exec)
+    // Listed, a browser that cannot be started says why rather than missing.
+    const QString uncarried = !exec && listed ? UncarriedProgram(id, dirs) : QString();
+    if (!exec && uncarried.isEmpty())
         return std::nullopt;
     const KeyFileGroup entry =
         ReadKeyFile(DesktopEntryPath(id, dirs), MaxDesktopEntrySize).value(u"Desktop Entry"_s);
     if (listed && UnescapeKeyFileString(entry.value(u"NoDisplay"_s)) == u"true"_s)
         return std::nullopt;
-    const QStringList words = WithoutFieldCodes(ParseExecLine(*exec));
+    const QStringList words =
+        exec ? WithoutFieldCodes(ParseExecLine(*exec)) : QStringList{uncarried};
     if (words.isEmpty())
         return std::nullopt;
     InstalledBrowser browser;
     browser.id = id;
+    if (!exec)
+        browser.refusal = uncarriedText(VisibleText(uncarried));
     // One row each, showing what it holds: a name is the entry's to choose.
     browser.name = VisibleText(LocalisedValue(entry, u"Name"_s));
     if (browser.name.isEmpty())

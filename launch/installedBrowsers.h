@@ -18,11 +18,15 @@ struct InstalledBrowser {
     QString icon; // an icon name of the theme, or a file
     QString program;
     QStringList arguments; // its own, field codes left out
+    // Why it cannot be chosen (its program cannot be handed over exactly);
+    // empty when it can.
+    QString refusal;
 };
 
 // The browsers installed, as the desktop finds handlers of web addresses
 // (mimeapps.list, the entries' MIME types), the desktop's default first,
-// each once; entries that cannot run or hide from menus are left out.
+// each once; entries that cannot run or hide from menus are left out, but
+// one whose program cannot be handed over exactly is listed with the reason.
 QList<InstalledBrowser> InstalledBrowsers(const XdgDirectories &dirs);
 // The name of the desktop's default web browser as its entry shows it (the
 // one the registered browser was found from); empty when none is known.

@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>It cannot be started: the path of its program, %1, holds the sign %2, which Orvanta cannot hand over exactly.</source>
+        <translation>Er kann nicht gestartet werden: Der Pfad seines Programms, %1, enthält das Zeichen %2, das Orvanta nicht unverändert übergeben kann.</translation>
+    </message>
+    <message>
         <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
         <translation>Das in Optionen, Browser gewählte Programm (%1) öffnet keine Webadressen. Suchen öffnen sich im Standardbrowser des Desktops.</translation>
     </message>

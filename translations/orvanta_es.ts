@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>It cannot be started: the path of its program, %1, holds the sign %2, which Orvanta cannot hand over exactly.</source>
+        <translation>No se puede iniciar: la ruta de su programa, %1, contiene el signo %2, que Orvanta no puede pasar tal cual.</translation>
+    </message>
+    <message>
         <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
         <translation>El programa elegido en Opciones, Navegador (%1) no abre direcciones web. Las búsquedas se abren en el navegador predeterminado del escritorio.</translation>
     </message>

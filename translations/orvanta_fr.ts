@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>It cannot be started: the path of its program, %1, holds the sign %2, which Orvanta cannot hand over exactly.</source>
+        <translation>Il ne peut pas être lancé : le chemin de son programme, %1, contient le signe %2, qu’Orvanta ne peut pas transmettre tel quel.</translation>
+    </message>
+    <message>
         <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
         <translation>Le programme choisi dans Options, Navigateur (%1) n&apos;ouvre pas les adresses web. Les recherches s&apos;ouvrent dans le navigateur par défaut du bureau.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>It cannot be started: the path of its program, %1, holds the sign %2, which Orvanta cannot hand over exactly.</source>
+        <translation>Non può essere avviato: il percorso del suo programma, %1, contiene il segno %2, che Orvanta non può passare esattamente.</translation>
+    </message>
+    <message>
         <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
         <translation>Il programma scelto in Opzioni, Browser (%1) non apre indirizzi web. Le ricerche si aprono nel browser predefinito del desktop.</translation>
     </message>

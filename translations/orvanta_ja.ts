@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>It cannot be started: the path of its program, %1, holds the sign %2, which Orvanta cannot hand over exactly.</source>
+        <translation>起動できません: プログラムのパス %1 に記号 %2 が含まれており、Orvanta はそれを正確に渡せません。</translation>
+    </message>
+    <message>
         <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
         <translation>［オプション］→［ブラウザー］で選んだプログラム (%1) は Web アドレスを開きません。検索はデスクトップの既定のブラウザーで開きます。</translation>
     </message>

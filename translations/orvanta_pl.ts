@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>It cannot be started: the path of its program, %1, holds the sign %2, which Orvanta cannot hand over exactly.</source>
+        <translation>Nie można go uruchomić: ścieżka jego programu, %1, zawiera znak %2, którego Orvanta nie potrafi przekazać dokładnie.</translation>
+    </message>
+    <message>
         <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
         <translation>Program wybrany w Opcje, Przeglądarka (%1) nie otwiera adresów internetowych. Wyszukiwania otwierają się w domyślnej przeglądarce pulpitu.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>It cannot be started: the path of its program, %1, holds the sign %2, which Orvanta cannot hand over exactly.</source>
+        <translation>Não pode ser iniciado: o caminho do seu programa, %1, contém o sinal %2, que o Orvanta não consegue repassar exatamente.</translation>
+    </message>
+    <message>
         <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
         <translation>O programa escolhido em Opções, Navegador (%1) não abre endereços da web. As pesquisas abrem no navegador padrão da área de trabalho.</translation>
     </message>

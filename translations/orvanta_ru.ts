@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>It cannot be started: the path of its program, %1, holds the sign %2, which Orvanta cannot hand over exactly.</source>
+        <translation>Его нельзя запустить: путь к его программе, %1, содержит знак %2, который Orvanta не может передать в точности.</translation>
+    </message>
+    <message>
         <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
         <translation>Программа, выбранная в Параметры, Браузер (%1), не открывает веб-адреса. Поиск открывается в браузере рабочего стола по умолчанию.</translation>
     </message>

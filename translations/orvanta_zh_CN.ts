@@ -4,6 +4,10 @@
 <context>
     <name>BrowserChoice</name>
     <message>
+        <source>It cannot be started: the path of its program, %1, holds the sign %2, which Orvanta cannot hand over exactly.</source>
+        <translation>无法启动：其程序路径 %1 含有符号 %2，Orvanta 无法原样传递。</translation>
+    </message>
+    <message>
         <source>The program chosen in Options, Browser (%1) does not open web addresses. Searches open in the desktop&apos;s default browser.</source>
         <translation>在“选项 → 浏览器”中选择的程序 (%1) 不能打开网址。搜索将在桌面的默认浏览器中打开。</translation>
     </message>

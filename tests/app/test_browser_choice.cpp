@@ -227,6 +227,45 @@ private Q_SLOTS:
                                                    "OneWindow=1", "PrivateWindow=0"}));
     }
 
+    // A browser whose program cannot be handed over exactly is listed
+    // greyed, its reason as its tooltip and description; the keyboard passes
+    // over it, and it is never chosen.
+    void dialogGreysABrowserThatCannotStart()
+    {
+        writeEntry(u"test-quoted.desktop"_s, u"Quoted Web"_s, u"\"/opt/Quote\\\\\"d/run\" %u"_s);
+        writeBytes(m_desktop->path() + u"/XDG_DATA_HOME/applications/mimeinfo.cache"_s,
+                   "[MIME Cache]\nx-scheme-handler/http=test-web.desktop;test-quoted.desktop;"
+                   "test-chromium.desktop;\n");
+        WindowFixture fixture(Quoted(Firefox), "[Type1]\nSearch1=tide tables\nDefault=1\n");
+        QStringList listed;
+        QString tip;
+        QString description;
+        bool enabled = true;
+        QString afterDown;
+        AnswerBrowserDialog([&](TBrowserForm &form) {
+            QListWidget *list = form.ui()->BrowserList;
+            listed = ListedNames(form);
+            const QListWidgetItem *quoted = list->item(int(listed.indexOf(u"Quoted Web"_s)));
+            if (!quoted)
+                return;
+            tip = quoted->toolTip();
+            description = quoted->data(Qt::AccessibleDescriptionRole).toString();
+            enabled = quoted->flags() & Qt::ItemIsEnabled;
+            list->setCurrentRow(int(listed.indexOf(u"Plain Web"_s)));
+            QTest::keyClick(list, Qt::Key_Down);
+            afterDown = list->currentItem()->text();
+        });
+        fixture.ui().Browser1->trigger();
+        QCOMPARE(listed, (QStringList{u"The desktop's default (Plain Web)"_s, u"Plain Web"_s,
+                                      u"Quoted Web"_s, u"Test Chromium"_s}));
+        const QString reason = u"It cannot be started: the path of its program, /opt/Quote\"d/run, "
+                               u"holds the sign \", which Orvanta cannot hand over exactly."_s;
+        QCOMPARE(tip, reason);
+        QCOMPARE(description, reason);
+        QVERIFY(!enabled);
+        QCOMPARE(afterDown, u"Test Chromium"_s);
+    }
+
     // The first row names the browser the desktop opens web addresses with
     // today, as the desktop's settings say it; with none known, the caption
     // is the plain one.
