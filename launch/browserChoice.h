@@ -17,7 +17,7 @@ struct BrowserChoice {
 
     // The chosen browser this run has already said it could not start; not
     // part of the choice.
-    QString toldUnavailable;
+    QString toldUnavailable{};
 
     bool isDefault() const { return application.isEmpty() && !oneWindow && !privateWindow; }
     friend bool operator==(const BrowserChoice &a, const BrowserChoice &b)

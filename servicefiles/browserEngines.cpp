@@ -7,6 +7,7 @@
 #include "platform/desktop/encodingLabels.h"
 #include "platform/desktop/keyFile.h"
 #include "platform/safeFileRead.h"
+#include "servicefiles/firefoxIcons.h"
 #include "servicefiles/searchTemplate.h"
 #include "servicefiles/serviceFormats.h"
 #include "servicefiles/sqliteLibrary.h"
@@ -223,43 +224,6 @@ QStringList jsonStrings(const QJsonValue &value)
     for (const QJsonValue &item : value.toArray())
         strings << item.toString();
     return strings;
-}
-
-// A picture in a data: address, as its bytes; empty for any other address
-// or one past the cap.
-QByteArray dataPicture(const QString &address)
-{
-    if (!address.startsWith(u"data:image/"_s) || address.size() > MaxIconAddressLength)
-        return {};
-    const qsizetype comma = address.indexOf(u',');
-    if (comma < 0 || !address.left(comma).endsWith(u";base64"_s))
-        return {};
-    const auto decoded = QByteArray::fromBase64Encoding(address.sliced(comma + 1).toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
-    return decoded ? *decoded : QByteArray();
-}
-
-// The engine's smallest picture: Firefox keeps them by size ("16", or a
-// size's JSON, in _iconMapObj), older profiles one in _iconURL.
-QByteArray firefoxIcon(const QJsonObject &e)
-{
-    const QJsonObject map = e.value(u"_iconMapObj"_s).toObject();
-    QString smallest;
-    int smallestSize = 0;
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        int size = 0;
-        for (const QChar c : it.key()) {
-            if (c.isDigit())
-                size = std::min(size * 10 + c.digitValue(), 100000);
-            else if (size > 0)
-                break;
-        }
-        if (it.value().isString() && (smallest.isEmpty() || size < smallestSize)) {
-            smallest = it.value().toString();
-            smallestSize = size;
-        }
-    }
-    return dataPicture(smallest.isEmpty() ? e.value(u"_iconURL"_s).toString() : smallest);
 }
 
 ServiceItem firefoxEngine(const QJsonObject &e)
@@ -558,7 +522,7 @@ EngineList ReadFirefoxSearchJson(const QByteArray &json)
             ++leftOut;
         } else {
             list.engines << firefoxEngine(e);
-            list.engines.last().icon = firefoxIcon(e);
+            list.engines.last().icon = FirefoxEngineIcon(e);
         }
     }
     if (leftOut > 0)

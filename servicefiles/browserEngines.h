@@ -40,8 +40,6 @@ QString LeftOutText(qsizetype count, qsizetype cap);
 // are refused; a browser's file is read only so far.
 inline constexpr qsizetype MaxEngineNameLength = 256;
 inline constexpr qsizetype MaxEngineAddressLength = 8192;
-// An engine's picture is shown only from a data: address this long at most.
-inline constexpr qsizetype MaxIconAddressLength = 64 * 1024;
 
 // Files larger than these are refused unread.
 inline constexpr qsizetype MaxWebDataSize = 128 * 1024 * 1024;
