@@ -241,7 +241,7 @@ private Q_SLOTS:
         const QString pages = QCoreApplication::applicationDirPath() + u"/help"_s;
         QVERIFY(!QFile::exists(pages));
         const auto cleanUp = qScopeGuard([&] {
-            for (qsizetype i = 0; i < std::size(names); ++i)
+            for (qsizetype i = 0; i < qsizetype(std::size(names)); ++i)
                 qputenv(names[i].constData(), before[i]);
             QDir(pages).removeRecursively();
         });
