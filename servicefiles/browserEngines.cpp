@@ -8,6 +8,7 @@
 #include "platform/desktop/keyFile.h"
 #include "platform/safeFileRead.h"
 #include "servicefiles/firefoxIcons.h"
+#include "servicefiles/readingGivenUp.h"
 #include "servicefiles/searchTemplate.h"
 #include "servicefiles/serviceFormats.h"
 #include "servicefiles/sqliteLibrary.h"
@@ -18,7 +19,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -151,24 +151,8 @@ bool isBrowserPage(const QString &url)
     return false;
 }
 
-// Whether the reading thread is asked to stop: its result is not wanted.
-bool readingGivenUp()
-{
-    return QThread::currentThread()->isInterruptionRequested();
-}
-
-// Steps of SQLite's machine before a query is given up: a crafted file could
-// make `keywords` a view that never ends.
-constexpr int ProgressSteps = 10000;
 // The longest value SQLite may make while the engines are read.
 constexpr int MaxValueBytes = 1024 * 1024;
-constexpr int MaxProgressCalls = 5000;
-
-// Also when the reading is given up (the dialog that asked for it closed).
-int stopWhenLong(void *calls)
-{
-    return ++*static_cast<int *>(calls) > MaxProgressCalls || readingGivenUp();
-}
 
 // --- Firefox ---
 
@@ -315,11 +299,7 @@ bool openCopy(Database &database, QByteArray &copy, int *calls, QString *error)
         return false;
     }
     sqlite3 *db = database.m_db;
-    sqlite.db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite.db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite.db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite.db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    sqlite.progress_handler(db, ProgressSteps, stopWhenLong, calls);
+    GuardForeignDatabase(sqlite, db, calls);
     if (sqlite.deserialize(db, "main", reinterpret_cast<unsigned char *>(copy.data()), copy.size(),
                            copy.size(), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
         *error = cannotReadText(db);
@@ -448,7 +428,7 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
     int step;
     qsizetype leftOut = 0;
     while ((step = Sqlite()->step(query.m_statement)) == SQLITE_ROW) {
-        if (readingGivenUp())
+        if (ReadingGivenUp())
             return {};
         // Past the cap the rows are only counted.
         if (list.engines.size() >= MaxEngines)
@@ -460,7 +440,7 @@ EngineList ReadChromiumWebData(const QByteArray &bytes)
         list.notice = LeftOutText(leftOut, MaxEngines);
     if (step != SQLITE_DONE && step != SQLITE_ROW) {
         list.engines.clear();
-        list.error = calls > MaxProgressCalls
+        list.error = RanTooLong(calls)
                          ? QCoreApplication::translate("BrowserEngines",
                                                        "The database takes too long to read.")
                          : cannotReadText(database.m_db);
@@ -513,7 +493,7 @@ EngineList ReadFirefoxSearchJson(const QByteArray &json)
     }
     qsizetype leftOut = 0;
     for (const QJsonValue &value : engines.toArray()) {
-        if (readingGivenUp())
+        if (ReadingGivenUp())
             return {};
         const QJsonObject e = value.toObject();
         if (e.isEmpty() || e.value(u"_metaData"_s).toObject().value(u"hidden"_s).toBool())

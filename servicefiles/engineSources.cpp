@@ -3,6 +3,7 @@
 #include "servicefiles/engineSources.h"
 
 #include "platform/desktop/keyFile.h"
+#include "servicefiles/readingGivenUp.h"
 #include "servicefiles/serviceFiles.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
-#include <QThread>
 
 #include <algorithm>
 
@@ -223,8 +223,8 @@ EngineList ReadWebShortcutFolders(const QStringList &folders)
             list.notice = list.notice.isEmpty() ? leftOut : list.notice + u'\n' + leftOut;
         }
         for (const QString &file : files.mid(0, MaxEntries)) {
-            if (QThread::currentThread()->isInterruptionRequested())
-                return {}; // the reading is given up
+            if (ReadingGivenUp())
+                return {};
             if (taken.contains(file))
                 continue; // a file of this name earlier in the list wins
             taken.insert(file);

@@ -2,12 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "servicefiles/sqliteLibrary.h"
 
+#include "servicefiles/readingGivenUp.h"
+
 #include <optional>
 
 #include <dlfcn.h>
 
 namespace
 {
+
+// Steps of SQLite's machine between two checks, and the checks before a
+// statement is given up: a crafted file could make a table a view that never
+// ends, or a log whose replay does not.
+constexpr int ProgressSteps = 10000;
+constexpr int MaxProgressChecks = 5000;
+
+int stopWhenLong(void *checks)
+{
+    return ++*static_cast<int *>(checks) > MaxProgressChecks || ReadingGivenUp();
+}
 
 template <typename Function> bool Resolve(void *handle, const char *name, Function &function)
 {
@@ -49,4 +62,18 @@ const SqliteLibrary *Sqlite()
 {
     static const std::optional<SqliteLibrary> library = Load();
     return library ? &*library : nullptr;
+}
+
+void GuardForeignDatabase(const SqliteLibrary &sqlite, sqlite3 *db, int *checks)
+{
+    sqlite.db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite.db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite.db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite.db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite.progress_handler(db, ProgressSteps, stopWhenLong, checks);
+}
+
+bool RanTooLong(int checks)
+{
+    return checks > MaxProgressChecks;
 }

@@ -25,3 +25,12 @@ struct SqliteLibrary {
 
 // The library, loaded once and kept; nullptr when it cannot be loaded.
 const SqliteLibrary *Sqlite();
+
+// Guards a connection to another program's database: none of the file's own
+// code runs (triggers, views, functions it does not trust), and a statement
+// is given up after a bounded number of SQLite's steps, or once the reading
+// is given up (ReadingGivenUp). `checks` counts the checks of the bound, and
+// must live as long as the connection.
+void GuardForeignDatabase(const SqliteLibrary &sqlite, sqlite3 *db, int *checks);
+// Whether a statement of a guarded connection was given up for its length.
+bool RanTooLong(int checks);

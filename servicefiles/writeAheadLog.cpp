@@ -16,15 +16,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// Steps of SQLite's machine before the replay is given up.
-constexpr int ProgressSteps = 10000;
-constexpr int MaxProgressCalls = 5000;
-
-int stopWhenLong(void *calls)
-{
-    return ++*static_cast<int *>(calls) > MaxProgressCalls;
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -49,12 +40,8 @@ QString checkpoint(const SqliteLibrary &sqlite, const QString &path)
                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK) {
         // The file's own code (triggers, views) never runs; a replay that
         // runs too long is given up.
-        sqlite.db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-        sqlite.db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-        sqlite.db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-        sqlite.db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-        int calls = 0;
-        sqlite.progress_handler(db, ProgressSteps, stopWhenLong, &calls);
+        int checks = 0;
+        GuardForeignDatabase(sqlite, db, &checks);
         sqlite3_stmt *statement = nullptr;
         // One row: whether it was blocked, the frames in the log, the frames
         // written into the database.
