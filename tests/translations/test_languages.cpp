@@ -6,9 +6,11 @@
 #include "tests/support/windowFixture.h"
 
 #include "ui_TOVForm.h"
+#include "ui_TServicesForm.h"
 
 #include "about/abouForm.h"
 #include "app/application.h"
+#include "catalogue/ownServices.h"
 #include "commandline/commandLine.h"
 #include "desktopsearch/desktopQuery.h"
 #include "keywords/newKeyword.h"
@@ -18,6 +20,12 @@
 #include "servicefiles/servicesForm.h"
 
 #include <QAbstractButton>
+#include <QLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QMenu>
@@ -48,8 +56,11 @@ const QStringList Languages =
 class LanguageGuard
 {
 public:
+    // An empty language: the English of the sources.
     explicit LanguageGuard(const QString &language)
     {
+        if (language.isEmpty())
+            return;
         if (!m_translator.load(Folder + u"/orvanta_"_s + language + u".qm"_s))
             qWarning("no translation for %s", qPrintable(language));
         QCoreApplication::installTranslator(&m_translator);
@@ -83,6 +94,23 @@ QString WithoutAccessMarks(QString caption)
     return caption.section(u'\t', 0, 0);
 }
 
+// The width the style leaves a push button's caption: the face inside its
+// frame, less a menu's arrow.
+int CaptionRoom(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->menu())
+        option.features |= QStyleOptionButton::HasMenu;
+    const QStyle *style = button->style();
+    int room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    if (button->menu())
+        room -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+    return room;
+}
+
 // Texts whose controls are too small for them, named for the failure message.
 QStringList CutTexts(const QWidget *form)
 {
@@ -102,9 +130,14 @@ QStringList CutTexts(const QWidget *form)
         if (!button->isVisibleTo(form) || button->text().isEmpty())
             continue;
         const QString text = WithoutAccessMarks(button->text());
-        // The frame and the focus mark take a few pixels on either side.
-        if (button->fontMetrics().horizontalAdvance(text) + 6 > button->width())
-            cut << u"%1 \"%2\""_s.arg(button->objectName(), text);
+        const int width = button->fontMetrics().horizontalAdvance(text);
+        // A push button as its style draws it; for others, the frame and
+        // the focus mark take a few pixels on either side.
+        const auto *push = qobject_cast<const QPushButton *>(button);
+        if (const int room = push ? CaptionRoom(push) : button->width() - 6; width > room)
+            cut << u"%1 \"%2\": text %3 in %4"_s.arg(button->objectName(), text)
+                       .arg(width)
+                       .arg(room);
     }
     return cut;
 }
@@ -315,6 +348,46 @@ private Q_SLOTS:
             QVERIFY2(cut.isEmpty(), qPrintable(form->objectName() + u": "_s + cut.join(u", "_s)));
             if (form != &fixture.window())
                 form->hide();
+        }
+    }
+
+    // The Services dialog's buttons, in English too, with the dialog at its
+    // narrowest and the Hide button showing each of its captions; run also
+    // at twice the pixel density (test_languages_hidpi).
+    void servicesButtonsFitAtNarrowest_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        for (const QString &language : Languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void servicesButtonsFitAtNarrowest()
+    {
+        QFETCH(QString, language);
+        QCOMPARE(qApp->devicePixelRatio(),
+                 qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble());
+        LanguageGuard guard(language);
+        // A hidden built-in service first: Restore can be pressed, Hide says Show.
+        SetHiddenRows(1, {1});
+        const auto shown = qScopeGuard([] { ClearOwnServices(); });
+        TServicesForm form(1);
+        const Ui::TServicesForm &f = *form.ui();
+        QCOMPARE(f.RestoreButton->text() == u"Restore &built-in list"_s, language.isEmpty());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (const int row : {0, 1}) {
+            f.ServiceList->setCurrentRow(row);
+            form.layout()->activate();
+            form.resize(1, form.height());
+            QCOMPARE(form.width(), form.minimumWidth());
+            QStringList cut = CutTexts(&form);
+            // Laid out, not given a width: each as wide as its caption asks.
+            for (const QPushButton *button : form.findChildren<QPushButton *>())
+                if (button->isVisibleTo(&form) && button->sizeHint().width() > button->width())
+                    cut << u"%1: %2 wide, needing %3"_s.arg(button->objectName())
+                               .arg(button->width())
+                               .arg(button->sizeHint().width());
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
         }
     }
 
