@@ -223,6 +223,27 @@ QString ExportProblem(const OwnService &service)
     return QString();
 }
 
+namespace
+{
+
+// An element of text, its carriage returns written as references: an XML
+// reader reads a raw one as a line feed, and the text would come back
+// another.
+void writeText(QXmlStreamWriter &xml, const QString &space, const QString &name,
+               const QString &text)
+{
+    xml.writeStartElement(space, name);
+    const QStringList lines = text.split(u'\r');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            xml.writeEntityReference(u"#13"_s);
+        xml.writeCharacters(lines[i]);
+    }
+    xml.writeEndElement();
+}
+
+} // namespace
+
 QByteArray OpenSearchDocument(const OwnService &service)
 {
     const QString address = OpenSearchTemplate(service.searchAddress);
@@ -233,18 +254,18 @@ QByteArray OpenSearchDocument(const OwnService &service)
     xml.writeDefaultNamespace(OpenSearchNamespace);
     xml.writeNamespace(MozillaNamespace, u"moz"_s);
     xml.writeStartElement(OpenSearchNamespace, u"OpenSearchDescription"_s);
-    xml.writeTextElement(OpenSearchNamespace, u"ShortName"_s, service.name);
-    xml.writeTextElement(OpenSearchNamespace, u"Description"_s, service.name);
-    xml.writeTextElement(OpenSearchNamespace, u"InputEncoding"_s, service.encoding);
+    writeText(xml, OpenSearchNamespace, u"ShortName"_s, service.name);
+    writeText(xml, OpenSearchNamespace, u"Description"_s, service.name);
+    writeText(xml, OpenSearchNamespace, u"InputEncoding"_s, service.encoding);
     xml.writeEmptyElement(OpenSearchNamespace, u"Url"_s);
     xml.writeAttribute(u"type"_s, u"text/html"_s);
     xml.writeAttribute(u"method"_s, u"get"_s);
     xml.writeAttribute(u"template"_s, address);
-    xml.writeTextElement(MozillaNamespace, u"SearchForm"_s, service.homePage);
+    writeText(xml, MozillaNamespace, u"SearchForm"_s, service.homePage);
     // Readers that do not know the element skip it; ours reads it back.
     if (!service.shortcuts.isEmpty()) {
         xml.writeNamespace(OrvantaNamespace, u"orvanta"_s);
-        xml.writeTextElement(OrvantaNamespace, u"Shortcut"_s, ShortcutsValue(service.shortcuts));
+        writeText(xml, OrvantaNamespace, u"Shortcut"_s, ShortcutsValue(service.shortcuts));
     }
     xml.writeEndElement();
     xml.writeEndDocument();

@@ -409,7 +409,10 @@ private Q_SLOTS:
             // A reference after the keyword, its default holding a blank.
             Service("Words", "https://w.example/", "https://w.example/?q=%s&r=\\{2=\"a b\"}"),
             Service("Long", "https://l.example/",
-                    u"https://l.example/?q=%s&"_s + QString(MaxServiceFileSize, u'x'))};
+                    u"https://l.example/?q=%s&"_s + QString(MaxServiceFileSize, u'x')),
+            // A carriage return the address check lets through (in a
+            // reference) comes back as it was, not as a line feed.
+            Service("Return", "https://c.example/\\{a\rb}", "https://c.example/?q=%s")};
         QStringList written;
         const QStringList messages = ExportServices(services, dir.path(), &written);
         QCOMPARE(messages,
@@ -420,12 +423,16 @@ private Q_SLOTS:
                      u"\"Words\" takes the keyword apart into words (a web shortcut's "
                      "references), which an OpenSearch description cannot say."_s,
                      u"\"Long\" is too long for an OpenSearch description of at most 256 KiB."_s}));
-        QCOMPARE(written, QStringList{dir.filePath(QStringLiteral("Twice.xml"))});
+        QCOMPARE(written, (QStringList{dir.filePath(QStringLiteral("Twice.xml")),
+                                       dir.filePath(QStringLiteral("Return.xml"))}));
         const ServiceRead read = ReadServiceFile(written[0]);
         QCOMPARE(read.error, QString());
         QCOMPARE(*read.service,
                  Service("Twice", "https://t.example/",
                          "https://t.example/{searchTerms}/?q={searchTerms}&r=%7Bx%7D"));
+        const ServiceRead back = ReadServiceFile(written[1]);
+        QVERIFY2(back.service, qPrintable(back.error));
+        QCOMPARE(back.service->homePage, u"https://c.example/\\{a\rb}"_s);
     }
 };
 
