@@ -24,18 +24,6 @@
 namespace
 {
 
-// VmHWM: the most resident memory the process has had, in MiB.
-double PeakMib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return -1;
-}
-
 const QByteArray Table = "CREATE TABLE keywords (id INTEGER PRIMARY KEY, short_name TEXT, "
                          "keyword TEXT, url TEXT, input_encodings TEXT, "
                          "search_url_post_params TEXT);";

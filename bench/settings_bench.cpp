@@ -11,6 +11,7 @@
 // hundredth removed, in microseconds per section, which stay flat when the
 // cost is proportional to the number of sections.
 
+#include "bench/measures.h"
 #include "catalogue/ownServices.h"
 #include "settings/settings.h"
 
@@ -31,18 +32,6 @@ namespace
 {
 
 constexpr qint64 MiB = 1024 * 1024;
-
-// VmHWM: the most resident memory the process has had, in MiB.
-double PeakMib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return -1;
-}
 
 // A settings file of about `size` bytes as a user who keeps notes might have
 // it: the program's sections first, then sections of their own with notes of
