@@ -132,6 +132,18 @@ heard_focus() {
     last=$(tail -n 1 "$FOCUS_LOG" 2>/dev/null)
     [ "${last%% in menu: *}" = "$1" ]
 }
+# heard_focus_on NAME: the focus last heard is on an object of that name,
+# whatever its role.
+heard_focus_on() {
+    local last
+    last=$(tail -n 1 "$FOCUS_LOG" 2>/dev/null)
+    [[ $last == *" '$1'" ]]
+}
+# tree_holds TEXT: the program's objects, read anew, show TEXT (grep reads
+# them all: the reader is not cut off mid-way).
+tree_holds() {
+    atspi tree | grep -F -- "$1" >/dev/null
+}
 # heard_menu_with ITEM: the focus is in a menu that holds ITEM.
 heard_menu_with() {
     local last
@@ -255,9 +267,9 @@ open_menu "the Import menu" "menu item 'From files...'" alt+i
 menu_key b
 wait_for 20 "the import dialog" visible_window '^Import from a browser or the desktop$' >/dev/null
 import_dialog=$(visible_window '^Import from a browser or the desktop$')
-wait_for 20 "the engines read" grep -q "DuckDuckGo" <(atspi tree)
+wait_for 20 "the engines read" tree_holds "'DuckDuckGo'"
 key Tab
-wait_for 20 "the focus on the first engine" grep -q "'DuckDuckGo'$" <(tail -n 1 "$FOCUS_LOG")
+wait_for 20 "the focus on the first engine" heard_focus_on DuckDuckGo
 key space
 wait_for 20 "the box ticked, heard" grep -q "^checked .*'DuckDuckGo'$" "$FOCUS_LOG.checks"
 screenshot import-ticked
